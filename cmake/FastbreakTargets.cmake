@@ -1,0 +1,40 @@
+# Helpers that keep every module's CMakeLists a few lines long.
+
+function(fb_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+    if(FB_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# fb_add_module(NAME DIR <dir> [DEPS ...]): a static library of every .cpp below DIR.
+function(fb_add_module name)
+    cmake_parse_arguments(M "" "DIR" "DEPS;SYSTEM_INCLUDES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} PUBLIC ${M_DEPS})
+        target_include_directories(${name} SYSTEM PUBLIC ${M_SYSTEM_INCLUDES})
+        fb_warnings(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${name} INTERFACE ${M_DEPS})
+        target_include_directories(${name} SYSTEM INTERFACE ${M_SYSTEM_INCLUDES})
+    endif()
+endfunction()
+
+# fb_add_tests(NAME DIR <dir> LIBS ...): one GoogleTest binary of every *_test.cpp below DIR.
+function(fb_add_tests name)
+    cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${T_DIR}/*_test.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} fb_test_support GTest::gtest_main)
+    fb_warnings(${name})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

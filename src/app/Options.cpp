@@ -1,0 +1,133 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace fb::app {
+namespace {
+bool parseFloat(const std::string& s, float& out) {
+    char* end = nullptr;
+    out = std::strtof(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+bool parseUnsigned(const std::string& s, std::uint64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+bool parseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    std::uint64_t a = 0, b = 0;
+    if (!parseUnsigned(s.substr(0, x), a) || !parseUnsigned(s.substr(x + 1), b)) {
+        return false;
+    }
+    if (a < 160 || b < 120 || a > 8192 || b > 8192) {
+        return false;
+    }
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+} // namespace
+
+std::string usage() {
+    return "Usage: fastbreak [options]\n"
+           "  --headless           run with no window and no sound\n"
+           "  --simulate           play a whole computer-against-computer match and print the box score\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --seed N             seed the random source (a seed reproduces a match)\n"
+           "  --size WxH           window size (default 800x480)\n"
+           "  --quality Q          device class: low, middle or high\n"
+           "  --host H             host bridge: desktop (default) or null\n"
+           "  --data-dir DIR       folder for saved progress (default $XDG_DATA_HOME/fastbreak)\n"
+           "  --script FILE        drive the game with scripted input\n"
+           "  --mute               no sound\n"
+           "  --help               this text\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--simulate") {
+            o.simulate = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--seconds") {
+            float s = 0;
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseFloat(v, s) || s < 0) {
+                r.error = "--seconds needs a number of seconds, not '" + v + "'";
+                return r;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseUnsigned(v, o.seed)) {
+                r.error = "--seed needs a whole number, not '" + v + "'";
+                return r;
+            }
+            o.seedGiven = true;
+        } else if (a == "--size") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseSize(v, o.width, o.height)) {
+                r.error = "--size needs WIDTHxHEIGHT (for example 1280x720), not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--quality") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "low" && v != "middle" && v != "high") {
+                r.error = "--quality is low, middle or high, not '" + v + "'";
+                return r;
+            }
+            o.quality = v;
+        } else if (a == "--host") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "null" && v != "desktop") {
+                r.error = "--host is null or desktop, not '" + v + "'";
+                return r;
+            }
+            o.host = v;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) {
+                return r;
+            }
+        } else if (a == "--script") {
+            if (!value(o.script)) {
+                return r;
+            }
+        } else {
+            r.error = "unknown argument '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+} // namespace fb::app

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fb::app {
+
+// The command line of `fastbreak`.
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool simulate = false;
+    bool mute = false;
+    std::optional<float> seconds;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    int width = 800;
+    int height = 480;
+    std::string quality;  // "", "low", "middle", "high"
+    std::string host = "desktop";
+    std::string dataDir;
+    std::string script;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the arguments are good
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace fb::app

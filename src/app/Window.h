@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace fb::app {
+
+// The SDL2 window with its OpenGL ES 3.0 context, and the real-time loop around the engine.
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool open(int width, int height, bool mute);
+    // Runs until the window closes or `seconds` of game time have passed. Returns the exit status.
+    int loop(std::optional<float> seconds);
+    const std::string& error() const { return error_; }
+    void drawableSize(int& w, int& h) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool sdlStarted_ = false;
+    std::string error_;
+};
+
+} // namespace fb::app

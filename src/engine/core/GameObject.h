@@ -1,0 +1,126 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb::engine {
+
+class Scene;
+
+// A named object with a transform in a tree. The scene owns every object; parents and children
+// refer to each other with plain pointers. Axes: x right, y up, z forward (the way the court is
+// described); rotations are quaternions, Euler angles are degrees applied z, then x, then y.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    Scene& scene() const { return *scene_; }
+    std::string tag;
+    int layer = 0;
+
+    // Tree.
+    GameObject* parent() const { return parent_; }
+    // keepWorld: keep the world position/rotation/scale (true) or keep the local values (false).
+    void setParent(GameObject* parent, bool keepWorld = true);
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Finds a descendant by name, or by a path of names separated by '/'.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findDeep(std::string_view name) const;
+
+    // Active flag: an object is active in the hierarchy when it and all its parents are.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // Local transform.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    // World transform.
+    glm::mat4 localMatrix() const;
+    glm::mat4 worldMatrix() const;
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& world);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& world);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    void lookAt(const glm::vec3& worldTarget, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+    // Components.
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T> T* getComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> T* getComponentInChildren() const {
+        if (T* t = getComponent<T>()) {
+            return t;
+        }
+        for (GameObject* child : children_) {
+            if (T* t = child->getComponentInChildren<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Scene internals.
+    bool destroyed() const { return destroyed_; }
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    void notifyActiveChanged(bool wasActive);
+
+    Scene* scene_;
+    std::string name_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    glm::vec3 localPosition_{0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Quaternion helpers in the object convention above.
+glm::quat quatFromEuler(const glm::vec3& degrees);
+glm::vec3 eulerFromQuat(const glm::quat& q);
+// Rotation that turns +z toward `forward` with y as close to `up` as possible.
+glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+} // namespace fb::engine

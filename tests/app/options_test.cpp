@@ -1,0 +1,29 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+using fb::app::parseOptions;
+
+TEST(OptionsTest, GoodArgumentsParse) {
+    auto r = parseOptions({"--headless", "--seconds", "12.5", "--seed", "99", "--size", "1280x720", "--quality",
+                           "low", "--host", "null", "--data-dir", "/tmp/x"});
+    ASSERT_EQ("", r.error);
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_FLOAT_EQ(12.5f, *r.options.seconds);
+    EXPECT_EQ(99u, r.options.seed);
+    EXPECT_EQ(1280, r.options.width);
+    EXPECT_EQ(720, r.options.height);
+    EXPECT_EQ("low", r.options.quality);
+    EXPECT_EQ("null", r.options.host);
+    EXPECT_EQ("/tmp/x", r.options.dataDir);
+}
+
+TEST(OptionsTest, BadArgumentsGiveAClearError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds"}, {"--seconds", "soon"}, {"--seed", "-3"},     {"--size", "big"},
+        {"--size", "10x10"}, {"--quality", "ultra"}, {"--host", "android"}, {"--fly"},
+    };
+    for (const auto& args : bad) {
+        EXPECT_NE("", parseOptions(args).error) << args[0];
+    }
+}
