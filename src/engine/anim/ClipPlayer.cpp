@@ -122,6 +122,11 @@ float ClipPlayer::weight(const std::string& name) const {
     return s ? s->weight : 0;
 }
 
+void ClipPlayer::setSkeleton(const Skeleton* skeleton) {
+    skeleton_ = skeleton;
+    boneModel_ = skeleton ? skeleton->restModelMatrices() : std::vector<glm::mat4>{};
+}
+
 void ClipPlayer::advance(float dt) {
     for (auto& [n, s] : clips_) {
         if (!s.playing) {

@@ -1,5 +1,9 @@
 #pragma once
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
+
+#include <functional>
+#include <glm/glm.hpp>
 
 #include <map>
 #include <string>
@@ -41,6 +45,14 @@ public:
     // Length of the fade that the last crossFade used (tests and debugging).
     float lastFadeSeconds() const { return lastFade_; }
 
+    // Pose: the skeleton this player drives and each bone's object-space matrix now (rest pose
+    // until clips with keys play). Index order is the skeleton's.
+    void setSkeleton(const Skeleton* skeleton);
+    const Skeleton* skeleton() const { return skeleton_; }
+    const std::vector<glm::mat4>& boneModelMatrices() const { return boneModel_; }
+    // Clip events call the owner's named operations through this handler.
+    void setEventHandler(std::function<void(const std::string& event)> handler) { onEvent_ = std::move(handler); }
+
     // Advances every playing clip by dt seconds of game time.
     void advance(float dt);
     void update(float dt) override { advance(dt); }
@@ -50,6 +62,9 @@ protected:
     const ClipState* find(const std::string& name) const;
     std::map<std::string, ClipState> clips_;
     float lastFade_ = -1;
+    const Skeleton* skeleton_ = nullptr;
+    std::vector<glm::mat4> boneModel_;
+    std::function<void(const std::string&)> onEvent_;
 };
 
 } // namespace fb::engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fb::engine {
+
+// The persistent integer key-value store, on SQLite (WAL journal, one transaction per batch).
+class Store {
+public:
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Opens or creates the store at `path` (":memory:" for a throwaway one). A file that is not a
+    // readable store is renamed aside with a timestamp, an error is logged, and a fresh store is
+    // created. Returns false only when no store could be opened at all.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const;
+    const std::string& path() const;
+
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    void setInt(const std::string& key, int value); // committed at once
+    bool has(const std::string& key) const;
+    void remove(const std::string& key);
+    // Commits every pair in one transaction: after a crash the batch is all there or not at all.
+    bool writeBatch(const std::vector<std::pair<std::string, int>>& values);
+    std::vector<std::pair<std::string, int>> all() const;
+
+    // The game's own store, opened by the program at start-up.
+    static Store& main();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace fb::engine
