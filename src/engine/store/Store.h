@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +34,10 @@ public:
 
     // The game's own store, opened by the program at start-up.
     static Store& main();
+
+    // Tests only: called inside writeBatch after each row is written and before the commit, so a
+    // test can kill the process in the middle of a transaction.
+    void setBatchRowHookForTesting(std::function<void(std::size_t rowsWritten)> hook);
 
 private:
     struct Impl;

@@ -1,0 +1,440 @@
+#include "engine/store/Store.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fb::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+// Short enough that a second copy of the game does not freeze this one for long.
+constexpr int kBusyTimeoutMs = 500;
+
+enum class OpenResult { Ok, Damaged, Failed };
+
+// Errors that say the file itself is bad, as opposed to the disk, the folder or another process.
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+OpenResult classify(int rc) {
+    return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
+}
+
+std::string timestamp() {
+    const Clock::LocalDate d = Clock::localDate();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", d.year, d.month, d.day, d.hour, d.minute,
+                  d.second);
+    return buf;
+}
+
+// SQLite would create the file with the umask's permissions; progress is nobody else's business.
+bool createOwnerOnly(const std::string& path, std::string& why) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        return true;
+    }
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::exists(parent, ec)) {
+        fs::create_directories(parent, ec);
+        if (ec) {
+            why = "cannot create folder " + parent.string() + ": " + ec.message();
+            return false;
+        }
+        ::chmod(parent.c_str(), 0700);
+    }
+    const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (fs::exists(path, ec)) {
+            return true; // someone else made it first
+        }
+        why = "cannot create " + path;
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+struct Store::Impl {
+    sqlite3* db = nullptr;
+    std::string path;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* list = nullptr;
+    mutable std::mutex mutex;
+    mutable bool warnedClosed = false;
+    std::function<void(std::size_t)> batchHook;
+
+    std::string lastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
+
+    void finalize() {
+        for (sqlite3_stmt** s : {&get, &set, &del, &list}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db) {
+            sqlite3_close_v2(db);
+            db = nullptr;
+        }
+    }
+
+    bool prepare(const char* sql, sqlite3_stmt** out) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
+    }
+
+    // Runs a statement that returns no rows we need; the first column of the first row, if any,
+    // goes to `firstText`.
+    int run(const char* sql, std::string* firstText = nullptr) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            return rc;
+        }
+        bool first = true;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (first && firstText) {
+                const unsigned char* t = sqlite3_column_text(st, 0);
+                *firstText = t ? reinterpret_cast<const char*>(t) : "";
+            }
+            first = false;
+        }
+        sqlite3_finalize(st);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Our table exists with the columns we use, or the database is empty and needs it. Reads only,
+    // so a file we are about to keep aside is not touched.
+    OpenResult checkSchema(std::string& why, bool& needsTable) {
+        sqlite3_stmt* st = nullptr;
+        int rc =
+            sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('kv')", -1, &st, nullptr);
+        if (rc != SQLITE_OK) {
+            why = lastError();
+            return classify(rc);
+        }
+        bool keyOk = false, valueOk = false;
+        int columns = 0;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            ++columns;
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            const unsigned char* typeText = sqlite3_column_text(st, 1);
+            const std::string type = typeText ? reinterpret_cast<const char*>(typeText) : "";
+            const int pk = sqlite3_column_int(st, 2);
+            keyOk = keyOk || (name == "key" && type == "TEXT" && pk == 1);
+            valueOk = valueOk || (name == "value" && type == "INTEGER" && pk == 0);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            why = lastError();
+            return classify(rc);
+        }
+        if (columns > 0) {
+            if (keyOk && valueOk && columns == 2) {
+                return OpenResult::Ok;
+            }
+            why = "its kv table has the wrong columns";
+            return OpenResult::Damaged;
+        }
+        std::string tables;
+        rc = run("SELECT count(*) FROM sqlite_master", &tables);
+        if (rc != SQLITE_OK) {
+            why = lastError();
+            return classify(rc);
+        }
+        if (tables != "0") {
+            why = "it is a database of something else";
+            return OpenResult::Damaged;
+        }
+        needsTable = true;
+        return OpenResult::Ok;
+    }
+
+    OpenResult tryOpen(const std::string& file, std::string& why) {
+        const bool memory = file == ":memory:";
+        if (!memory && !createOwnerOnly(file, why)) {
+            return OpenResult::Failed;
+        }
+        int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            why = lastError();
+            finalize();
+            return classify(rc);
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // Check before any write: a damaged file is kept aside byte for byte.
+        std::string check;
+        rc = run("PRAGMA quick_check", &check);
+        if (rc != SQLITE_OK) {
+            why = lastError();
+            finalize();
+            return classify(rc);
+        }
+        if (check != "ok") {
+            why = "integrity check failed: " + check;
+            finalize();
+            return OpenResult::Damaged;
+        }
+        bool needsTable = false;
+        const OpenResult schema = checkSchema(why, needsTable);
+        if (schema != OpenResult::Ok) {
+            finalize();
+            return schema;
+        }
+        std::string mode;
+        rc = run("PRAGMA journal_mode=WAL", &mode);
+        if (rc == SQLITE_OK && !memory && mode != "wal") {
+            why = "cannot switch to the WAL journal (" + mode + ")";
+            finalize();
+            return OpenResult::Failed;
+        }
+        // FULL: a commit is on the disk before writeBatch returns, even through a power cut.
+        if (rc == SQLITE_OK) {
+            rc = run("PRAGMA synchronous=FULL");
+        }
+        if (rc == SQLITE_OK && needsTable) {
+            rc = run(kCreateTable);
+        }
+        if (rc != SQLITE_OK) {
+            why = lastError();
+            finalize();
+            return classify(rc);
+        }
+        if (!prepare("SELECT value FROM kv WHERE key = ?1", &get) ||
+            !prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                     &set) ||
+            !prepare("DELETE FROM kv WHERE key = ?1", &del) ||
+            !prepare("SELECT key, value FROM kv ORDER BY key", &list)) {
+            why = lastError();
+            finalize();
+            return OpenResult::Failed;
+        }
+        return OpenResult::Ok;
+    }
+
+    // Keeps the bad file (and its journal) under a new name; nothing is ever deleted.
+    std::string moveAside(const std::string& file) {
+        const std::string base = file + ".damaged-" + timestamp();
+        std::string aside = base;
+        std::error_code ec;
+        for (int n = 1; fs::exists(aside, ec); ++n) {
+            aside = base + "-" + std::to_string(n);
+        }
+        fs::rename(file, aside, ec);
+        if (ec) {
+            Log::error("cannot move damaged store " + file + " to " + aside + ": " + ec.message());
+            return {};
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (fs::exists(file + suffix, ec)) {
+                fs::rename(file + suffix, aside + suffix, ec);
+            }
+        }
+        return aside;
+    }
+
+    bool writeRow(const std::string& key, int value) {
+        sqlite3_reset(set);
+        sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(set, 2, value);
+        const int rc = sqlite3_step(set);
+        sqlite3_reset(set);
+        return rc == SQLITE_DONE;
+    }
+
+    bool usable() const {
+        if (db) {
+            return true;
+        }
+        if (!warnedClosed) {
+            warnedClosed = true;
+            Log::warning("store is not open; progress is not being saved");
+        }
+        return false;
+    }
+};
+
+Store::Store() : impl_(std::make_unique<Impl>()) {}
+Store::~Store() {
+    close();
+}
+
+bool Store::open(const std::string& path) {
+    close();
+    std::lock_guard lock(impl_->mutex);
+    std::string why;
+    OpenResult r = impl_->tryOpen(path, why);
+    if (r == OpenResult::Damaged) {
+        const std::string aside = impl_->moveAside(path);
+        if (aside.empty()) {
+            return false;
+        }
+        Log::error("store " + path + " is damaged (" + why + "); kept it as " + aside +
+                   " and started a fresh store");
+        why.clear();
+        r = impl_->tryOpen(path, why);
+    }
+    if (r != OpenResult::Ok) {
+        Log::error("cannot open store " + path + ": " + why);
+        return false;
+    }
+    impl_->path = path;
+    impl_->warnedClosed = false;
+    return true;
+}
+
+void Store::close() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->finalize();
+    impl_->path.clear();
+}
+
+bool Store::isOpen() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->db != nullptr;
+}
+
+const std::string& Store::path() const {
+    return impl_->path;
+}
+
+int Store::getInt(const std::string& key, int defaultValue) const {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->db) {
+        return defaultValue;
+    }
+    sqlite3_stmt* st = impl_->get;
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    int result = defaultValue;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW && sqlite3_column_type(st, 0) == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(st, 0);
+        result = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+    } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Log::error("store read of '" + key + "' failed: " + impl_->lastError());
+    }
+    sqlite3_reset(st);
+    return result;
+}
+
+void Store::setInt(const std::string& key, int value) {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->usable()) {
+        return;
+    }
+    if (!impl_->writeRow(key, value)) {
+        Log::error("store write of '" + key + "' failed: " + impl_->lastError());
+    }
+}
+
+bool Store::has(const std::string& key) const {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->db) {
+        return false;
+    }
+    sqlite3_stmt* st = impl_->get;
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const bool found = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_reset(st);
+    return found;
+}
+
+void Store::remove(const std::string& key) {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->usable()) {
+        return;
+    }
+    sqlite3_stmt* st = impl_->del;
+    sqlite3_reset(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        Log::error("store removal of '" + key + "' failed: " + impl_->lastError());
+    }
+    sqlite3_reset(st);
+}
+
+bool Store::writeBatch(const std::vector<std::pair<std::string, int>>& values) {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->usable()) {
+        return false;
+    }
+    if (impl_->run("BEGIN IMMEDIATE") != SQLITE_OK) {
+        Log::error("store batch could not start: " + impl_->lastError());
+        return false;
+    }
+    std::size_t written = 0;
+    for (const auto& [key, value] : values) {
+        if (!impl_->writeRow(key, value)) {
+            Log::error("store batch write of '" + key + "' failed: " + impl_->lastError() +
+                       "; nothing of the batch was saved");
+            impl_->run("ROLLBACK");
+            return false;
+        }
+        ++written;
+        if (impl_->batchHook) {
+            impl_->batchHook(written);
+        }
+    }
+    if (impl_->run("COMMIT") != SQLITE_OK) {
+        Log::error("store batch commit failed: " + impl_->lastError() + "; nothing of the batch was saved");
+        impl_->run("ROLLBACK");
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, int>> Store::all() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<std::pair<std::string, int>> out;
+    if (!impl_->db) {
+        return out;
+    }
+    sqlite3_stmt* st = impl_->list;
+    sqlite3_reset(st);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const auto* k = static_cast<const char*>(sqlite3_column_blob(st, 0));
+        const int n = sqlite3_column_bytes(st, 0);
+        out.emplace_back(std::string(k ? k : "", static_cast<std::size_t>(n)), sqlite3_column_int(st, 1));
+    }
+    if (rc != SQLITE_DONE) {
+        Log::error("store listing failed: " + impl_->lastError());
+    }
+    sqlite3_reset(st);
+    return out;
+}
+
+Store& Store::main() {
+    static Store store;
+    return store;
+}
+
+void Store::setBatchRowHookForTesting(std::function<void(std::size_t)> hook) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->batchHook = std::move(hook);
+}
+
+} // namespace fb::engine

@@ -1,0 +1,353 @@
+#include "engine/core/Clock.h"
+#include "engine/store/Store.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fb::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> filesStartingWith(const std::string& dir, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) {
+            out.push_back(e.path().string());
+        }
+    }
+    return out;
+}
+
+const std::vector<std::string> kOddKeys = {
+    "plain",       "it's",        "\"quoted\"",   "'); DROP TABLE kv; --",        "with space", "  ", "",
+    "Überkörbe 🏀", "CardsCount0", "CardsCount01", std::string("nul\0inside", 10),
+};
+
+TEST(Store, OddKeysRoundTripAndStayApart) {
+    test::TempDir dir;
+    Store s;
+    ASSERT_TRUE(s.open(dir.file("p.db")));
+    for (std::size_t i = 0; i < kOddKeys.size(); ++i) {
+        EXPECT_FALSE(s.has(kOddKeys[i]));
+        EXPECT_EQ(-7, s.getInt(kOddKeys[i], -7));
+        s.setInt(kOddKeys[i], static_cast<int>(i) * 11 - 3);
+    }
+    for (std::size_t i = 0; i < kOddKeys.size(); ++i) {
+        EXPECT_TRUE(s.has(kOddKeys[i])) << kOddKeys[i];
+        EXPECT_EQ(static_cast<int>(i) * 11 - 3, s.getInt(kOddKeys[i], -7)) << kOddKeys[i];
+    }
+    EXPECT_EQ(kOddKeys.size(), s.all().size());
+    s.remove("'); DROP TABLE kv; --");
+    EXPECT_FALSE(s.has("'); DROP TABLE kv; --"));
+    EXPECT_EQ(5, s.getInt("'); DROP TABLE kv; --", 5));
+    EXPECT_TRUE(s.has("it's"));
+    s.remove("never there");
+    EXPECT_EQ(kOddKeys.size() - 1, s.all().size());
+}
+
+TEST(Store, OverwriteKeepsLastAndExtremesSurvive) {
+    Store s;
+    ASSERT_TRUE(s.open(":memory:"));
+    s.setInt("k", 1);
+    s.setInt("k", 2);
+    EXPECT_EQ(2, s.getInt("k"));
+    s.setInt("min", INT_MIN);
+    s.setInt("max", INT_MAX);
+    s.setInt("zero", 0);
+    EXPECT_EQ(INT_MIN, s.getInt("min"));
+    EXPECT_EQ(INT_MAX, s.getInt("max"));
+    EXPECT_TRUE(s.has("zero"));
+    EXPECT_EQ(0, s.getInt("zero", 9)); // a stored 0 is not "absent"
+}
+
+TEST(Store, ValuesSurviveCloseAndReopenWithOwnerOnlyFile) {
+    test::TempDir dir;
+    const std::string path = dir.file("nested/deeper/progress.db");
+    {
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        EXPECT_EQ(path, s.path());
+        s.setInt("HeartCount", 7);
+        ASSERT_TRUE(s.writeBatch({{"TeamLevel0", 3}, {"TeamLevel1", 4}, {"it's", -1}}));
+    }
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(7, s.getInt("HeartCount"));
+    EXPECT_EQ(3, s.getInt("TeamLevel0"));
+    EXPECT_EQ(4, s.getInt("TeamLevel1"));
+    EXPECT_EQ(-1, s.getInt("it's"));
+    const auto rows = s.all();
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ("HeartCount", rows.front().first); // sorted by key
+}
+
+TEST(Store, ClosedStoreReadsDefaultsAndWarnsOnceForWrites) {
+    test::LogCapture log;
+    Store s;
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_EQ(4, s.getInt("a", 4));
+    EXPECT_FALSE(s.has("a"));
+    s.setInt("a", 1);
+    s.remove("a");
+    EXPECT_FALSE(s.writeBatch({{"a", 1}}));
+    EXPECT_TRUE(s.all().empty());
+    EXPECT_EQ(1, log.countAt(LogLevel::Warning));
+    EXPECT_EQ(0, log.countAt(LogLevel::Error));
+}
+
+TEST(Store, MainStoreIsOneInstance) {
+    EXPECT_EQ(&Store::main(), &Store::main());
+}
+
+// The child writes a big batch over an existing value and kills itself: either inside the
+// transaction (after `killAfterRow` rows) or right after writeBatch returned, without closing.
+struct KillCase {
+    const char* name;
+    std::size_t killAfterRow; // 0: after the batch returned
+    bool expectBatch;
+};
+
+class StoreKilledMidBatch : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(StoreKilledMidBatch, BatchIsAllThereOrNotAtAll) {
+    test::TempDir dir;
+    const std::string path = dir.file("progress.db");
+    constexpr int kRows = 40000; // more than the page cache holds, so pages reach the journal early
+    {
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        s.setInt("row0", -1);
+        s.setInt("untouched", 42);
+    }
+    std::vector<std::pair<std::string, int>> batch;
+    batch.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        batch.emplace_back("row" + std::to_string(i) + std::string(60, 'x'), i);
+    }
+    batch.front().first = "row0";
+
+    const KillCase c = GetParam();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store s;
+        if (!s.open(path)) {
+            ::_exit(3);
+        }
+        if (c.killAfterRow > 0) {
+            s.setBatchRowHookForTesting([&](std::size_t n) {
+                if (n == c.killAfterRow) {
+                    ::raise(SIGKILL);
+                }
+            });
+        }
+        s.writeBatch(batch);
+        ::raise(SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_EQ(SIGKILL, WTERMSIG(status));
+
+    if (c.killAfterRow >= 30000) {
+        // The kill must leave real uncommitted pages behind, or this proves nothing.
+        std::error_code ec;
+        EXPECT_GT(fs::file_size(path + "-wal", ec), 100000u);
+    }
+    test::LogCapture log;
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(0, log.countAt(LogLevel::Error)); // a killed writer is not damage
+    const auto rows = s.all();
+    if (c.expectBatch) {
+        EXPECT_EQ(static_cast<std::size_t>(kRows) + 1, rows.size());
+        EXPECT_EQ(0, s.getInt("row0"));
+        EXPECT_EQ(kRows - 1, s.getInt(batch.back().first, -1));
+    } else {
+        EXPECT_EQ(2u, rows.size());
+        EXPECT_EQ(-1, s.getInt("row0"));
+        EXPECT_FALSE(s.has(batch[1].first));
+    }
+    EXPECT_EQ(42, s.getInt("untouched"));
+    s.setInt("after", 5);
+    ASSERT_TRUE(s.writeBatch({{"row0", 9}}));
+    s.close();
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(5, s.getInt("after"));
+    EXPECT_EQ(9, s.getInt("row0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kill, StoreKilledMidBatch,
+                         ::testing::Values(KillCase{"AfterFirstRow", 1, false},
+                                           KillCase{"DeepInside", 30000, false},
+                                           KillCase{"AtLastRowBeforeCommit", 40000, false},
+                                           KillCase{"AfterCommit", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::string validStoreBytes(const test::TempDir& dir, int rows) {
+    const std::string path = dir.file("source.db");
+    {
+        Store s;
+        EXPECT_TRUE(s.open(path));
+        std::vector<std::pair<std::string, int>> batch;
+        for (int i = 0; i < rows; ++i) {
+            batch.emplace_back("key" + std::to_string(i) + std::string(40, 'k'), i);
+        }
+        EXPECT_TRUE(s.writeBatch(batch));
+    }
+    return readBytes(path);
+}
+
+struct DamageCase {
+    const char* name;
+    std::string (*make)(const test::TempDir&);
+};
+
+std::string randomBytes(const test::TempDir&) {
+    std::string bytes;
+    unsigned x = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        x = x * 1103515245u + 12345u;
+        bytes.push_back(static_cast<char>(x >> 16));
+    }
+    return bytes;
+}
+std::string shortText(const test::TempDir&) {
+    return "not a database\n";
+}
+std::string truncatedStore(const test::TempDir& dir) {
+    const std::string good = validStoreBytes(dir, 3000);
+    return good.substr(0, good.size() / 3 + 100);
+}
+std::string headerOnly(const test::TempDir& dir) {
+    return validStoreBytes(dir, 10).substr(0, 100);
+}
+// Healthy SQLite databases that are not ours.
+std::string sqliteWith(const test::TempDir& dir, const char* sql) {
+    const std::string path = dir.file("foreign.db");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
+    sqlite3_close(db);
+    return readBytes(path);
+}
+std::string otherTables(const test::TempDir& dir) {
+    return sqliteWith(dir,
+                      "CREATE TABLE scores (who TEXT, points REAL); INSERT INTO scores VALUES ('a', 1.5)");
+}
+std::string wrongColumns(const test::TempDir& dir) {
+    return sqliteWith(
+        dir, "CREATE TABLE kv (key INTEGER PRIMARY KEY, value TEXT); INSERT INTO kv VALUES (1, 'x')");
+}
+
+class StoreDamagedFile : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(StoreDamagedFile, IsKeptAsideWithItsBytesAndAFreshStoreStarts) {
+    test::TempDir dir;
+    Clock::pin(1700000000); // 2023-11-14 local, whatever the zone: only the shape matters
+    const std::string path = dir.file("progress.db");
+    const std::string bytes = GetParam().make(dir);
+    writeBytes(path, bytes);
+
+    test::LogCapture log;
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    Clock::unpin();
+    const auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
+    ASSERT_EQ(1u, aside.size());
+    EXPECT_TRUE(bytes == readBytes(aside[0]))
+        << "kept copy differs: " << readBytes(aside[0]).size() << " bytes instead of " << bytes.size();
+    const std::string stamp = aside[0].substr(aside[0].find(".damaged-") + 9);
+    EXPECT_EQ(15u, stamp.size()) << stamp; // YYYYMMDD-HHMMSS
+    EXPECT_EQ('-', stamp[8]);
+    EXPECT_EQ(1, log.countAt(LogLevel::Error));
+    EXPECT_TRUE(log.contains(path));
+    EXPECT_TRUE(log.contains(aside[0]));
+
+    EXPECT_TRUE(s.all().empty());
+    s.setInt("HeartCount", 3);
+    s.close();
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(3, s.getInt("HeartCount"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, StoreDamagedFile,
+    ::testing::Values(DamageCase{"RandomBytes", randomBytes}, DamageCase{"ShortText", shortText},
+                      DamageCase{"TruncatedStore", truncatedStore}, DamageCase{"HeaderOnly", headerOnly},
+                      DamageCase{"OtherTables", otherTables}, DamageCase{"WrongColumns", wrongColumns}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Store, EmptyFileBecomesTheStoreWithoutComplaint) {
+    test::TempDir dir;
+    const std::string path = dir.file("progress.db");
+    writeBytes(path, "");
+    test::LogCapture log;
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(0, log.countAt(LogLevel::Error));
+    EXPECT_TRUE(filesStartingWith(dir.path(), "progress.db.damaged-").empty());
+    s.setInt("a", 1);
+    EXPECT_EQ(1, s.getInt("a"));
+}
+
+TEST(Store, SecondDamageInTheSameSecondKeepsBothCopies) {
+    test::TempDir dir;
+    test::LogCapture log;
+    Clock::pin(1700000000);
+    const std::string path = dir.file("progress.db");
+    Store s;
+    writeBytes(path, "first garbage");
+    ASSERT_TRUE(s.open(path));
+    s.close();
+    writeBytes(path, "second garbage");
+    ASSERT_TRUE(s.open(path));
+    Clock::unpin();
+    auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
+    ASSERT_EQ(2u, aside.size());
+    std::sort(aside.begin(), aside.end());
+    EXPECT_EQ("first garbage", readBytes(aside[0]));
+    EXPECT_EQ("second garbage", readBytes(aside[1]));
+}
+
+TEST(Store, UnopenablePathFailsWithoutMovingAnything) {
+    test::TempDir dir;
+    fs::create_directories(dir.file("progress.db"));
+    test::LogCapture log;
+    Store s;
+    EXPECT_FALSE(s.open(dir.file("progress.db")));
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_TRUE(fs::is_directory(dir.file("progress.db")));
+    EXPECT_TRUE(filesStartingWith(dir.path(), "progress.db.damaged-").empty());
+    EXPECT_EQ(1, log.countAt(LogLevel::Error));
+}
+
+} // namespace
+} // namespace fb::engine
