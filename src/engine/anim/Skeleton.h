@@ -10,8 +10,8 @@ namespace fb::engine {
 
 struct Bone {
     std::string name;
-    int parent = -1;            // index into the bone list; parents come before children
-    glm::vec3 restPosition{0};  // local to the parent, metres
+    int parent = -1;           // index into the bone list; parents come before children
+    glm::vec3 restPosition{0}; // local to the parent, metres
     glm::quat restRotation{1, 0, 0, 0};
 };
 
