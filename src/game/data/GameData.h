@@ -1,5 +1,100 @@
 #pragma once
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fb::engine {
+class Store;
+}
+
+// Every saved field, in load (and save) order.
+#define FB_GAMEDATA_FIELDS(X)                                                                                \
+    X(isMusicOn)                                                                                             \
+    X(isSoundOn)                                                                                             \
+    X(isNotificationOn)                                                                                      \
+    X(HeartCount)                                                                                            \
+    X(NormalPackageCount)                                                                                    \
+    X(AdvancePackageCount)                                                                                   \
+    X(IsUnLockMode)                                                                                          \
+    X(IsModeChooseTeam)                                                                                      \
+    X(UserIndexInPlayOffs_KnockJ)                                                                            \
+    X(UserIndexInPlayOffs_KnockS)                                                                            \
+    X(UserIndexInPlayOffs_East)                                                                              \
+    X(UserIndexInPlayOffs_West)                                                                              \
+    X(PlayOffsResult_KnockJ)                                                                                 \
+    X(PlayOffsResult_KnockS)                                                                                 \
+    X(PlayOffsResult_East)                                                                                   \
+    X(PlayOffsResult_West)                                                                                   \
+    X(PlayOffsTeam_KnockJ)                                                                                   \
+    X(PlayOffsTeam_KnockS)                                                                                   \
+    X(PlayOffsTeam_East)                                                                                     \
+    X(PlayOffsTeam_West)                                                                                     \
+    X(PlayOffsLevel_KnockJ)                                                                                  \
+    X(PlayOffsLevel_KnockS)                                                                                  \
+    X(PlayOffsLevel_East)                                                                                    \
+    X(PlayOffsLevel_West)                                                                                    \
+    X(FinalsTeam)                                                                                            \
+    X(FinalsTeam_Level)                                                                                      \
+    X(FinalsTeam_Result)                                                                                     \
+    X(WorldCupTeam)                                                                                          \
+    X(WorldCupResult)                                                                                        \
+    X(WorldCupLevel)                                                                                         \
+    X(UserIndexInWorldCup)                                                                                   \
+    X(CardsCount)                                                                                            \
+    X(TeamLevel)                                                                                             \
+    X(CoachAdd)                                                                                              \
+    X(IsUnlockBall)                                                                                          \
+    X(indexOfUseingBall)                                                                                     \
+    X(IsUnlockClothe)                                                                                        \
+    X(IsUnlockAction)                                                                                        \
+    X(AchieveClaimCount)                                                                                     \
+    X(Achieve_3Point)                                                                                        \
+    X(Achieve_Block)                                                                                         \
+    X(Achieve_Dunk)                                                                                          \
+    X(Achieve_Foul)                                                                                          \
+    X(Achieve_GetCoinCount)                                                                                  \
+    X(Achieve_GetGemCount)                                                                                   \
+    X(Achieve_OpenPackage)                                                                                   \
+    X(Achieve_Pass)                                                                                          \
+    X(Achieve_Score)                                                                                         \
+    X(Achieve_Steal)                                                                                         \
+    X(Achieve_Win)                                                                                           \
+    X(Achieve_WinLeagueCup)                                                                                  \
+    X(indexInRateD)                                                                                          \
+    X(indexInRateC)                                                                                          \
+    X(indexInRateB)                                                                                          \
+    X(indexInRateA)                                                                                          \
+    X(TodayCardLeft)                                                                                         \
+    X(CurrentDay)                                                                                            \
+    X(CurrentMonth)                                                                                          \
+    X(IsGetCurrentDayBonus)                                                                                  \
+    X(IsFinishTutorial)                                                                                      \
+    X(TimeLackOfHeart)                                                                                       \
+    X(TimeOfBuyPhysical)                                                                                     \
+    X(TimeStartGameTimeLimit)                                                                                \
+    X(indexOfBuyPhysical)                                                                                    \
+    X(IsTimeBonusWaitClaim)                                                                                  \
+    X(IsCloseLimitedTimeOffer)                                                                               \
+    X(IsAddLimitedSuccess)                                                                                   \
+    X(indexOfTimeBonus)                                                                                      \
+    X(TimeOfShopDay)                                                                                         \
+    X(TimeOfTimeBonusDay)                                                                                    \
+    X(IsFlurryAllTeam)                                                                                       \
+    X(IsFirstFinals)                                                                                         \
+    X(IsClickMoreGames)                                                                                      \
+    X(indexOfLoadingTips)                                                                                    \
+    X(ADGemCount)                                                                                            \
+    X(IsFirstEnterTeam)                                                                                      \
+    X(IsFirstEnterAction)                                                                                    \
+    X(IsFirstEnterClothe)                                                                                    \
+    X(IsFirstEnterBall)                                                                                      \
+    X(IsFirstEnterLeague)                                                                                    \
+    X(IsFirstEnterShopCard)                                                                                  \
+    X(IsFirstBuyNormal)                                                                                      \
+    X(IsFirstBuyAdvance)                                                                                     \
+    X(CountOpenPackage)                                                                                      \
+    X(LevelStars)
 
 namespace fb {
 
@@ -122,12 +217,28 @@ public:
     static inline bool IsFirstEnterLeague = true;
     static inline bool IsFirstEnterShopCard = true;
 
-    // Reads every key from the main store (once per process).
+    // Reads every key from the main store, once per process.
     static void load();
     // Writes every key in one transaction; nothing while the tutorial is unfinished.
     static void save();
     // Converts league saves of the earlier layout; run first by load().
     static void checkPreMode();
+
+    // The same against a given store. load(store) reads even when already loaded.
+    static void load(engine::Store& store);
+    static void save(engine::Store& store);
+    static void checkPreMode(engine::Store& store);
+    // Every field back to its fresh-install value, isLoaded false (tests, and a new game).
+    static void resetToDefaults();
+    // Every key and value save() would write, in order.
+    static std::vector<std::pair<std::string, int>> collect();
+
+    // One load and save operation per field, against the main store.
+#define FB_GAMEDATA_DECLARE(name)                                                                            \
+    static void load_##name();                                                                               \
+    static void save_##name();
+    FB_GAMEDATA_FIELDS(FB_GAMEDATA_DECLARE)
+#undef FB_GAMEDATA_DECLARE
 };
 
 } // namespace fb

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/data/GameData.h"
+#include "game/data/GameHelper.h"
 #include "game/data/TableError.h"
+#include "game/ui/MyScreen.h"
 #include "game/utils/GlobalMeta.h"
 
 #include <charconv>
@@ -186,7 +188,21 @@ void LoadData::parseTeam(const std::string& file, const std::string& text) {
         t.data_star = r.integer(35, "data_star", 1, 5);
         t.data_type = r.integer(36, "data_type", 1, 3);
     }
+    // Every rate group the cards, shops and leagues use must be there, with its fixed size.
+    static constexpr std::array<int, 5> wanted = {9, 8, 7, 6, 2};
+    std::array<int, 5> counts{};
+    for (int i = 0; i < GlobalMeta::TeamCount; ++i) {
+        ++counts[GameHelper::getRateIndex(teams[i].data_rate)];
+    }
+    if (counts != wanted) {
+        throw TableError(file, GlobalMeta::TeamCount + 1, 4,
+                         "club teams need 9 D, 8 C, 7 B, 6 A and 2 S rates; found " +
+                             std::to_string(counts[0]) + " D, " + std::to_string(counts[1]) + " C, " +
+                             std::to_string(counts[2]) + " B, " + std::to_string(counts[3]) + " A, " +
+                             std::to_string(counts[4]) + " S");
+    }
     teamDatas = std::move(teams);
+    GameHelper::resetRateLists();
 }
 
 void LoadData::parseAI(const std::string& file, const std::string& text, AITable& out) {
@@ -269,6 +285,7 @@ void LoadData::LoadDataInResource() {
         return;
     }
     isLoaded = true;
+    MyScreen::init();
     load_Teamdata();
     loadAIData();
     load_Leveldata();

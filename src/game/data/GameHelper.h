@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+// Team ratings and the rules of the card economy: rate lists, ownership, package dealing, card
+// surplus, level-bound unlocks and the calendar checks of the shop and the time bonus.
+class GameHelper {
+public:
+    using Abilities = std::array<int, 8>; // point2, point3, pass, speed, rebound, steal, block, physical
+    using Growth = std::array<int, 7>;    // entry k is added on the step up to level k + 2
+    using Package = std::array<int, 10>;  // team rows
+
+    static constexpr Growth D_add = {2, 3, 2, 3, 2, 3, 2};
+    static constexpr Growth C_add = {2, 3, 2, 3, 2, 3, 2};
+    static constexpr Growth B_add = {3, 4, 3, 4, 3, 4, 3};
+    static constexpr Growth A_add = {4, 4, 4, 4, 4, 4, 4};
+    static constexpr Growth Star_add = {3, 4, 5, 3, 4, 5, 4};
+    static constexpr Growth Legend_add = {2, 3, 4, 5, 6, 7, 8};
+
+    // Ratings.
+    static Abilities getData(const std::string& rate, int level, int index);
+    static Abilities getDataWillBe(int level, int index, const Growth& rate_add);
+    static Abilities getIncreaseData(const std::string& rate, int level, int index);
+    static int getMaxLevel_OffensiveTeam();
+    static int getMaxLevel_ControlTeam();
+    static int getMaxLevel_BalanceTeam();
+    static int getMaxLevel_AllTeam();
+    static Abilities getCoachAdd(bool isGemAdd);
+
+    // Club teams of each rate, in row order (built from the Team table on first use).
+    static inline std::vector<int> rateD_IndexInTeamData;
+    static inline std::vector<int> rateC_IndexInTeamData;
+    static inline std::vector<int> rateB_IndexInTeamData;
+    static inline std::vector<int> rateA_IndexInTeamData;
+    static inline std::vector<int> rateS_IndexInTeamData;
+    static const std::vector<int>& getRateDTeam();
+    static const std::vector<int>& getRateCTeam();
+    static const std::vector<int>& getRateBTeam();
+    static const std::vector<int>& getRateATeam();
+    static const std::vector<int>& getRateSTeam();
+    // 0 "D" ... 4 "S"; -1 for anything else.
+    static int getRateIndex(const std::string& rate);
+    // Forgets the rate lists (after the Team table changed).
+    static void resetRateLists();
+
+    // The user's teams per coast, rebuilt by resetUserHaveTeam.
+    static inline std::vector<int> indexHaveTeam_East;
+    static inline std::vector<int> indexHaveTeam_West;
+    static bool isUserHaveTeam(int indexInData);
+    static int getUserHaveTeamCount();
+    static void resetUserHaveTeam();
+
+    static bool isCardTooMuch(int cardCount, int index);
+    static int getDailyBonusTeamIndex();
+    static Package getCards_NormalPackage();
+    static Package getCards_AdvancePackage();
+
+    static void checkUnlockAction();
+    static void checkUnlockClothe();
+    static void checkUnlockBall();
+
+    // Calendar checks on the device's local date.
+    static bool isWeekend_Shop();
+    static bool isYestaodayWeekend_Shop();
+    static bool isNextDay_Shop();
+    static bool isNextDay_TimeBonus();
+    // Day of the year (1 to 366) and weekday (0 Sunday to 6) of a calendar date.
+    static int dayOfYear(int year, int month, int day);
+    static int weekday(int year, int month, int day);
+
+    // A team of the rate list, favouring teams with few cards (both packages use it).
+    static int pickWeighted(const std::vector<int>& list);
+};
+
+} // namespace fb
