@@ -1,0 +1,380 @@
+#include "engine/render/GlRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cstddef>
+
+namespace fb::engine {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in float aBone;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uUvST;
+#ifdef SKINNED
+uniform mat4 uBones[32];
+#endif
+out vec2 vUv;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColour;
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec3 n = aNormal;
+#ifdef SKINNED
+    mat4 b = uBones[int(aBone + 0.5)];
+    p = b * p;
+    n = mat3(b) * n;
+#endif
+    vec4 w = uModel * p;
+    vWorld = w.xyz;
+    vNormal = uNormalMat * n;
+    vUv = aUv * uUvST.xy + uUvST.zw;
+    vColour = aColour;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColour;
+uniform sampler2D uTex;
+uniform vec4 uColour;
+uniform float uSkinMask;
+uniform float uAlphaCut;
+#ifdef LIT
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uRimColour;
+uniform float uRim;
+uniform float uEmission;
+uniform vec3 uCamPos;
+#endif
+out vec4 oColour;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    vec4 base = uSkinMask > 0.5 ? vec4(mix(uColour.rgb, t.rgb, t.a), uColour.a) : t * uColour;
+    base *= vColour;
+    if (base.a < uAlphaCut) discard;
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, uSunDir), 0.0);
+    vec3 amb = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vec3 v = normalize(uCamPos - vWorld);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRim;
+    vec3 lit = base.rgb * (amb + uSunColour * ndl) + uRimColour * rim;
+    base.rgb = mix(lit, base.rgb, uEmission);
+#endif
+    oColour = base;
+}
+)";
+
+unsigned compile(GLenum type, const std::string& src) {
+    const unsigned s = glCreateShader(type);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint okFlag = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &okFlag);
+    if (!okFlag) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::error(std::string("shader compile failed: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    for (Program& p : programs_) {
+        if (p.id && GpuContext::alive() && p.generation == GpuContext::generation()) {
+            glDeleteProgram(p.id);
+        }
+    }
+}
+
+bool GlRenderer::build(Program& p, bool lit, bool skinned) {
+    std::string defs = "#version 300 es\n";
+    if (lit) {
+        defs += "#define LIT\n";
+    }
+    if (skinned) {
+        defs += "#define SKINNED\n";
+    }
+    const unsigned vs = compile(GL_VERTEX_SHADER, defs + kVertex);
+    const unsigned fs = compile(GL_FRAGMENT_SHADER, defs + kFragment);
+    if (!vs || !fs) {
+        return false;
+    }
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glLinkProgram(p.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = {};
+        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+        Log::error(std::string("shader link failed: ") + log);
+        glDeleteProgram(p.id);
+        p.id = 0;
+        return false;
+    }
+    p.generation = GpuContext::generation();
+    auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.model = u("uModel");
+    p.viewProj = u("uViewProj");
+    p.normalMat = u("uNormalMat");
+    p.bones = u("uBones");
+    p.uvST = u("uUvST");
+    p.tex = u("uTex");
+    p.colour = u("uColour");
+    p.sunDir = u("uSunDir");
+    p.sunColour = u("uSunColour");
+    p.sky = u("uSky");
+    p.ground = u("uGround");
+    p.rimColour = u("uRimColour");
+    p.rim = u("uRim");
+    p.emission = u("uEmission");
+    p.camPos = u("uCamPos");
+    p.skinMask = u("uSkinMask");
+    p.alphaCut = u("uAlphaCut");
+    return true;
+}
+
+GlRenderer::Program* GlRenderer::program(bool lit, bool skinned) {
+    Program& p = programs_[(lit ? 1 : 0) + (skinned ? 2 : 0)];
+    if (p.id && p.generation == GpuContext::generation()) {
+        return &p;
+    }
+    p = Program{};
+    if (!build(p, lit, skinned)) {
+        ok_ = false;
+        return nullptr;
+    }
+    return &p;
+}
+
+void GlRenderer::bindTexture(Texture* t) {
+    if (!t) {
+        static std::shared_ptr<Texture> white = Texture::solid(glm::vec4(1), "white");
+        t = white.get();
+    }
+    GpuHandle& h = t->gpu();
+    if (!h.valid()) {
+        h.reset();
+        glGenTextures(1, &h.id);
+        h.generation = GpuContext::generation();
+        glBindTexture(GL_TEXTURE_2D, h.id);
+        t->markDirty();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, h.id);
+    }
+    if (t->dirty()) {
+        // Rows go in bottom first so that v = 0 is the image's bottom row.
+        const int w = t->width(), hgt = t->height();
+        std::vector<std::uint8_t> flipped(t->pixels().size());
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        for (int y = 0; y < hgt; ++y) {
+            std::copy_n(&t->pixels()[static_cast<std::size_t>(hgt - 1 - y) * row], row,
+                        &flipped[static_cast<std::size_t>(y) * row]);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, hgt, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        const GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (t->mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        } else {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        }
+        t->clearDirty();
+    }
+}
+
+void GlRenderer::upload(Mesh& m) {
+    if (!m.vao.valid()) {
+        m.vao.reset();
+        m.vbo.reset();
+        m.ibo.reset();
+        glGenVertexArrays(1, &m.vao.id);
+        glGenBuffers(1, &m.vbo.id);
+        glGenBuffers(1, &m.ibo.id);
+        m.vao.generation = m.vbo.generation = m.ibo.generation = GpuContext::generation();
+        glBindVertexArray(m.vao.id);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo.id);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo.id);
+        const GLsizei stride = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, colour)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Vertex, bone)));
+        m.uploadedVertices = m.uploadedIndices = 0;
+        glBindVertexArray(0);
+        // Fresh buffers need the data whatever the dirty flag says.
+        m.markDirty();
+    }
+    if (m.dirty()) {
+        glBindVertexArray(m.vao.id);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo.id);
+        const GLenum usage = m.dynamic ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(Vertex)),
+                     m.vertices.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(),
+                     usage);
+        m.uploadedVertices = m.vertices.size();
+        m.uploadedIndices = m.indices.size();
+        m.clearDirty();
+        glBindVertexArray(0);
+    }
+}
+
+void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
+    stats_ = {};
+    if (!GpuContext::alive()) {
+        // The program's own window context: adopt it.
+        GpuContext::begin();
+    }
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glDepthMask(GL_TRUE);
+    glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const std::vector<DrawItem> items = collect(scene, camera, vp);
+    const glm::mat4 viewProj = camera.projectionMatrix(vp.aspect()) * camera.viewMatrix();
+    const glm::vec3 camPos = camera.gameObject().position();
+    const glm::vec3 toSun = -glm::normalize(lighting.sunDirection);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+
+    Program* current = nullptr;
+    const Material* lastMaterial = nullptr;
+    for (const DrawItem& it : items) {
+        const SubMesh sm = it.mesh->submesh(it.submesh);
+        if (sm.indexCount == 0) {
+            continue;
+        }
+        const Material& mat = *it.material;
+        const bool skinned = it.skin != nullptr && !it.skin->empty();
+        Program* p = program(mat.lit(), skinned);
+        if (!p) {
+            continue;
+        }
+        if (p != current) {
+            current = p;
+            lastMaterial = nullptr;
+            glUseProgram(p->id);
+            glUniformMatrix4fv(p->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+            glUniform1i(p->tex, 0);
+            if (mat.lit()) {
+                glUniform3fv(p->sunDir, 1, glm::value_ptr(toSun));
+                glUniform3fv(p->sunColour, 1, glm::value_ptr(lighting.sunColour));
+                glUniform3fv(p->sky, 1, glm::value_ptr(lighting.skyAmbient));
+                glUniform3fv(p->ground, 1, glm::value_ptr(lighting.groundAmbient));
+                glUniform3fv(p->rimColour, 1, glm::value_ptr(lighting.rimColour));
+                glUniform3fv(p->camPos, 1, glm::value_ptr(camPos));
+            }
+        }
+        if (&mat != lastMaterial) {
+            lastMaterial = &mat;
+            bindTexture(mat.mainTexture.get());
+            glUniform4f(p->uvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x,
+                        mat.textureOffset.y);
+            glUniform4fv(p->colour, 1, glm::value_ptr(mat.colour));
+            glUniform1f(p->skinMask, mat.skinMask ? 1.0f : 0.0f);
+            glUniform1f(p->alphaCut, mat.blend == BlendMode::Cutout ? 0.5f : 0.004f);
+            if (mat.lit()) {
+                glUniform1f(p->rim, mat.rim);
+                glUniform1f(p->emission, mat.emission);
+            }
+            switch (mat.blend) {
+            case BlendMode::Opaque:
+            case BlendMode::Cutout:
+                glDisable(GL_BLEND);
+                break;
+            case BlendMode::Alpha:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                break;
+            case BlendMode::Additive:
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                break;
+            }
+            glDepthMask(mat.depthWrite ? GL_TRUE : GL_FALSE);
+            if (mat.doubleSided) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            }
+        }
+        // The view flips z, so outward faces wind clockwise on screen; a mirrored model flips back.
+        glFrontFace(glm::determinant(glm::mat3(it.model)) >= 0 ? GL_CW : GL_CCW);
+        glUniformMatrix4fv(p->model, 1, GL_FALSE, glm::value_ptr(it.model));
+        const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+        glUniformMatrix3fv(p->normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+        if (skinned) {
+            const auto count =
+                static_cast<GLsizei>(std::min<std::size_t>(it.skin->size(), SkinnedMeshRenderer::kMaxBones));
+            glUniformMatrix4fv(p->bones, count, GL_FALSE, glm::value_ptr((*it.skin)[0]));
+        }
+        upload(*it.mesh);
+        glBindVertexArray(it.mesh->vao.id);
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(sm.indexCount / 3);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace fb::engine

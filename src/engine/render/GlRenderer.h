@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/render/Renderer.h"
+
+#include <array>
+#include <string>
+
+namespace fb::engine {
+
+class Texture;
+
+// The OpenGL ES 3.0 renderer. Needs a current ES 3.0 context for render(); everything it draws is
+// uploaded on first use. Shader variants (lit or unlit, skinned or not) are compiled lazily.
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void render(Scene& scene, Camera& camera, const Viewport& viewport) override;
+    bool headless() const override { return false; }
+    // False when a shader failed to build (the log says why); render() then only clears.
+    bool ok() const { return ok_; }
+
+private:
+    struct Program {
+        unsigned id = 0;
+        std::uint32_t generation = 0;
+        int model = -1, viewProj = -1, normalMat = -1, bones = -1, uvST = -1, tex = -1, colour = -1;
+        int sunDir = -1, sunColour = -1, sky = -1, ground = -1, rimColour = -1, rim = -1, emission = -1;
+        int camPos = -1, skinMask = -1, alphaCut = -1;
+    };
+    Program* program(bool lit, bool skinned);
+    bool build(Program& p, bool lit, bool skinned);
+    void bindTexture(Texture* t);
+    void upload(Mesh& m);
+
+    std::array<Program, 4> programs_{};
+    bool ok_ = true;
+};
+
+} // namespace fb::engine

@@ -1,0 +1,54 @@
+#include "engine/render/OffscreenContext.h"
+
+#include "engine/render/GpuHandle.h"
+
+#include <SDL.h>
+
+namespace fb::engine {
+
+OffscreenContext::~OffscreenContext() {
+    if (context_) {
+        GpuContext::end();
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    }
+    if (window_) {
+        SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    }
+    if (startedVideo_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool OffscreenContext::create() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error_ = SDL_GetError();
+            return false;
+        }
+        startedVideo_ = true;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow("fastbreak-offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(static_cast<SDL_Window*>(window_));
+    if (!context_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    GpuContext::begin();
+    return true;
+}
+
+void OffscreenContext::makeCurrent() {
+    if (context_) {
+        SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
+    }
+}
+
+} // namespace fb::engine
