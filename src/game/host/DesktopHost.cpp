@@ -1,0 +1,329 @@
+#include "game/host/DesktopHost.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/store/Store.h"
+#include "game/host/Platform.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fb {
+namespace {
+
+using engine::Log;
+
+bool intArg(const HostArgs& args, std::size_t i, const std::string& method, int& out) {
+    if (i < args.size() && args[i].isInt()) {
+        out = args[i].asInt();
+        return true;
+    }
+    Log::error("host method \"" + method + "\" needs an int argument " + std::to_string(i + 1) + ", got " +
+               (i < args.size() ? args[i].describe() : std::string("nothing")));
+    return false;
+}
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
+std::size_t utf8Length(const std::string& s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = 0;
+    unsigned min = 0;
+    unsigned cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2, cp = c & 0x1F, min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3, cp = c & 0x0F, min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4, cp = c & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return n;
+}
+
+// A JSON string literal; bytes that are not UTF-8 become U+FFFD so the line stays valid JSON.
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t n = utf8Length(s, i);
+        if (n == 0) {
+            out += "\\ufffd";
+            ++i;
+        } else {
+            out.append(s, i, n);
+            i += n;
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonValue(const HostValue& v) {
+    if (v.isBool()) {
+        return v.asBool() ? "true" : "false";
+    }
+    if (v.isInt() || v.isLong()) {
+        return std::to_string(v.asLong());
+    }
+    if (v.isFloat()) {
+        const float f = v.asFloat();
+        if (!std::isfinite(f)) {
+            return "null";
+        }
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(f));
+        return buf;
+    }
+    if (v.isString()) {
+        return jsonString(v.asString());
+    }
+    return "null";
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(engine::Store& store, std::string analyticsPath)
+    : store_(store), analyticsPath_(std::move(analyticsPath)) {
+    auto constant = [](HostValue v) { return [v](const HostArgs&) { return v; }; };
+    auto flag = [this](const char* key) {
+        return [this, key](const HostArgs&) { return HostValue(store_.getInt(key, 0) == 1); };
+    };
+    auto setFlag = [this](const char* key) {
+        return [this, key](const HostArgs&) {
+            store_.setInt(key, 1);
+            return HostValue{};
+        };
+    };
+    auto quiet = [](const HostArgs&) { return HostValue{}; };
+
+    handlers_ = {
+        {"getCoinCount", [this](const HostArgs&) { return HostValue(store_.getInt(kCoinsKey, 0)); }},
+        {"getGemCount", [this](const HostArgs&) { return HostValue(store_.getInt(kGemsKey, 0)); }},
+        {"addCoinCount",
+         [this](const HostArgs& a) {
+             addToBalance(kCoinsKey, "coin", a, "addCoinCount");
+             return HostValue{};
+         }},
+        {"addGemCount",
+         [this](const HostArgs& a) {
+             addToBalance(kGemsKey, "gem", a, "addGemCount");
+             return HostValue{};
+         }},
+        {"callBilling",
+         [this](const HostArgs& a) {
+             billing(a);
+             return HostValue{};
+         }},
+        {"getIsAdFree", flag(kAdFreeKey)},
+        {"getCardCount", [this](const HostArgs&) { return HostValue(store_.getInt(kOfferCardsKey, 0)); }},
+        {"getPackageCount",
+         [this](const HostArgs&) { return HostValue(store_.getInt(kOfferPackagesKey, 0)); }},
+        // No adverts on the desktop: nothing is ever ready, so nothing is ever shown.
+        {"isAdReadyToDisplay", constant(false)},
+        {"displayAd", quiet},
+        {"IsLowSDK", constant(false)},
+        {"showFullScreen", quiet},
+        {"closeFullScreen", quiet},
+        {"isFullScreenReady", constant(false)},
+        {"isFullScreenShowing", constant(false)},
+        {"showFeatureView", quiet},
+        {"closeFeatureView", quiet},
+        {"internalGetTimeLeft", constant(std::int64_t{-1})},
+        {"hideFakeLoading", quiet},
+        {"internalGetSafeWidthRatio", constant(1.0f)},
+        {"isNetworkAccess", constant(true)},
+        {"isNewMonth",
+         [this](const HostArgs&) {
+             const auto d = engine::Clock::localDate();
+             const bool changed = calendarChanged(kMonthKey, d.year * 100 + d.month);
+             if (changed) {
+                 // A new month is a new day too: today's day bonus must not roll a second time.
+                 store_.setInt(kDayKey, d.year * 10000 + d.month * 100 + d.day);
+             }
+             return HostValue(changed);
+         }},
+        {"isNextDayBonus",
+         [this](const HostArgs&) {
+             const auto d = engine::Clock::localDate();
+             return HostValue(calendarChanged(kDayKey, d.year * 10000 + d.month * 100 + d.day));
+         }},
+        {"SetNotification",
+         [](const HostArgs& a) {
+             int id = 0;
+             if (intArg(a, 0, "SetNotification", id)) {
+                 const std::string text = a.size() > 1 ? a[1].asString() : std::string();
+                 Log::info("desktop host: notification " + std::to_string(id) + " set: " + text);
+             }
+             return HostValue{};
+         }},
+        {"CancelNotification",
+         [](const HostArgs& a) {
+             int id = 0;
+             if (intArg(a, 0, "CancelNotification", id)) {
+                 Log::info("desktop host: notification " + std::to_string(id) + " cancelled");
+             }
+             return HostValue{};
+         }},
+        {"Rate",
+         [](const HostArgs&) {
+             Log::info("desktop host: the rating page would open here");
+             return HostValue{};
+         }},
+        {"MoreGame",
+         [](const HostArgs&) {
+             Log::info("desktop host: the more-games page would open here");
+             return HostValue{};
+         }},
+        {"IsEnterRealGame", flag(kEnterRealGameKey)},
+        {"IsShowedRate", flag(kShowedRateKey)},
+        {"setEnterRealGame", setFlag(kEnterRealGameKey)},
+        {"setShowedRate", setFlag(kShowedRateKey)},
+    };
+}
+
+HostValue DesktopHost::call(const std::string& method, const HostArgs& args) {
+    if (isAnalyticsEvent(method)) {
+        recordAnalytics(method, args);
+        return {};
+    }
+    const auto it = handlers_.find(method);
+    if (it == handlers_.end()) {
+        Log::error("desktop host has no method \"" + method + "\"");
+        return noHostValue(method);
+    }
+    return it->second(args);
+}
+
+void DesktopHost::addToBalance(const char* key, const char* what, const HostArgs& args, const char* method) {
+    int delta = 0;
+    if (!intArg(args, 0, method, delta)) {
+        return;
+    }
+    const long long wanted = static_cast<long long>(store_.getInt(key, 0)) + delta;
+    long long next = wanted;
+    if (wanted < 0) {
+        Log::warning(std::string("desktop host: ") + what + " balance would fall to " +
+                     std::to_string(wanted) + "; kept at 0");
+        next = 0;
+    } else if (wanted > INT_MAX) {
+        Log::warning(std::string("desktop host: ") + what + " balance capped at " + std::to_string(INT_MAX));
+        next = INT_MAX;
+    }
+    store_.setInt(key, static_cast<int>(next));
+}
+
+void DesktopHost::billing(const HostArgs& args) {
+    int id = -1;
+    if (!intArg(args, 0, "callBilling", id)) {
+        return;
+    }
+    if (id < 0 || id > Platform::OFFER_BILLING_ID) {
+        Log::error("callBilling: there is no pack " + std::to_string(id));
+        return;
+    }
+    std::string sku;
+    std::string contents;
+    if (id < 6) {
+        sku = Platform::SKU_ID[id];
+        contents = std::to_string(kCoinPacks[id]) + " coins";
+        addToBalance(kCoinsKey, "coin", {kCoinPacks[id]}, "callBilling");
+    } else if (id < 12) {
+        sku = Platform::HYPER_ID[id - 6];
+        contents = std::to_string(kGemPacks[id - 6]) + " gems";
+        addToBalance(kGemsKey, "gem", {kGemPacks[id - 6]}, "callBilling");
+    } else {
+        sku = Platform::OFFER_ID;
+        contents = std::to_string(kOfferCards) + " cards and " + std::to_string(kOfferPackages) +
+                   " advance packages";
+        // Kept until the game has collected them; answering them again later is harmless, since
+        // the game credits the offer only once.
+        store_.setInt(kOfferCardsKey, kOfferCards);
+        store_.setInt(kOfferPackagesKey, kOfferPackages);
+    }
+    // Every pack but the two smallest buys the adverts off, as the game's shop shows.
+    if (id < 12 && id % 6 != 0) {
+        store_.setInt(kAdFreeKey, 1);
+    }
+    Log::warning("TEST STORE: test purchase of " + sku + " (" + contents + "), no money taken");
+    Platform::receiveMessage("onPurcaseSuccess", sku);
+}
+
+bool DesktopHost::calendarChanged(const char* key, int current) {
+    if (store_.has(key) && store_.getInt(key, 0) == current) {
+        return false;
+    }
+    store_.setInt(key, current);
+    return true;
+}
+
+std::string DesktopHost::analyticsLine(const std::string& event, const HostValue& value, std::int64_t time) {
+    return "{\"event\": " + jsonString(event) + ", \"value\": " + jsonValue(value) +
+           ", \"time\": " + std::to_string(time) + "}\n";
+}
+
+void DesktopHost::recordAnalytics(const std::string& event, const HostArgs& args) {
+    if (args.size() > 1) {
+        Log::warning("analytics event " + event + " takes one value; the rest are dropped");
+    }
+    const std::string line =
+        analyticsLine(event, args.empty() ? HostValue{} : args[0], engine::Clock::nowSeconds());
+    const int fd = ::open(analyticsPath_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    if (ok) {
+        // One write per line, so lines from two runs never interleave.
+        ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        ::close(fd);
+    }
+    if (!ok && !analyticsFailed_) {
+        analyticsFailed_ = true;
+        Log::warning("desktop host: cannot write analytics to " + analyticsPath_);
+    }
+}
+
+} // namespace fb
