@@ -1,0 +1,142 @@
+#include "content/sound/SoundBank.h"
+
+#include "content/sound/Dsp.h"
+#include "content/sound/MusicLoops.h"
+#include "content/sound/SoundEffects.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Resources.h"
+
+#include <map>
+#include <mutex>
+
+namespace fb::content {
+namespace {
+
+using Maker = dsp::Buffer (*)();
+
+struct Recipe {
+    SoundBank::Info info;
+    Maker make;
+};
+
+// Levels: music and effects peak near -3 dBFS; the crowd murmur sits well under the effects,
+// and reactions of the crowd a little under the game's own sounds.
+const std::vector<Recipe>& recipes() {
+    using namespace effects;
+    static const std::vector<Recipe> r = {
+        {{"Music_main", true, true, -4.0f}, music::menuLoop},
+        {{"Music_ui", true, true, -5.0f}, music::calmLoop},
+        {{"Sound_audience_man", false, false, -6.0f}, crowdMen},
+        {{"Sound_audience_playing", true, false, -14.0f}, crowdBed},
+        {{"Sound_audience_playing_intense", false, false, -8.0f}, crowdIntense},
+        {{"Sound_audience_women", false, false, -6.0f}, crowdWomen},
+        {{"Sound_ball_dribble", false, false, -3.0f}, ballDribble},
+        {{"Sound_ballhitbasketry", false, false, -3.0f}, rimHit},
+        {{"Sound_button", false, false, -6.0f}, buttonTap},
+        {{"Sound_cheer_score", false, false, -4.0f}, cheerScore},
+        {{"Sound_countdown", false, false, -4.0f}, countdownBeep},
+        {{"Sound_dunk", false, false, -2.0f}, dunk},
+        {{"Sound_getcoin", false, false, -5.0f}, coinChime},
+        {{"Sound_getgem", false, false, -5.0f}, gemChime},
+        {{"Sound_layup", false, false, -5.0f}, shotRelease},
+        {{"Sound_lose", false, false, -3.0f}, loseSting},
+        {{"Sound_net", false, false, -4.0f}, netSwish},
+        {{"Sound_shoerubground", false, false, -7.0f}, shoeSqueak},
+        {{"Sound_timeup", false, false, -3.0f}, timeUpBuzzer},
+        {{"Sound_win", false, false, -3.0f}, winSting},
+        {{"Sound_changeModeOrTeam", false, false, -7.0f}, changeSlide},
+        {{"Sound_dialog", false, false, -6.0f}, dialogPop},
+        {{"Sound_normalcard", false, false, -5.0f}, normalCard},
+        {{"Sound_specialcard", false, false, -4.0f}, specialCard},
+        {{"Sound_tag", false, false, -7.0f}, tabTap},
+        {{"Sound_unlock", false, false, -4.0f}, unlock},
+        {{"Sound_levelup", false, false, -4.0f}, levelUp},
+        {{"Sound_whistle", false, false, -3.0f}, refereeWhistle},
+        {{"Sound_achievestar", false, false, -5.0f}, achieveStar},
+        {{"Sound_audience_whistle", false, false, -7.0f}, crowdWhistle},
+        {{"Sound_defense", false, false, -6.0f}, defenseChant},
+        {{"Sound_catch", false, false, -4.0f}, catchBall},
+        {{"Sound_weak", false, false, -6.0f}, crowdWeak},
+        {{"Sound_costcoin", false, false, -5.0f}, costCoin},
+        {{"Sound_costgem", false, false, -5.0f}, costGem},
+        {{"Sound_s_card", false, false, -3.0f}, sCard},
+    };
+    return r;
+}
+
+const Recipe* recipe(std::string_view name) {
+    for (const Recipe& r : recipes()) {
+        if (name == r.info.name) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+std::mutex& cacheMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>& cache() {
+    static auto* c = new std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>();
+    return *c;
+}
+
+} // namespace
+
+const std::vector<SoundBank::Info>& SoundBank::entries() {
+    static const std::vector<Info> infos = [] {
+        std::vector<Info> v;
+        for (const Recipe& r : recipes()) {
+            v.push_back(r.info);
+        }
+        return v;
+    }();
+    return infos;
+}
+
+const SoundBank::Info* SoundBank::find(std::string_view name) {
+    const Recipe* r = recipe(name);
+    return r ? &r->info : nullptr;
+}
+
+bool SoundBank::loops(std::string_view name) {
+    const Info* i = find(name);
+    return i && i->loop;
+}
+
+std::shared_ptr<engine::AudioClip> SoundBank::synthesise(std::string_view name) {
+    const Recipe* r = recipe(name);
+    if (!r) {
+        return nullptr;
+    }
+    dsp::Buffer samples = r->make();
+    dsp::normalise(samples, r->info.peakDb);
+    return engine::AudioClip::fromFloats(r->info.name, dsp::kRate, r->info.music ? 2 : 1, samples);
+}
+
+std::shared_ptr<engine::AudioClip> SoundBank::clip(std::string_view name) {
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    if (auto it = cache().find(name); it != cache().end()) {
+        return it->second;
+    }
+    auto made = synthesise(name);
+    if (made) {
+        cache().emplace(std::string(name), made);
+    }
+    return made;
+}
+
+void SoundBank::warmUp() {
+    for (const Info& i : entries()) {
+        clip(i.name);
+    }
+}
+
+void SoundBank::provide() {
+    engine::Resources::provide<engine::AudioClip>(kPrefix, [](const std::string& path) {
+        return clip(std::string_view(path).substr(std::string_view(kPrefix).size()));
+    });
+}
+
+} // namespace fb::content
