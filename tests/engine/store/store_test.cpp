@@ -133,6 +133,10 @@ struct KillCase {
     bool expectBatch;
 };
 
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StoreKilledMidBatch : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(StoreKilledMidBatch, BatchIsAllThereOrNotAtAll) {
@@ -265,6 +269,10 @@ std::string otherTables(const test::TempDir& dir) {
 std::string wrongColumns(const test::TempDir& dir) {
     return sqliteWith(
         dir, "CREATE TABLE kv (key INTEGER PRIMARY KEY, value TEXT); INSERT INTO kv VALUES (1, 'x')");
+}
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class StoreDamagedFile : public ::testing::TestWithParam<DamageCase> {};
