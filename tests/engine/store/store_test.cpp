@@ -345,6 +345,29 @@ TEST(Store, SecondDamageInTheSameSecondKeepsBothCopies) {
     EXPECT_EQ("second garbage", readBytes(aside[1]));
 }
 
+// Another copy of the game holding the file is not damage: nothing is moved, nothing is lost.
+TEST(Store, LockedByAnotherProgramIsLeftAlone) {
+    test::TempDir dir;
+    const std::string path = dir.file("progress.db");
+    {
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        s.setInt("HeartCount", 4);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &other));
+    ASSERT_EQ(SQLITE_OK, sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;",
+                                      nullptr, nullptr, nullptr));
+    test::LogCapture log;
+    Store s;
+    EXPECT_FALSE(s.open(path));
+    EXPECT_EQ(1, log.countAt(LogLevel::Error));
+    EXPECT_TRUE(filesStartingWith(dir.path(), "progress.db.damaged-").empty());
+    sqlite3_close(other);
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(4, s.getInt("HeartCount"));
+}
+
 TEST(Store, UnopenablePathFailsWithoutMovingAnything) {
     test::TempDir dir;
     fs::create_directories(dir.file("progress.db"));
