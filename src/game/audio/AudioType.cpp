@@ -44,4 +44,13 @@ const char* audioTypeName(int audioType) {
     return audioType >= 0 && audioType < kAudioTypeCount ? names[audioType] : "";
 }
 
+int audioTypeFromName(std::string_view name) {
+    for (int type = 0; type < kAudioTypeCount; ++type) {
+        if (name == audioTypeName(type)) {
+            return type;
+        }
+    }
+    return -1;
+}
+
 } // namespace fb

@@ -70,8 +70,11 @@ TEST_F(AudioControllerTest, EveryTypeHasItsOwnNamedSourceWithItsClip) {
         field[0] = static_cast<char>(std::tolower(field[0]));
         EXPECT_EQ(s->gameObject().name(), field);
         EXPECT_EQ(s->bus() == engine::AudioBus::Music, isMusic(type));
+        EXPECT_EQ(audioTypeFromName(audioTypeName(type)), type);
     }
     EXPECT_EQ(ac.source(0), ac.music_main);
+    EXPECT_EQ(audioTypeFromName("Sound_s_card"), 35);
+    EXPECT_EQ(audioTypeFromName("Sound_nothing"), -1);
     EXPECT_EQ(ac.source(35), ac.sound_s_card);
     EXPECT_EQ(ac.source(-1), nullptr);
     EXPECT_EQ(ac.source(36), nullptr);
