@@ -1,0 +1,199 @@
+#include "content/ui/Canvas.h"
+
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fb::content {
+
+glm::vec4 rgb(int r, int g, int b, float a) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a};
+}
+
+void Canvas::blend(int x, int y, glm::vec4 c) {
+    if (x < 0 || y < 0 || x >= width() || y >= height() || c.a <= 0) {
+        return;
+    }
+    std::uint8_t* p = image_.pixel(x, y);
+    const glm::vec4 d(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
+    const float a = c.a + d.a * (1 - c.a);
+    const glm::vec3 rgbOut = a > 0 ? (glm::vec3(c) * c.a + glm::vec3(d) * d.a * (1 - c.a)) / a : glm::vec3(0);
+    for (int k = 0; k < 3; ++k) {
+        p[k] = static_cast<std::uint8_t>(std::lround(std::clamp(rgbOut[k], 0.0f, 1.0f) * 255));
+    }
+    p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
+}
+
+void Canvas::fill(const Sdf& sdf, const Paint& paint) {
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            const glm::vec2 p(x + 0.5f, y + 0.5f);
+            const float cover = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
+            if (cover > 0) {
+                glm::vec4 c = paint(p);
+                c.a *= cover;
+                blend(x, y, c);
+            }
+        }
+    }
+    image_.touch();
+}
+
+void Canvas::fill(const Sdf& sdf, glm::vec4 colour) {
+    fill(sdf, [colour](glm::vec2) { return colour; });
+}
+
+Canvas::Sdf Canvas::roundRect(glm::vec2 min, glm::vec2 max, float radius) {
+    const glm::vec2 c = (min + max) * 0.5f;
+    const glm::vec2 half = (max - min) * 0.5f;
+    radius = std::min({radius, half.x, half.y});
+    return [=](glm::vec2 p) {
+        const glm::vec2 q = glm::abs(p - c) - (half - glm::vec2(radius));
+        return glm::length(glm::max(q, glm::vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+    };
+}
+
+Canvas::Sdf Canvas::circle(glm::vec2 centre, float radius) {
+    return [=](glm::vec2 p) { return glm::length(p - centre) - radius; };
+}
+
+Canvas::Sdf Canvas::ring(glm::vec2 centre, float radius, float thickness) {
+    return [=](glm::vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness * 0.5f; };
+}
+
+Canvas::Sdf Canvas::segment(glm::vec2 a, glm::vec2 b, float thickness) {
+    return [=](glm::vec2 p) {
+        const glm::vec2 pa = p - a, ba = b - a;
+        const float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
+        return glm::length(pa - ba * h) - thickness * 0.5f;
+    };
+}
+
+Canvas::Sdf Canvas::polygon(std::vector<glm::vec2> v) {
+    return [v](glm::vec2 p) {
+        float d = glm::dot(p - v[0], p - v[0]);
+        float s = 1;
+        for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+            const glm::vec2 e = v[j] - v[i], w = p - v[i];
+            const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+            d = std::min(d, glm::dot(b, b));
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) {
+                s = -s;
+            }
+        }
+        return s * std::sqrt(d);
+    };
+}
+
+Canvas::Sdf Canvas::star(glm::vec2 c, float outer, float inner, int points) {
+    std::vector<glm::vec2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / points - 3.14159265f / 2;
+        const float r = i % 2 ? inner : outer;
+        v.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * r);
+    }
+    return polygon(v);
+}
+
+Canvas::Sdf Canvas::unite(Sdf a, Sdf b) {
+    return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
+}
+
+Canvas::Sdf Canvas::subtract(Sdf a, Sdf b) {
+    return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
+}
+
+Canvas::Sdf Canvas::intersect(Sdf a, Sdf b) {
+    return [=](glm::vec2 p) { return std::max(a(p), b(p)); };
+}
+
+void Canvas::composite(const engine::Image& src, int fromRow) {
+    for (int y = std::max(0, fromRow); y < std::min(height(), src.height()); ++y) {
+        for (int x = 0; x < std::min(width(), src.width()); ++x) {
+            const std::uint8_t* p = src.pixel(x, y);
+            blend(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+        }
+    }
+    image_.touch();
+}
+
+Canvas::Sdf Canvas::outline(Sdf a, float thickness) {
+    return [=](glm::vec2 p) { return std::abs(a(p)) - thickness * 0.5f; };
+}
+
+Canvas::Paint Canvas::vertical(float y0, float y1, glm::vec4 top, glm::vec4 bottom) {
+    return [=](glm::vec2 p) {
+        const float t = std::clamp((p.y - y0) / std::max(y1 - y0, 1e-4f), 0.0f, 1.0f);
+        return top + (bottom - top) * t;
+    };
+}
+
+void Canvas::text(const std::string& s, glm::vec2 centre, float pixelHeight, glm::vec4 colour,
+                  glm::vec4 outlineColour, float outlinePx) {
+    engine::Font* font = engine::Font::get(engine::FontFace::Bold);
+    if (!font) {
+        return;
+    }
+    // Lay out in "units" of one pixel here: ask for half the size, the page is baked at 2x.
+    const float units = pixelHeight / engine::Font::kPixelsPerUnit;
+    const engine::TextLayout l = font->layout(s, units, 0, engine::TextAlign::Centre);
+    const engine::FontAtlas& page = font->atlas(units);
+    const engine::Image& img = page.image();
+    // Coverage of the text at canvas pixels, gathered from the page's glyph boxes.
+    const float scale = engine::Font::kPixelsPerUnit;
+    std::vector<float> cover(static_cast<size_t>(width()) * height(), 0.0f);
+    const glm::vec2 origin = centre + glm::vec2(-l.size.x, -l.size.y) * scale * 0.5f;
+    for (const auto& g : l.glyphs) {
+        // Layout y runs up from the block's top; canvas y runs down.
+        const glm::vec2 p0 = origin + glm::vec2(g.rect.min.x, -g.rect.max.y) * scale;
+        const glm::vec2 size = g.rect.size() * scale;
+        const glm::vec2 uvSize = g.uvMax - g.uvMin;
+        for (int y = 0; y < static_cast<int>(std::ceil(size.y)); ++y) {
+            for (int x = 0; x < static_cast<int>(std::ceil(size.x)); ++x) {
+                const int cx = static_cast<int>(p0.x) + x, cy = static_cast<int>(p0.y) + y;
+                if (cx < 0 || cy < 0 || cx >= width() || cy >= height()) {
+                    continue;
+                }
+                const glm::vec2 uv = g.uvMin + uvSize * (glm::vec2(x + 0.5f, y + 0.5f) / size);
+                const int ix = std::clamp(static_cast<int>(uv.x * img.width()), 0, img.width() - 1);
+                const int iy = std::clamp(static_cast<int>(uv.y * img.height()), 0, img.height() - 1);
+                float& c = cover[static_cast<size_t>(cy) * width() + cx];
+                c = std::max(c, img.pixel(ix, iy)[3] / 255.0f);
+            }
+        }
+    }
+    if (outlinePx > 0) {
+        const int r = static_cast<int>(std::ceil(outlinePx));
+        for (int y = 0; y < height(); ++y) {
+            for (int x = 0; x < width(); ++x) {
+                float best = 0;
+                for (int dy = -r; dy <= r && best < 1; ++dy) {
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int sx = x + dx, sy = y + dy;
+                        if (sx < 0 || sy < 0 || sx >= width() || sy >= height()) {
+                            continue;
+                        }
+                        const float fall =
+                            std::clamp(outlinePx + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+                        best = std::max(best, cover[static_cast<size_t>(sy) * width() + sx] * fall);
+                    }
+                }
+                glm::vec4 c = outlineColour;
+                c.a *= best;
+                blend(x, y, c);
+            }
+        }
+    }
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            glm::vec4 c = colour;
+            c.a *= cover[static_cast<size_t>(y) * width() + x];
+            blend(x, y, c);
+        }
+    }
+    image_.touch();
+}
+
+} // namespace fb::content

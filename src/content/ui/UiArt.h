@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/ui/SpriteAtlas.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fb::content {
+
+// Our UI art, drawn by code at start-up into one atlas at twice the 800 x 480 frame's
+// resolution: buttons, match icons, currency icons, card backgrounds, countdown digits, win and
+// lose titles, bars, frames, the joystick.
+class UiArt {
+public:
+    // Draws every sprite and packs them into an atlas named "ui".
+    static std::shared_ptr<engine::SpriteAtlas> build();
+    // Builds the atlas once and adds it to the library (the program's by default).
+    static void install(engine::AtlasLibrary& library = engine::AtlasLibrary::main());
+    // Every sprite name the atlas holds.
+    static std::vector<std::string> spriteNames();
+};
+
+} // namespace fb::content

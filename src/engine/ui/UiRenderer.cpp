@@ -1,0 +1,210 @@
+#include "engine/ui/UiRenderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/ScreenFrame.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRoot.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace fb::engine {
+namespace {
+
+const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScale;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
+    gl_Position = vec4(aPosition * uScale, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColour;
+out vec4 outColour;
+void main() {
+    outColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+unsigned compile(GLenum type, const char* source) {
+    const unsigned s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::error(std::string("UI shader: ") + log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+} // namespace
+
+UiRenderer::~UiRenderer() {
+    if (!program_) {
+        return;
+    }
+    releaseTextures();
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+}
+
+bool UiRenderer::init() {
+    if (program_) {
+        return true;
+    }
+    if (!glGetString(GL_VERSION)) {
+        Log::error("UI renderer: no GL context");
+        return false;
+    }
+    const unsigned vs = compile(GL_VERTEX_SHADER, kVertex);
+    const unsigned fs = compile(GL_FRAGMENT_SHADER, kFragment);
+    if (!vs || !fs) {
+        return false;
+    }
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        Log::error("UI shader did not link");
+        glDeleteProgram(program_);
+        program_ = 0;
+        return false;
+    }
+    scaleLocation_ = glGetUniformLocation(program_, "uScale");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<void*>(offsetof(UiVertex, colour)));
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+unsigned UiRenderer::textureFor(const Image* image) {
+    if (!image || image->empty()) {
+        return white_;
+    }
+    auto it = textures_.find(image);
+    if (it != textures_.end() && it->second.version == image->version()) {
+        return it->second.texture;
+    }
+    unsigned tex = 0;
+    if (it != textures_.end()) {
+        tex = it->second.texture;
+    } else {
+        glGenTextures(1, &tex);
+    }
+    // Premultiplied, so that linear filtering never bleeds dark fringes from clear pixels.
+    std::vector<std::uint8_t> pm(image->pixels());
+    for (size_t i = 0; i < pm.size(); i += 4) {
+        const unsigned a = pm[i + 3];
+        for (int k = 0; k < 3; ++k) {
+            pm[i + k] = static_cast<std::uint8_t>((pm[i + k] * a + 127) / 255);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pm.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    textures_[image] = {tex, image->version()};
+    return tex;
+}
+
+void UiRenderer::releaseTextures() {
+    for (auto& [img, up] : textures_) {
+        (void)img;
+        glDeleteTextures(1, &up.texture);
+    }
+    textures_.clear();
+}
+
+void UiRenderer::draw(const UiRoot& root, int viewportWidth, int viewportHeight) {
+    root.buildBatch(batch_);
+    drawBatch(batch_, root.frame().frameWidth(), viewportWidth, viewportHeight);
+}
+
+void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int vh) {
+    if (!program_ || batch.vertices().empty() || vw <= 0 || vh <= 0) {
+        return;
+    }
+    glViewport(0, 0, vw, vh);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_);
+    glUniform2f(scaleLocation_, 2.0f / frameWidth, 2.0f / ScreenFrame::kHeight);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
+                 batch.vertices().data(), GL_STREAM_DRAW);
+    const float ppu = static_cast<float>(vh) / ScreenFrame::kHeight;
+    for (const UiDrawCommand& cmd : batch.commands()) {
+        if (cmd.clip) {
+            const Rect& c = *cmd.clip;
+            const int x0 = static_cast<int>(std::floor((c.min.x + frameWidth * 0.5f) * ppu));
+            const int y0 = static_cast<int>(std::floor((c.min.y + ScreenFrame::kHeight * 0.5f) * ppu));
+            const int x1 = static_cast<int>(std::ceil((c.max.x + frameWidth * 0.5f) * ppu));
+            const int y1 = static_cast<int>(std::ceil((c.max.y + ScreenFrame::kHeight * 0.5f) * ppu));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, textureFor(cmd.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(cmd.firstVertex),
+                     static_cast<GLsizei>(cmd.vertexCount));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+} // namespace fb::engine

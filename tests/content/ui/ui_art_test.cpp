@@ -1,0 +1,147 @@
+#include "content/ui/UiArt.h"
+#include "content/ui/UiSampleScreen.h"
+#include "engine/ui/OffscreenContext.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiRoot.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fb::content {
+namespace {
+
+std::string repoPath(const std::string& rel) {
+    // This file is tests/content/ui/ui_art_test.cpp.
+    return (std::filesystem::path(__FILE__).parent_path() / "../../.." / rel).lexically_normal().string();
+}
+
+TEST(UiArt, HoldsEverySpriteTheScreensName) {
+    engine::AtlasLibrary lib;
+    UiArt::install(lib);
+    const char* used[] = {"sprite_game_shoot",
+                          "sprite_game_pass",
+                          "sprite_game_block",
+                          "sprite_game_steal",
+                          "sprite_game_switch",
+                          "sprite_game_count3",
+                          "sprite_game_count2",
+                          "sprite_game_count1",
+                          "sprite_gameover_win",
+                          "sprite_gameover_lose",
+                          "sprite_coingroup_coin",
+                          "sprite_coingroup_gem",
+                          "sprite_card_offesneBg",
+                          "sprite_card_controlBg",
+                          "sprite_card_balanceBg",
+                          "sprite_teammanage_btn1",
+                          "sprite_teammanage_btn2",
+                          "sprite_teammanage_btn3",
+                          "sprite_teammanage_btn4",
+                          "sprite_teammanage_tagOffense",
+                          "sprite_teammanage_tagControl",
+                          "sprite_teammanage_tagBalance",
+                          "sprite_teammanage_infobtn",
+                          "sprite_teammanage_infobtn2",
+                          "sprite_teammanage_clothe",
+                          "sprite_teammanage_ball",
+                          "sprite_teammanage_action",
+                          "sprite_dialog_btn",
+                          "sprite_dialog_btn3",
+                          "sprite_btn_bg2",
+                          "sprite_achievement_star",
+                          "sprite_achievement_star_gray",
+                          "sprite_achievement_btn1",
+                          "sprite_achievement_btn2",
+                          "sprite_bounus_normal",
+                          "sprite_bounus_advance",
+                          "sprite_bounus_coin",
+                          "sprite_bounus_gem",
+                          "sprite_game_pause",
+                          "sprite_coingroup_heart",
+                          "sprite_icon_lock",
+                          "sprite_icon_plus",
+                          "sprite_joystick_bg",
+                          "sprite_joystick_knob",
+                          "sprite_bar_bg",
+                          "sprite_bar_fill",
+                          "sprite_frame",
+                          "sprite_panel",
+                          "sprite_dialog_bg"};
+    test::LogCapture log;
+    for (const char* name : used) {
+        EXPECT_TRUE(lib.has(name)) << name;
+    }
+    EXPECT_EQ(log.countAt(engine::LogLevel::Warning), 0);
+}
+
+TEST(UiArt, EveryFrameHasPaintAndSaneBorders) {
+    auto atlas = UiArt::build();
+    const engine::Image& img = atlas->image();
+    for (const auto& [name, f] : atlas->frames()) {
+        int painted = 0;
+        for (int y = f.y; y < f.y + f.height; ++y) {
+            for (int x = f.x; x < f.x + f.width; ++x) {
+                painted += img.pixel(x, y)[3] > 0;
+            }
+        }
+        EXPECT_GT(painted, f.width * f.height / 20) << name << " is nearly empty";
+        EXPECT_LT(f.border.x + f.border.z, f.width) << name;
+        EXPECT_LT(f.border.y + f.border.w, f.height) << name;
+        EXPECT_EQ(f.pixelsPerUnit, 2) << name;
+    }
+    EXPECT_EQ(atlas->frames().size(), UiArt::spriteNames().size()) << "duplicate sprite names";
+}
+
+// Differences allowed: a few levels on most pixels, a handful of pixels more (driver rounding).
+void expectClose(const engine::Image& got, const engine::Image& want) {
+    ASSERT_EQ(got.width(), want.width());
+    ASSERT_EQ(got.height(), want.height());
+    size_t bad = 0;
+    double total = 0;
+    for (size_t i = 0; i < got.pixels().size(); ++i) {
+        const int d = std::abs(int(got.pixels()[i]) - int(want.pixels()[i]));
+        total += d;
+        bad += d > 24;
+    }
+    const double n = static_cast<double>(got.pixels().size());
+    EXPECT_LT(bad / n, 0.005) << "too many pixels differ from the reference";
+    EXPECT_LT(total / n, 1.5) << "mean difference from the reference";
+}
+
+TEST(UiSample, RendersLikeTheReferenceImage) {
+    engine::OffscreenContext gl;
+    if (!gl.open(1280, 720)) {
+        GTEST_SKIP() << "no GL context: " << gl.error();
+    }
+    engine::UiRoot root;
+    root.setScreenSize(1280, 720);
+    UiSampleScreen::build(root);
+    engine::UiRenderer renderer;
+    ASSERT_TRUE(renderer.init());
+    gl.begin(0, 0, 0, 1);
+    renderer.draw(root, gl.width(), gl.height());
+    engine::Image shot = gl.read();
+    for (size_t i = 3; i < shot.pixels().size(); i += 4) {
+        shot.pixels()[i] = 255; // the framebuffer's alpha is not part of the picture
+    }
+
+    const std::string ref = repoPath("tests/engine/ui/reference/ui_sample.png");
+    if (std::getenv("FB_UPDATE_REFERENCE")) {
+        std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
+        ASSERT_TRUE(shot.savePng(ref));
+        ASSERT_TRUE(shot.savePng(repoPath("docs/ui-sample.png")));
+    }
+    auto want = engine::Image::loadPng(ref);
+    ASSERT_TRUE(want.has_value()) << "missing reference " << ref << " (run with FB_UPDATE_REFERENCE=1)";
+    expectClose(shot, *want);
+    if (::testing::Test::HasFailure()) {
+        shot.savePng(::testing::TempDir() + "ui_sample_actual.png");
+    }
+}
+
+} // namespace
+} // namespace fb::content
