@@ -54,5 +54,7 @@ const char* audioTypeName(int audioType);
 inline const char* audioTypeName(AudioType type) {
     return audioTypeName(static_cast<int>(type));
 }
+// The number of a type by its name, or -1 (callers holding a name pass the result to play).
+int audioTypeFromName(std::string_view name);
 
 } // namespace fb
