@@ -515,4 +515,23 @@ bool GameHelper::isNextDay_TimeBonus() {
     return next;
 }
 
+void GameHelper::setParaTeam_QuickPlay(int userLevel) {
+    for (int& level : quickplay_para_level) {
+        level = std::clamp(engine::Random::range(userLevel - 3, userLevel + 4), 1, kMaxLevel);
+    }
+}
+
+bool GameHelper::SimulateNPCGameResult(const std::string& rate1, const std::string& rate2, int level1,
+                                       int level2, int type1, int type2) {
+    auto value = [](const std::string& r) {
+        return r == "A" ? 4 : r == "B" ? 3 : r == "C" ? 2 : r == "D" ? 1 : 0;
+    };
+    const int r1 = value(rate1), r2 = value(rate2);
+    const int s1 = 5 * level1 + 10 + (r1 > r2 ? 15 * (r1 - r2) : 0);
+    const int s2 = 5 * level2 + (r1 < r2 ? 15 * r2 : 0);
+    auto known = [](int t) { return t >= 0 && t <= 2; };
+    const int k = known(type1) && known(type2) && type1 != type2 ? 0 : 10;
+    return engine::Random::range(0, s1 + s2 + k + 1) < s1;
+}
+
 } // namespace fb

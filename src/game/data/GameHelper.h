@@ -71,6 +71,13 @@ public:
     static int dayOfYear(int year, int month, int day);
     static int weekday(int year, int month, int day);
 
+    // Quick play: one computer level per club team row, around the user's level.
+    static inline std::array<int, 32> quickplay_para_level{};
+    static void setParaTeam_QuickPlay(int userLevel);
+    // True when the first of two computer teams wins their game.
+    static bool SimulateNPCGameResult(const std::string& rate1, const std::string& rate2, int level1,
+                                      int level2, int type1, int type2);
+
     // A team of the rate list, favouring teams with few cards (both packages use it).
     static int pickWeighted(const std::vector<int>& list);
 };

@@ -210,6 +210,25 @@ TEST_F(GameHelperTest, MaxLevelSixUnlocksTwoMovesAndThreeCostumes) {
     EXPECT_TRUE(GameData::IsUnlockBall[2]);
 }
 
+TEST_F(GameHelperTest, QuickPlayLevelsStayWithinThreeAndTheLevelRange) {
+    for (int user : {1, 5, 10}) {
+        GameHelper::setParaTeam_QuickPlay(user);
+        for (int level : GameHelper::quickplay_para_level) {
+            EXPECT_GE(level, std::max(1, user - 3));
+            EXPECT_LE(level, std::min(10, user + 3));
+        }
+    }
+}
+
+TEST_F(GameHelperTest, ComputerGamesFavourTheStrongerSide) {
+    int wins = 0;
+    for (int i = 0; i < 2000; ++i) {
+        wins += GameHelper::SimulateNPCGameResult("A", "D", 8, 2, 0, 1) ? 1 : 0;
+    }
+    // s1 = 40 + 10 + 45 = 95, s2 = 10, k = 0: 95 of 106 draws win.
+    EXPECT_NEAR(wins / 2000.0, 95.0 / 106.0, 0.03);
+}
+
 TEST_F(GameHelperTest, CalendarDaysAndWeekdays) {
     EXPECT_EQ(GameHelper::dayOfYear(2024, 3, 1), 61);
     EXPECT_EQ(GameHelper::dayOfYear(2023, 12, 31), 365);
