@@ -7,6 +7,8 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "game/ui/MyScreen.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,17 +46,33 @@ int run(int argc, char** argv) {
         engine::Log::openFile(engine::Paths::dataFile("fastbreak.log"));
     }
     engine::Random::seed(o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::time(nullptr)));
+    // A damaged save is moved aside by the store itself; only a folder we cannot write stops us.
+    if (!engine::Store::main().open(engine::Paths::dataFile("progress.db"))) {
+        engine::Log::error("cannot open the saved progress; playing without saving");
+    }
+    if (!o.quality.empty()) {
+        MyScreen::overridePhoneType(o.quality == "low"      ? PhoneType::LOW
+                                    : o.quality == "middle" ? PhoneType::MIDDLE
+                                                            : PhoneType::HIGH);
+    }
 
     if (o.headless || o.simulate) {
+        MyScreen::setScreenSize(o.width, o.height);
         return runHeadless(o);
     }
     Window window;
     if (!window.open(o.width, o.height, o.mute)) {
         std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
                      window.error().c_str());
+        MyScreen::setScreenSize(o.width, o.height);
         return runHeadless(o);
     }
-    return window.loop(o.seconds);
+    int w = 0, h = 0;
+    window.drawableSize(w, h);
+    MyScreen::setScreenSize(w, h);
+    const int status = window.loop(o.seconds);
+    engine::Store::main().close();
+    return status;
 }
 
 } // namespace fb::app

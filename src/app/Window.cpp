@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -55,11 +56,30 @@ int Window::loop(std::optional<float> seconds) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
+    engine::Input& input = engine::Input::main();
+    // Mouse and touch positions come in window coordinates, which differ from drawable pixels on
+    // high-density screens.
+    auto resizeInput = [&] {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        input.setWindowSize(w, h);
+    };
+    resizeInput();
     while (running) {
+        input.beginFrame();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
                 running = false;
+            } else if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    resizeInput();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // Fingers and keys held when the window went away must not stay held.
+                    input.releaseAll();
+                }
+            } else {
+                input.handleEvent(e);
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
