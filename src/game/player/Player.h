@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Routine.h"
 #include "game/player/PlayerAI.h"
 #include "game/utils/BaseObject.h"
 #include "game/utils/StateMachine.h"
@@ -6,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,7 @@ public:
 
     // Engine hooks.
     void awake() override;
+    void start() override;
     void fixedUpdate(float dt) override;
     void onDestroy() override;
 
@@ -188,6 +191,11 @@ public:
 
     // Moves the bone objects onto the pose of the clip player.
     void syncBones();
+    // The lay-up or dunk of a computer player: the shadow follows the root bone.
+    void startRootMotionCom();
+    void stopRootMotionCom();
+    // A successful block has handed the play on.
+    bool block_is_handoff = false;
     // Elapsed time counted by the state itself (the machine's own clock is not advanced here).
     float stateTime = 0;
 
@@ -198,7 +206,14 @@ public:
     static inline const std::string boneRoot = "root";
     static inline const std::string boneBall = "ballholder_L";
 
+    // Builds the look of an aura effect object on its first use ("Effect/0" to "Effect/2");
+    // without one the effect is an empty object of that name.
+    static inline std::function<void(engine::GameObject& effect, const std::string& path)> effectFactory;
+
 private:
+    void applyDeviceTrims();
+    engine::Routine mirrorRoutine();
+    engine::Routine rootMotionRoutine();
     engine::GameObject* findOrMakeBone(const std::string& name);
     void setNumberTextureScale(const glm::vec2& scale, const glm::vec2& offset);
     bool materialsLooked_ = false;

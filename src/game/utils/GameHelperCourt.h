@@ -36,12 +36,15 @@ struct GameHelperCourt {
     static bool MoveTo(engine::GameObject* ball, glm::vec3 target, float speed);
     static bool isReachTargetPos(const Player* player, const glm::vec3& target);
 
-    // Ray probe of movement and path clearing: a ray from `from` along the unit `direction`,
-    // `length` long, that ignores triggers and the ball; answers the object hit or null. Until the
-    // physics world is wired in nothing is ever hit; tests put their own probe here.
-    using RayProbe = std::function<engine::GameObject*(const glm::vec3& from, const glm::vec3& direction, float length)>;
+    // Ray of movement and path clearing: from `from` along the unit `direction`, `length` long,
+    // blind to triggers and the ball and to the caster `ignore`. True on a hit; `hitObject` gets
+    // the player object hit (null for a static collider). Uses the scene's physics world unless
+    // a probe is set (tests).
+    using RayProbe = std::function<bool(const glm::vec3& from, const glm::vec3& direction, float length,
+                                        const engine::GameObject* ignore, engine::GameObject** hitObject)>;
     static inline RayProbe rayProbe;
-    static engine::GameObject* rayCast(const glm::vec3& from, const glm::vec3& direction, float length);
+    static bool rayCast(const glm::vec3& from, const glm::vec3& direction, float length,
+                        const engine::GameObject* ignore, engine::GameObject** hitObject = nullptr);
 };
 
 } // namespace fb

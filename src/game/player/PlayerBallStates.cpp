@@ -1,0 +1,536 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/data/DSS.h"
+#include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAIStates.h"
+#include "game/player/PlayerMatch.h"
+#include "game/utils/AnimationName.h"
+#include "game/utils/GameHelperCourt.h"
+#include "game/utils/Global.h"
+#include "game/utils/MathHelper.h"
+
+namespace fb {
+
+using AN = AnimationName;
+using match::Stat;
+
+namespace {
+
+constexpr float kAtOnce = -1;
+
+bool outsideTutorial() { return !match::isTutorialRunning(); }
+
+void lockControls() { match::setLocks(false, true, true, true); }
+void unlockAll() { match::setLocks(false, false, false, false); }
+
+float normalized(const Player& p, const char* clip) {
+    return p.myAnimation ? p.myAnimation->normalizedTime(clip) : 0;
+}
+
+glm::vec3 ballPos() {
+    glm::vec3 b(0);
+    match::ballPosition(b);
+    return b;
+}
+
+bool ballWithinReach(const Player& p) {
+    glm::vec3 b;
+    return match::ballPosition(b) && MathHelper::getSqrDistance_vec2(p.getPosition(), b) < DSS::ReboundDistance;
+}
+
+bool inRebound(const Player* p) { return p && p->isInState(PlayerStateBehavior_Rebound::getInstance()); }
+
+Player* firstOtherNotRebounding(const Team* team, const Player* a, const Player* b, const Player* c) {
+    for (int i = 0; i < 5; ++i) {
+        Player* p = match::teamPlayer(team, i);
+        if (p && p != a && p != b && p != c && !inRebound(p)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+void chase(Player* p) {
+    if (p) {
+        p->AI->do_chase_ball();
+    }
+}
+
+} // namespace
+
+// ---- Pass --------------------------------------------------------------------------------------
+
+void PlayerStateBehavior_PassBall::enter(Player& player) {
+    Player* receiver = match::teamCatchPassPlayer(player);
+    if (receiver) {
+        player.LookAt(receiver->getPosition());
+    }
+    const bool twoClips = player.getData_Level() > 3;
+    player.playAnimation(twoClips && MathHelper::isInPercent(50) ? AN::player_pass2 : AN::player_pass, 1, kAtOnce);
+    match::ballSetPassReceiver(receiver);
+    player.getBallInHand();
+    match::ballDoPass();
+    match::playSound("Sound_layup");
+    if (outsideTutorial() && player.isUser()) {
+        lockControls();
+    }
+}
+
+void PlayerStateBehavior_PassBall::fixedUpdate(Player& player) {
+    if (player.IsPlayingAnimation()) {
+        return;
+    }
+    engine::GameObject* ball = match::ballObject();
+    if (player.isBallInHand() || (ball && ball->parent() == player.myTransform)) {
+        player.getBallOutHand();
+    }
+    if (!player.isUser()) {
+        player.AI->changeState(PlayerAIState_Offense_FindPos::getInstance());
+    } else {
+        player.do_idle();
+    }
+}
+
+void PlayerStateBehavior_PassBall::exit(Player& player) {
+    player.stopAnimation();
+    if (outsideTutorial() && player.isUser()) {
+        unlockAll();
+    }
+}
+
+// ---- Catch -------------------------------------------------------------------------------------
+
+void PlayerStateBehavior_CatchBall::enter(Player& player) {
+    if (player.catch_is_normal_catch) {
+        player.playAnimation(AN::player_catchball, 1, kAtOnce);
+    } else {
+        if (MathHelper::isInPercent(50)) {
+            player.setMirrorAnimation();
+        }
+        player.playAnimation(AN::player_catchball2, 1, 0.2f);
+    }
+    player.LookAt(MathHelper::setY(ballPos(), 0));
+    if (!player.isUser()) {
+        player.AI->changeState(PlayerAIState_Offense_CatchBall::getInstance());
+    } else {
+        if (Player* previous = match::userControlPlayer(); previous && previous != &player) {
+            previous->AI->changeState(PlayerAIState_Offense_FindPos::getInstance());
+        }
+        match::setUserControlPlayer(&player);
+        if (outsideTutorial()) {
+            lockControls();
+        }
+    }
+}
+
+void PlayerStateBehavior_CatchBall::fixedUpdate(Player& player) {
+    glm::vec3 ball;
+    if (match::ballPosition(ball) && MathHelper::getSqrDistance(player.getPosition(), MathHelper::setY(ball, 0)) < 0.5f &&
+        !player.isBallInHand()) {
+        player.getBallInHand();
+    }
+    if (player.IsPlayingAnimation() || !player.isBallInHand()) {
+        return;
+    }
+    if (!player.isUser() && match::countFreeThrow() <= 0) {
+        if (match::tutorialStep() == match::TutorialStep::Game_Shoot) {
+            player.AI->time_Stop = 100000;
+            match::doTutorial(match::TutorialStep::Game_Steal);
+        }
+        player.AI->changeState(PlayerAIState_Offense_Dribble::getInstance());
+    } else {
+        player.do_dribble_stay();
+        match::doTutorial(match::TutorialStep::Game_Shoot);
+    }
+}
+
+void PlayerStateBehavior_CatchBall::exit(Player& player) {
+    player.stopAnimation();
+    if (outsideTutorial() && !match::isCourtInFreeThrow() && player.isUser()) {
+        unlockAll();
+    }
+    player.setNormalAnimation();
+}
+
+// ---- Inbound pass ------------------------------------------------------------------------------
+
+void PlayerStateBehavior_BaseLineThrow::enter(Player& player) {
+    Player* receiver = nullptr;
+    if (!player.isUser()) {
+        for (int i = 0; i < 5 && !receiver; ++i) {
+            Player* p = match::teamPlayer(player.team, i);
+            if (p && p != &player && p->AI->isInState(PlayerAIState_AcceptBaseLineBall::getInstance())) {
+                receiver = p;
+            }
+        }
+    } else {
+        receiver = match::teamClosestTeammate(player);
+        if (receiver && receiver == match::userControlPlayer()) {
+            for (int i = 0; i < 5; ++i) {
+                Player* p = match::teamPlayer(player.team, i);
+                if (p && p != &player && p != receiver &&
+                    p->AI->isInState(PlayerAIState_AcceptBaseLineBall::getInstance())) {
+                    p->AI->changeState(PlayerAIState_Offense_FindPos::getInstance());
+                    break;
+                }
+            }
+        }
+    }
+    if (!receiver) {
+        engine::Log::error("not find player");
+    }
+    match::ballSetPassReceiver(receiver);
+    if (receiver) {
+        player.LookAt(receiver->getPosition());
+    }
+    player.playAnimation(AN::player_baseline, 1, kAtOnce);
+    player.getBallInHand();
+    match::ballDoBaseline();
+}
+
+void PlayerStateBehavior_BaseLineThrow::fixedUpdate(Player& player) {
+    if (!player.IsPlayingAnimation()) {
+        player.AI->changeState(PlayerAIState_AfterBaseLine::getInstance());
+    }
+}
+
+void PlayerStateBehavior_BaseLineThrow::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+
+// ---- Steal -------------------------------------------------------------------------------------
+
+void PlayerStateBehavior_Steal::enter(Player& player) {
+    Player* holder = match::teamControlBallPlayer(player.getParaTeam());
+    if (player.isUser()) {
+        player.steal_is_success =
+            holder && holder->isInState(PlayerStateBehavior_Dribble_Stay::getInstance()) &&
+            MathHelper::getSqrDistance(player.getPosition(), holder->getPosition()) < 2 &&
+            DSS::IsStealSuccess(&player, static_cast<float>(player.getData_Steal()), false);
+        if (player.steal_is_success || player.isUserControlPlayer()) {
+            lockControls();
+        }
+    }
+    if (holder) {
+        player.LookAt(holder->getPosition());
+    }
+    if (!player.steal_is_success) {
+        player.playAnimation(AN::player_steal_fail, 1.5f, 0.3f);
+        return;
+    }
+    player.getBallInHand();
+    player.playAnimation(AN::player_steal_success, 1, 0.5f);
+    match::playSound("Sound_catch");
+    match::ballDoSteal();
+    if (player.isUser()) {
+        player.isUserRightHand = false;
+        Player* robbed = holder ? holder : match::closestOpponent(player);
+        if (robbed) {
+            robbed->AI->changeState(PlayerAIState_Tumble::getInstance());
+        }
+        match::countStat(player, Stat::STEALS);
+        match::playSound(MathHelper::isInPercent(50) ? "Sound_audience_women" : "Sound_audience_man");
+    } else {
+        if (Player* userHolder = match::teamControlBallPlayer(player.getParaTeam())) {
+            userHolder->isControlBall = false;
+            userHolder->changeState(PlayerStateBehavior_Tumble::getInstance());
+        }
+        match::countStat(player, Stat::STEALS);
+    }
+}
+
+void PlayerStateBehavior_Steal::fixedUpdate(Player& player) {
+    if (!player.steal_is_success) {
+        if (player.isUser() && !player.IsPlayingAnimation()) {
+            player.isControlBall = false;
+            player.changeState(PlayerStateBehavior_Defense::getInstance());
+        }
+        return;
+    }
+    const bool playing = player.IsPlayingAnimation(AN::player_steal_success);
+    const float t = normalized(player, AN::player_steal_success);
+    const glm::vec3 pos = player.getPosition();
+    if (!playing || t > 0.9f) {
+        match::courtOnGrabedRebound(&player);
+        return;
+    }
+    if (t > 0.4f && t <= 0.5f) {
+        if (!player.isMirror) {
+            const float x = pos.x;
+            if ((player.isAttackLeft() && x > 0) || (!player.isAttackLeft() && x < 0)) {
+                player.setMirrorAnimation();
+            }
+        }
+        const glm::vec3 right = player.myTransform->right();
+        GameHelperCourt::MoveTo(&player, player.isMirror ? pos - right : pos + right,
+                                Global::NormalMoveSpeed_Player + 2, false);
+    } else if (t > 0.5f && t <= 0.9f) {
+        GameHelperCourt::MoveTo(&player, player.getOffenseBasketPos(), Global::NormalMoveSpeed_Player, true);
+    }
+}
+
+void PlayerStateBehavior_Steal::exit(Player& player) {
+    player.stopAnimation();
+    player.setNormalAnimation();
+    if (player.isUserControlPlayer()) {
+        unlockAll();
+    }
+    if (match::tutorialStep() == match::TutorialStep::Game_Steal && match::isTutorialRunning()) {
+        match::tutorialStealEnded(player.steal_is_success);
+    }
+}
+
+// ---- Block -------------------------------------------------------------------------------------
+
+int PlayerStateBehavior_Block::blockLeftFrame(float normalizedTime) {
+    const int left = 30 - static_cast<int>(normalizedTime * 60);
+    return left < 0 || left > 15 ? 15 : left;
+}
+
+void PlayerStateBehavior_Block::enter(Player& player) {
+    Player* shooter = match::ballShooter();
+    if (shooter) {
+        player.LookAt(MathHelper::setY(shooter->getPosition(), 0));
+    }
+    player.block_is_handoff = false;
+    player.block_is_foul = false;
+    const bool dunkOrLayUp = match::ballIsDunk() || match::ballIsLayUp();
+    player.block_is_success = !dunkOrLayUp && DSS::IsBlockSuccess(&player);
+    const bool controlled = player.isUserControlPlayer();
+
+    if (player.block_is_success) {
+        if (!controlled) {
+            player.wait_frame = 15;
+            player.playAnimation(AN::player_defense, 1, 0.8f);
+        } else {
+            player.wait_frame = 0;
+            player.playAnimation(AN::player_block_success, 1, kAtOnce);
+        }
+        const glm::vec3 ball = ballPos();
+        glm::vec3 point = player.trans_RightHand ? player.trans_RightHand->position() : player.getPosition();
+        point.y = player.heightType == HeightType::BIG ? 3.14f : player.heightType == HeightType::NORMAL ? 2.95f : 2.85f;
+        glm::vec3 back = ball - MathHelper::setY(player.getPosition(), ball.y + 0.3f);
+        back.y = 0;
+        match::ballSetBlock(&player, point, back);
+        match::countStat(player, Stat::BLOCKS);
+        return;
+    }
+
+    if (!controlled) {
+        if (MathHelper::isInPercent(25)) {
+            // He does not jump at all.
+            player.AI->changeState(PlayerAIState_Defense_Defense::getInstance());
+            return;
+        }
+        player.playAnimation(AN::player_block_fail, 1, 0.8f);
+        if (match::ballIsDunk()) {
+            return;
+        }
+    } else {
+        player.playAnimation(AN::player_block_fail, 1, 0.8f);
+        if (dunkOrLayUp) {
+            return;
+        }
+    }
+    player.block_is_foul = DSS::IsBlockFoul(player.paraPlayer, &player);
+}
+
+void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
+    const bool controlled = player.isUserControlPlayer();
+    if (!player.block_is_success) {
+        if (player.block_is_foul && player.IsPlayingAnimation(AN::player_block_fail) &&
+            normalized(player, AN::player_block_fail) > 0.7f && !match::isCourtInFoul()) {
+            player.block_is_foul = false;
+            const bool shotAtLeft = !player.isAttackLeft();
+            match::setCountFreeThrow(GameHelperCourt::IsInThreePointArea(match::ballShootPos(), shotAtLeft) ? 3 : 2);
+            match::showEvent(player.isUser(), player.number, "Illegal Defense");
+            match::courtDoFoulBlock(player);
+            return;
+        }
+        if (!player.IsPlayingAnimation()) {
+            if (!player.isUser()) {
+                player.AI->changeState(PlayerAIState_Defense_GrabRebound::getInstance());
+            } else {
+                player.do_idle();
+            }
+        }
+        return;
+    }
+
+    if (player.block_is_handoff) {
+        return;
+    }
+    if (player.wait_frame >= 0 || (player.isUser() && controlled)) {
+        --player.wait_frame;
+    } else if (!player.IsPlayingAnimation(AN::player_block_success) && player.wait_frame != -2) {
+        player.playAnimation(AN::player_block_success, 1, kAtOnce);
+        player.wait_frame = -2;
+    }
+
+    if (match::ballIsShooting()) {
+        match::ballDoBlock(blockLeftFrame(normalized(player, AN::player_block_success)));
+    }
+
+    const bool clipDone = player.IsPlayingAnimation(AN::player_block_success) &&
+                          normalized(player, AN::player_block_success) > 0.9f;
+    const bool looseAndIdle = !player.IsPlayingAnimation() && !match::ballIsHeld() && match::isBallInRebound();
+    if (!clipDone && !looseAndIdle) {
+        return;
+    }
+    player.block_is_handoff = true;
+    Player* matchUp = player.paraPlayer;
+    Player* shooter = match::ballShooter();
+    if (!player.isUser()) {
+        player.AI->changeState(PlayerAIState_ChaseBall::getInstance());
+        if (matchUp && matchUp->isUserControlPlayer()) {
+            matchUp->do_idle();
+            chase(match::teamClosestTeammate(*matchUp));
+        } else {
+            chase(matchUp);
+        }
+    } else if (controlled) {
+        player.do_idle();
+        Player* mate = match::teamClosestTeammate(player);
+        if (inRebound(mate)) {
+            chase(firstOtherNotRebounding(player.team, &player, mate, nullptr));
+        } else {
+            chase(mate);
+        }
+        Player* chaser = matchUp;
+        if (matchUp && matchUp == shooter) {
+            chaser = match::teamClosestTeammate(*matchUp);
+        }
+        chase(chaser);
+        chase(firstOtherNotRebounding(player.getParaTeam(), chaser, shooter, nullptr));
+    } else {
+        chase(&player);
+        chase(matchUp && matchUp == shooter ? match::teamClosestTeammate(*matchUp) : matchUp);
+    }
+}
+
+void PlayerStateBehavior_Block::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+
+// ---- Rebound -----------------------------------------------------------------------------------
+
+void PlayerStateBehavior_Rebound::enter(Player& player) {
+    player.playAnimation(MathHelper::isInPercent(50) ? AN::player_grabrebound_new2 : AN::player_grabrebound_new, 1,
+                         kAtOnce);
+    player.rebound_is_success = false;
+    Player* rival = nullptr;
+    for (int i = 0; i < 5 && !rival; ++i) {
+        Player* p = match::teamPlayer(player.getParaTeam(), i);
+        if (p && inRebound(p)) {
+            rival = p;
+        }
+    }
+    if (!ballWithinReach(player) || !match::isBallInRebound() || match::ballIsRebounded()) {
+        return;
+    }
+    if (!rival) {
+        player.rebound_is_success = true;
+        return;
+    }
+    const float mine = static_cast<float>(player.getData_Rebound());
+    const float theirs = static_cast<float>(rival->getData_Rebound());
+    const float chance = mine + theirs > 0 ? mine / (mine + theirs) * 100 : 50;
+    player.rebound_is_success = MathHelper::isInPercent(chance);
+    rival->rebound_is_success = !player.rebound_is_success;
+}
+
+void PlayerStateBehavior_Rebound::fixedUpdate(Player& player) {
+    if (player.rebound_is_success && !ballWithinReach(player) && !match::ballIsRebounded()) {
+        player.rebound_is_success = false;
+    }
+    glm::vec3 ball;
+    const float handY = player.trans_RightHand ? player.trans_RightHand->position().y : player.getPosition().y;
+    if (match::ballPosition(ball) && ball.y < handY + 0.1f && player.rebound_is_success && match::isBallInRebound()) {
+        match::ballSetRebounded(true);
+        player.getBallInHand();
+        match::ballDoReboundInHand();
+        match::countStat(player, Stat::REBOUNDS);
+        match::playSound("Sound_catch");
+    }
+    if (player.IsPlayingAnimation()) {
+        return;
+    }
+    if (!player.rebound_is_success) {
+        player.do_idle();
+    } else if (player.isUser()) {
+        match::courtOnGrabedRebound(&player);
+    } else {
+        player.do_dribble_stay();
+    }
+}
+
+void PlayerStateBehavior_Rebound::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+
+// ---- Jump ball ---------------------------------------------------------------------------------
+
+namespace {
+
+void tipBall(Player& player, float h) {
+    match::courtSetUserGetJumpBall(player.isUser());
+    match::ballSetJumpBalled(true);
+    engine::Log::info("GetComponent<Rigidbody>().velocity = Vector3.zero");
+    Player* guard = match::teamPlayer(player.team, static_cast<int>(PlayerType::POINTGUARD));
+    const glm::vec3 impulse = guard ? MathHelper::setY(guard->getPosition(), h) : glm::vec3(0, h, 0);
+    match::ballTip(impulse);
+    if (guard) {
+        guard->AI->do_chase_ball();
+    }
+    match::playSound("Sound_cheer_score");
+    match::playSound("Sound_catch");
+}
+
+} // namespace
+
+void PlayerStateBehavior_JumpBall::enter(Player& player) {
+    player.playAnimation(AN::player_jumpball, 1, 0.8f);
+    if (player.isAttackLeft()) {
+        player.setMirrorAnimation();
+    } else {
+        player.setNormalAnimation();
+    }
+    glm::vec3 cam;
+    if (match::cameraPos(cam)) {
+        player.LookAt(MathHelper::setY(cam, 0));
+    }
+    if (outsideTutorial() && player.isUser()) {
+        lockControls();
+    }
+}
+
+void PlayerStateBehavior_JumpBall::fixedUpdate(Player& player) {
+    glm::vec3 ball;
+    if (match::ballIsJumpBalled() || !match::ballPosition(ball)) {
+        return;
+    }
+    if (match::tutorialStep() == match::TutorialStep::Game_JumpBall && match::isTutorialRunning()) {
+        if (!player.isUser()) {
+            return;
+        }
+        if (ball.y > 2.8f) {
+            tipBall(player, -0.5f);
+        } else if (!player.IsPlayingAnimation() && ball.y < 1) {
+            tipBall(player, 1);
+        }
+        return;
+    }
+    const glm::vec3 hand = player.trans_LeftHand ? player.trans_LeftHand->position() : player.getPosition();
+    if (ball.y > 2.8f && hand.y >= ball.y - 0.1f && MathHelper::getSqrDistance(hand, ball) < 0.9f) {
+        tipBall(player, -0.6f);
+    }
+}
+
+void PlayerStateBehavior_JumpBall::exit(Player& player) {
+    player.stopAnimation();
+    player.setNormalAnimation();
+    if (player.paraPlayer && !player.paraPlayer->isInState(PlayerStateBehavior_JumpBall::getInstance())) {
+        match::ballSetJumpBalled(true);
+    }
+    if (outsideTutorial() && player.isUser()) {
+        unlockAll();
+    }
+}
+
+} // namespace fb
