@@ -8,6 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
+#include "game/data/GameData.h"
+#include "game/data/LoadData.h"
+#include "game/data/TableError.h"
 #include "game/ui/MyScreen.h"
 
 #include <chrono>
@@ -17,7 +20,22 @@
 namespace fb::app {
 namespace {
 
+// Tables and saved progress, once the screen size is known. A bad table stops start-up.
+bool loadGameData() {
+    try {
+        LoadData::LoadDataInResource();
+    } catch (const TableError& e) {
+        std::fprintf(stderr, "fastbreak: bad data table: %s\n", e.what());
+        return false;
+    }
+    GameData::load();
+    return true;
+}
+
 int runHeadless(const Options& o) {
+    if (!loadGameData()) {
+        return 1;
+    }
     const float seconds = o.seconds.value_or(10.0f);
     engine::Engine::runFor(seconds);
     std::printf("headless run: %.2f s of game time, %lld fixed steps\n", engine::Time::time(),
@@ -70,6 +88,9 @@ int run(int argc, char** argv) {
     int w = 0, h = 0;
     window.drawableSize(w, h);
     MyScreen::setScreenSize(w, h);
+    if (!loadGameData()) {
+        return 1;
+    }
     const int status = window.loop(o.seconds);
     engine::Store::main().close();
     return status;

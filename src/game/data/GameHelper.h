@@ -1,4 +1,6 @@
 #pragma once
+#include "game/utils/GameHelperCourt.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@ namespace fb {
 
 // Team ratings and the rules of the card economy: rate lists, ownership, package dealing, card
 // surplus, level-bound unlocks and the calendar checks of the shop and the time bonus.
-class GameHelper {
+class GameHelper : public GameHelperCourt {
 public:
     using Abilities = std::array<int, 8>; // point2, point3, pass, speed, rebound, steal, block, physical
     using Growth = std::array<int, 7>;    // entry k is added on the step up to level k + 2
