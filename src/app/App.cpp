@@ -11,6 +11,8 @@
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
 #include "game/data/TableError.h"
+#include "game/host/HostFactory.h"
+#include "game/host/Platform.h"
 #include "game/ui/MyScreen.h"
 
 #include <chrono>
@@ -68,6 +70,7 @@ int run(int argc, char** argv) {
     if (!engine::Store::main().open(engine::Paths::dataFile("progress.db"))) {
         engine::Log::error("cannot open the saved progress; playing without saving");
     }
+    Platform::setHost(makeHost(o.host));
     if (!o.quality.empty()) {
         MyScreen::overridePhoneType(o.quality == "low"      ? PhoneType::LOW
                                     : o.quality == "middle" ? PhoneType::MIDDLE

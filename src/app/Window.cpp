@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/data/GameData.h"
+#include "game/host/Platform.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -77,11 +79,15 @@ int Window::loop(std::optional<float> seconds) {
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Fingers and keys held when the window went away must not stay held.
                     input.releaseAll();
+                    GameData::save();
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    GameData::save();
                 }
             } else {
                 input.handleEvent(e);
             }
         }
+        Platform::deliverQueued();
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>((now - last) / freq);
         last = now;
@@ -96,6 +102,7 @@ int Window::loop(std::optional<float> seconds) {
             running = false;
         }
     }
+    GameData::save();
     return 0;
 }
 
