@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GpuHandle.h"
-#include "engine/render/OffscreenContext.h"
+#include "engine/render/OffscreenGlContext.h"
 #include "engine/render/RenderTarget.h"
 
 #include <GLES3/gl3.h>
@@ -14,8 +14,8 @@
 
 namespace fb::engine {
 
-Image readFramebuffer() {
-    Image img;
+FrameImage readFramebuffer() {
+    FrameImage img;
     GLint vp[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, vp);
     img.width = vp[2];
@@ -39,7 +39,7 @@ Image readFramebuffer() {
     return img;
 }
 
-bool writePng(const std::string& path, const Image& image) {
+bool writePng(const std::string& path, const FrameImage& image) {
     if (image.width <= 0 || image.rgba.empty()) {
         Log::warning("screenshot: nothing to write to " + path);
         return false;
@@ -59,19 +59,19 @@ bool saveScreenshot(const std::string& path) {
     return writePng(path, readFramebuffer());
 }
 
-Image renderFrame(Scene& scene, Camera& camera, int width, int height, render::Quality quality) {
-    std::unique_ptr<OffscreenContext> own;
+FrameImage renderFrame(Scene& scene, Camera& camera, int width, int height, render::Quality quality) {
+    std::unique_ptr<OffscreenGlContext> own;
     if (SDL_GL_GetCurrentContext() && !GpuContext::alive()) {
         GpuContext::begin();
     }
     if (!SDL_GL_GetCurrentContext()) {
-        own = std::make_unique<OffscreenContext>();
+        own = std::make_unique<OffscreenGlContext>();
         if (!own->create()) {
             Log::warning("screenshot: no GL context: " + own->error());
             return {};
         }
     }
-    Image img;
+    FrameImage img;
     {
         RenderTarget target(width, height);
         if (!target.valid()) {

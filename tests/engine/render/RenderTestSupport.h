@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/OffscreenContext.h"
+#include "engine/render/OffscreenGlContext.h"
 #include "engine/render/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 namespace fb::test {
 
 // One offscreen GL context for the whole test binary; null when this machine has none.
-inline engine::OffscreenContext* glContext() {
-    static std::unique_ptr<engine::OffscreenContext> ctx = [] {
-        auto c = std::make_unique<engine::OffscreenContext>();
+inline engine::OffscreenGlContext* glContext() {
+    static std::unique_ptr<engine::OffscreenGlContext> ctx = [] {
+        auto c = std::make_unique<engine::OffscreenGlContext>();
         if (!c->create()) {
             c.reset();
         }
@@ -39,7 +39,7 @@ struct ImageDiff {
 
 // Compares with the reference PNG `dir`/`name`. FB_UPDATE_REFERENCE=1 in the environment writes
 // the picture as the new reference instead (after a deliberate change of the art).
-inline ImageDiff compareWithReference(const engine::Image& image, const std::string& dir,
+inline ImageDiff compareWithReference(const engine::FrameImage& image, const std::string& dir,
                                       const std::string& name) {
     ImageDiff d;
     const std::string path = dir + "/" + name;

@@ -48,7 +48,7 @@ MeshRenderer& addBox(Scene& s, const char* name, glm::vec3 pos, std::shared_ptr<
     return r;
 }
 
-glm::vec4 pixelAt(const Image& img, int x, int yFromTop) {
+glm::vec4 pixelAt(const FrameImage& img, int x, int yFromTop) {
     const std::uint8_t* p = &img.rgba[static_cast<std::size_t>((yFromTop * img.width + x) * 4)];
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
@@ -201,7 +201,7 @@ TEST(GlRenderer, DrawsLitAndUnlitBoxesLikeTheReference) {
     MeshRenderer& lit = addBox(s, "green", {-1.2f, 0, 5}, colourMaterial("green", {0, 1, 0, 1}, "Lit"));
     lit.gameObject().setEulerAngles({30, 40, 0});
     addBox(s, "glass", {0, 0, 3}, colourMaterial("glass", {1, 1, 1, 0.5f}, "Unlit/Transparent"));
-    const Image img = renderFrame(s, cam, 96, 64);
+    const FrameImage img = renderFrame(s, cam, 96, 64);
     ASSERT_EQ(img.width, 96);
     // Not mirrored: the red box (+x) is on the right.
     auto at = [&](glm::vec3 w) {
@@ -227,7 +227,7 @@ TEST(GlRenderer, MissingTextureDrawsTheFallbackChecker) {
     mat->mainTexture = Texture::fallback();
     mat->mainTexture->repeat = true;
     addBox(s, "box", {0, 0, 3}, mat);
-    const Image img = renderFrame(s, cam, 32, 32);
+    const FrameImage img = renderFrame(s, cam, 32, 32);
     ASSERT_FALSE(img.rgba.empty());
     const glm::vec4 c = pixelAt(img, 16, 16);
     EXPECT_GT(c.r, 0.4f); // magenta and grey, never plain white
@@ -252,7 +252,7 @@ TEST(GlRenderer, SkinnedVerticesMoveWithTheirBone) {
     r.materials = {colourMaterial("white", glm::vec4(1))};
     r.setClipPlayer(&player);
     player.pose(glm::translate(glm::mat4(1), glm::vec3(1, 0, 0)));
-    const Image img = renderFrame(s, cam, 64, 32);
+    const FrameImage img = renderFrame(s, cam, 64, 32);
     ASSERT_FALSE(img.rgba.empty());
     const glm::vec3 moved = cam.worldToScreen({1, 0, 3.75f}, {64, 32});
     EXPECT_LT(pixelAt(img, 32, 16).r, 0.1f);                        // moved away from the centre...

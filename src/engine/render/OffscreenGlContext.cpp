@@ -1,4 +1,4 @@
-#include "engine/render/OffscreenContext.h"
+#include "engine/render/OffscreenGlContext.h"
 
 #include "engine/render/GpuHandle.h"
 
@@ -6,7 +6,7 @@
 
 namespace fb::engine {
 
-OffscreenContext::~OffscreenContext() {
+OffscreenGlContext::~OffscreenGlContext() {
     if (context_) {
         GpuContext::end();
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -19,7 +19,7 @@ OffscreenContext::~OffscreenContext() {
     }
 }
 
-bool OffscreenContext::create() {
+bool OffscreenGlContext::create() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error_ = SDL_GetError();
@@ -45,7 +45,7 @@ bool OffscreenContext::create() {
     return true;
 }
 
-void OffscreenContext::makeCurrent() {
+void OffscreenGlContext::makeCurrent() {
     if (context_) {
         SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), static_cast<SDL_GLContext>(context_));
     }

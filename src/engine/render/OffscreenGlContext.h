@@ -5,12 +5,12 @@ namespace fb::engine {
 
 // An OpenGL ES 3.0 context of our own on a hidden SDL window, for tests, screenshots and the
 // benchmark (SDL_VIDEODRIVER=offscreen works without a display). Draw into a RenderTarget.
-class OffscreenContext {
+class OffscreenGlContext {
 public:
-    OffscreenContext() = default;
-    ~OffscreenContext();
-    OffscreenContext(const OffscreenContext&) = delete;
-    OffscreenContext& operator=(const OffscreenContext&) = delete;
+    OffscreenGlContext() = default;
+    ~OffscreenGlContext();
+    OffscreenGlContext(const OffscreenGlContext&) = delete;
+    OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;
 
     // False (with error()) when no ES 3.0 context can be made here.
     bool create();

@@ -1,0 +1,326 @@
+#include "content/models/ArenaModel.h"
+
+#include "content/models/NetSwish.h"
+#include "content/textures/ArenaTextures.h"
+#include "content/textures/Canvas.h"
+#include "content/textures/KitTexture.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
+
+namespace fb::content {
+namespace {
+using engine::GameObject;
+using engine::Material;
+using engine::Mesh;
+using engine::MeshBuilder;
+using MatPtr = std::shared_ptr<Material>;
+
+constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kRimZ = 12.325f, kRimY = 3.05f, kLine = 0.05f;
+constexpr float kPi = glm::pi<float>();
+
+MatPtr material(const char* name, const char* shader, std::shared_ptr<engine::Texture> tex = nullptr,
+                glm::vec4 colour = glm::vec4(1)) {
+    auto m = std::make_shared<Material>(name, shader);
+    m->mainTexture = std::move(tex);
+    m->colour = colour;
+    return m;
+}
+
+// Floor paint sits just above the wood in layers; each layer a transparent queue.
+MatPtr paint(const char* name, glm::vec4 colour, int queue) {
+    auto m = material(name, "Unlit/Transparent", nullptr, glm::min(colour, glm::vec4(1)));
+    m->queue = queue;
+    return m;
+}
+
+GameObject& addMesh(engine::Scene& s, GameObject* parent, const char* name, std::shared_ptr<Mesh> mesh,
+                    MatPtr mat, engine::Detail detail = engine::Detail::Always) {
+    mesh->markDirty();
+    GameObject& o = s.createObject(name, parent);
+    auto& r = o.addComponent<engine::MeshRenderer>(std::move(mesh), std::vector<MatPtr>{std::move(mat)});
+    r.detail = detail;
+    return o;
+}
+
+// Flat rectangle on the floor at height y, x0..x1 by z0..z1, facing up.
+void floorRect(MeshBuilder& b, float x0, float x1, float z0, float z1, float y) {
+    b.quad({x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}, {x0 / 4, z1 / 4, x1 / 4, z0 / 4});
+}
+
+// Rectangle outline of line width on the floor.
+void outline(MeshBuilder& b, float x0, float x1, float z0, float z1, float y) {
+    const float h = kLine * 0.5f;
+    floorRect(b, x0 - h, x1 + h, z0 - h, z0 + h, y);
+    floorRect(b, x0 - h, x1 + h, z1 - h, z1 + h, y);
+    floorRect(b, x0 - h, x0 + h, z0 + h, z1 - h, y);
+    floorRect(b, x1 - h, x1 + h, z0 + h, z1 - h, y);
+}
+
+void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaColours& c) {
+    auto wood = std::make_shared<Mesh>("floor");
+    {
+        MeshBuilder b(*wood);
+        floorRect(b, -12, 12, -19, 19, 0);
+    }
+    auto woodMat = material("floor", "Lit", ArenaTextures::floor());
+    woodMat->rim = 0.0f;
+    addMesh(s, root, "floor", wood, woodMat);
+
+    // Apron: the band outside the court lines.
+    auto apron = std::make_shared<Mesh>("ground");
+    {
+        MeshBuilder b(*apron);
+        const float X = 9.6f, Z = 16.2f;
+        floorRect(b, -X, X, kHalfLength, Z, 0.002f);
+        floorRect(b, -X, X, -Z, -kHalfLength, 0.002f);
+        floorRect(b, -X, -kHalfWidth, -kHalfLength, kHalfLength, 0.002f);
+        floorRect(b, kHalfWidth, X, -kHalfLength, kHalfLength, 0.002f);
+    }
+    a.ground = paint("material_ground", c.ground, 0);
+    addMesh(s, root, "ground", apron, a.ground);
+
+    // Keys: an outer band and the inner paint; the centre circle takes the inner colour.
+    auto keyOut = std::make_shared<Mesh>("key_out"), keyIn = std::make_shared<Mesh>("key_in");
+    {
+        MeshBuilder bo(*keyOut), bi(*keyIn);
+        const float kx = 2.45f, kz = kHalfLength - 5.8f, band = 0.3f;
+        for (float sz : {1.0f, -1.0f}) {
+            auto Z = [&](float z) { return sz * z; };
+            auto rect = [&](MeshBuilder& b, float x0, float x1, float z0, float z1) {
+                floorRect(b, x0, x1, std::min(Z(z0), Z(z1)), std::max(Z(z0), Z(z1)), 0.003f);
+            };
+            rect(bo, -kx, kx, kz, kz + band);
+            rect(bo, -kx, -kx + band, kz + band, kHalfLength);
+            rect(bo, kx - band, kx, kz + band, kHalfLength);
+            rect(bi, -kx + band, kx - band, kz + band, kHalfLength);
+        }
+        bi.disc({0, 0.003f, 0}, 1.8f, 48, {0, 0, 0, 0});
+    }
+    a.threeSecondsOut = paint("material_threeseconds_out", c.threeSecondsOut, 1);
+    a.threeSecondsIn = paint("material_threeseconds_in", c.threeSecondsIn, 1);
+    addMesh(s, root, "threeseconds_out", keyOut, a.threeSecondsOut);
+    addMesh(s, root, "threeseconds_in", keyIn, a.threeSecondsIn);
+
+    // Lines.
+    auto lines = std::make_shared<Mesh>("lines");
+    {
+        MeshBuilder b(*lines);
+        const float y = 0.005f, h = kLine * 0.5f;
+        outline(b, -kHalfWidth, kHalfWidth, -kHalfLength, kHalfLength, y);
+        floorRect(b, -kHalfWidth, kHalfWidth, -h, h, y);
+        b.arcBand({0, y, 0}, 1.8f - h, 1.8f + h, 0, 2 * kPi, 64);
+        for (float sz : {1.0f, -1.0f}) {
+            const float kz = sz * (kHalfLength - 5.8f);
+            outline(b, -2.45f, 2.45f, std::min(kz, sz * kHalfLength), std::max(kz, sz * kHalfLength), y);
+            // Free-throw circle: the half away from the basket.
+            const float away = sz > 0 ? kPi : 0;
+            b.arcBand({0, y, kz}, 1.8f - h, 1.8f + h, away - kPi / 2, away + kPi / 2, 32);
+            // Three-point arc of 7.25 around the floor point under the rim, baseline to baseline.
+            const float reach = std::acos(-(kHalfLength - kRimZ) / 7.25f);
+            b.arcBand({0, y, sz * kRimZ}, 7.25f - h, 7.25f + h, away - reach, away + reach, 72);
+            // No-charge arc.
+            b.arcBand({0, y, sz * kRimZ}, 1.25f - h, 1.25f + h, away - kPi / 2, away + kPi / 2, 24);
+        }
+    }
+    a.line = paint("material_line", c.line, 2);
+    addMesh(s, root, "lines", lines, a.line);
+
+    // Centre-court logo: a 10 m plane, scaled to 4 m by default.
+    auto plane = std::make_shared<Mesh>("logo_plane");
+    // Local x is the texture's width; turned so that it reads from the broadcast side.
+    MeshBuilder(*plane).quad({-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5}, {0, 1, 1, 0});
+    a.logo = paint("logo", glm::vec4(1), 3);
+    GameObject& logo = addMesh(s, root, "logo", plane, a.logo, engine::Detail::CentreLogo);
+    logo.setLocalPosition({0, 0.006f, 0});
+    logo.setLocalScale({0.4f, 1, 0.4f});
+    logo.setLocalEulerAngles({0, 90, 0});
+    a.centreLogo = &logo;
+}
+
+void buildBaskets(engine::Scene& s, GameObject* root, ArenaModel& a) {
+    auto glass = std::make_shared<Mesh>("backboard"), rim = std::make_shared<Mesh>("rim"),
+         support = std::make_shared<Mesh>("basketry");
+    MeshBuilder bg(*glass), br(*rim), bs(*support);
+    for (float sz : {1.0f, -1.0f}) {
+        const float face = sz * (kRimZ + 0.375f);
+        // Backboard: 1.8 x 1.05, bottom at 2.9; the front face carries the markings.
+        const float z0 = face, z1 = face + sz * 0.04f;
+        bg.quad({sz * 0.9f, 2.9f, z0}, {-sz * 0.9f, 2.9f, z0}, {-sz * 0.9f, 3.95f, z0},
+                {sz * 0.9f, 3.95f, z0});
+        bg.quad({-sz * 0.9f, 2.9f, z1}, {sz * 0.9f, 2.9f, z1}, {sz * 0.9f, 3.95f, z1},
+                {-sz * 0.9f, 3.95f, z1});
+        br.torus({0, kRimY, sz * kRimZ}, 0.228f, 0.011f, 28, 6);
+        br.box({0, kRimY - 0.02f, sz * (kRimZ + 0.3f)}, {0.16f, 0.05f, 0.15f});
+        // Support: base block behind the baseline, padded post, boom to the board.
+        const float postZ = sz * 16.3f;
+        bs.box({0, 0.45f, postZ + sz * 0.5f}, {1.2f, 0.9f, 1.9f}, {0, 0, 1, 1});
+        bs.box({0, 2.0f, postZ}, {0.32f, 2.4f, 0.32f}, {0, 0, 1, 1});
+        bs.box({0, 3.35f, sz * (kRimZ + 0.4f + 1.8f)}, {0.22f, 0.3f, 3.6f}, {0, 0.4f, 1, 0.6f});
+        bs.box({0, 3.42f, face + sz * 0.1f}, {0.6f, 0.5f, 0.12f}, {0, 0.4f, 1, 0.6f});
+        // Pad on the backboard's lower edge.
+        bs.box({0, 2.87f, face + sz * 0.02f}, {1.84f, 0.07f, 0.09f}, {0, 0.45f, 1, 0.55f});
+    }
+    auto glassMat = material("backboard", "Unlit/Transparent", ArenaTextures::backboard());
+    glassMat->doubleSided = true;
+    glassMat->queue = 5;
+    addMesh(s, root, "backboards", glass, glassMat);
+    auto rimMat = material("rim", "Lit", nullptr, {0.95f, 0.38f, 0.08f, 1});
+    rimMat->rim = 0.4f;
+    addMesh(s, root, "rims", rim, rimMat);
+    a.basketry = material("material_basketry", "Lit", ArenaTextures::basketry(1));
+    addMesh(s, root, "basketry", support, a.basketry);
+
+    // Nets: one object each so they swish on their own.
+    auto netMat = material("net", "Lit", ArenaTextures::net());
+    netMat->blend = engine::BlendMode::Cutout;
+    netMat->doubleSided = true;
+    netMat->rim = 0;
+    for (float sz : {1.0f, -1.0f}) {
+        auto mesh = std::make_shared<Mesh>("net");
+        mesh->dynamic = true;
+        MeshBuilder b(*mesh);
+        b.loft({{-0.42f, 0.14f, 0.14f}, {-0.2f, 0.19f, 0.19f}, {0, 0.225f, 0.225f}}, 16, {0, 0, 4, 2}, false,
+               false);
+        GameObject& net = addMesh(s, root, sz > 0 ? "net_left" : "net_right", mesh, netMat);
+        net.setLocalPosition({0, kRimY - 0.01f, sz * kRimZ});
+        auto& swish = net.addComponent<NetSwish>();
+        swish.mesh = mesh;
+        for (const auto& v : mesh->vertices) {
+            swish.rest.push_back(v.position);
+        }
+        (sz > 0 ? a.netLeft : a.netRight) = &net;
+    }
+}
+
+// Stands on the far side (x > 10) and behind both baselines, with crowd sprites on every row.
+void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
+    auto steps = std::make_shared<Mesh>("stands"), upper = std::make_shared<Mesh>("secondfloor"),
+         crowd = std::make_shared<Mesh>("people"), boards = std::make_shared<Mesh>("billboard"),
+         benches = std::make_shared<Mesh>("bench"), walls = std::make_shared<Mesh>("walls"),
+         adboard = std::make_shared<Mesh>("adboard"), fansUser = std::make_shared<Mesh>("fans_user"),
+         fansCom = std::make_shared<Mesh>("fans_com");
+    MeshBuilder bs(*steps), bu(*upper), bc(*crowd), bb(*boards), bn(*benches), bw(*walls), ba(*adboard),
+        bfu(*fansUser), bfc(*fansCom);
+    const int rows = 9;
+    const float x0 = 10.8f, depth = 0.85f, rise = 0.42f;
+    unsigned seed = 1;
+    auto spectator = [&](MeshBuilder& b, glm::vec3 base, glm::vec3 facing, float seatW) {
+        // A sprite 0.6 wide standing on its seat, facing the court.
+        const int cell = static_cast<int>(hashNoise(static_cast<int>(seed++), 3, 21) * 32) % 32;
+        const float u0 = static_cast<float>(cell % 8) / 8, v1 = 1 - static_cast<float>(cell / 8) / 4;
+        const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), facing)) * (seatW * 0.5f);
+        const float jitter = hashNoise(static_cast<int>(seed), 7, 3) * 0.08f;
+        const glm::vec3 p = base + glm::vec3(0, jitter, 0);
+        b.quad(p - side, p + side, p + side + glm::vec3(0, 0.7f, 0), p - side + glm::vec3(0, 0.7f, 0),
+               {u0 + 1.0f / 8, v1 - 0.25f, u0, v1});
+    };
+    auto fan = [&](MeshBuilder& b, glm::vec3 base) {
+        // Low-poly fan in a team shirt: body in the kit's shirt, head in skin.
+        b.box(base + glm::vec3(0, 0.3f, 0), {0.2f, 0.4f, 0.36f}, {0.05f, 0.6f, 0.2f, 0.9f});
+        b.sphere(base + glm::vec3(0, 0.62f, 0), glm::vec3(0.1f), 6, 4, {0.05f, 0.05f, 0.2f, 0.45f});
+    };
+    // Far side: rows rising away from the court.
+    for (int r = 0; r < rows; ++r) {
+        const float x = x0 + static_cast<float>(r) * depth, y = 0.3f + static_cast<float>(r) * rise;
+        bs.box({x + depth * 0.5f, y * 0.5f, 0}, {depth, y, 36}, {0, 0, 18, 1});
+        for (float z = -17.2f; z <= 17.2f; z += 0.62f) {
+            const bool fanSection = r < 2 && std::abs(z) > 2.5f && std::abs(z) < 9.0f;
+            if (fanSection) {
+                fan(z > 0 ? bfu : bfc, {x + 0.45f, y, z});
+            } else if (hashNoise(static_cast<int>(z * 10), r, 5) < 0.9f) {
+                spectator(bc, {x + 0.35f, y, z}, {-1, 0, 0}, 0.62f);
+            }
+        }
+    }
+    // Behind the baselines.
+    for (float sz : {1.0f, -1.0f}) {
+        for (int r = 0; r < 6; ++r) {
+            const float z = sz * (18.0f + static_cast<float>(r) * depth),
+                        y = 0.3f + static_cast<float>(r) * rise;
+            bs.box({0, y * 0.5f, z + sz * depth * 0.5f}, {24, y, depth}, {0, 0, 12, 1});
+            for (float x = -11.5f; x <= 11.5f; x += 0.62f) {
+                if (hashNoise(static_cast<int>(x * 10), r + 20, 5) < 0.85f) {
+                    spectator(bc, {x, y, z + sz * 0.35f}, {0, 0, -sz}, 0.62f);
+                }
+            }
+        }
+    }
+    // Upper stand behind the far rows, its fascia carrying the billboards.
+    const float ux = x0 + rows * depth + 0.4f, uy = 0.3f + rows * rise + 1.2f;
+    bb.quad({ux, uy - 1.1f, -18}, {ux, uy - 1.1f, 18}, {ux, uy, 18}, {ux, uy, -18}, {6, 0, 0, 1});
+    for (int r = 0; r < 6; ++r) {
+        const float x = ux + 0.5f + static_cast<float>(r) * 0.9f, y = uy + static_cast<float>(r) * 0.55f;
+        bu.box({x, y - 0.3f, 0}, {0.9f, 0.6f, 38}, {0, 0, 19, 1});
+        for (float z = -18.0f; z <= 18.0f; z += 0.62f) {
+            if (hashNoise(static_cast<int>(z * 10), r + 40, 5) < 0.8f) {
+                spectator(bc, {x, y, z}, {-1, 0, 0}, 0.62f);
+            }
+        }
+    }
+    // Walls and roof edge in a dark arena tone.
+    bw.box({ux + 7, 9, 0}, {1, 18, 60});
+    bw.box({0, 9, 25}, {60, 18, 1});
+    bw.box({0, 9, -25}, {60, 18, 1});
+
+    // Courtside advert board (rolls in v) and the boards behind the baskets.
+    const float ax = 9.9f, ah = 0.9f;
+    ba.quad({ax, 0, -9}, {ax, 0, 9}, {ax, ah, 9}, {ax, ah, -9}, {3, 0.9f, 0, 1.0f});
+    ba.box({ax + 0.1f, ah * 0.5f, 0}, {0.2f, ah, 18}, {0, 0.9f, 0.01f, 0.91f});
+    for (float sz : {1.0f, -1.0f}) {
+        const float z = sz * 17.4f;
+        ba.quad({sz * 8, 0, z}, {-sz * 8, 0, z}, {-sz * 8, ah, z}, {sz * 8, ah, z}, {2.5f, 0.9f, 0, 1.0f});
+        // Benches beyond each end of the board: seats with backs.
+        for (float zz = 9.8f; zz <= 16.4f; zz += 0.6f) {
+            const glm::vec3 seat(9.0f, 0.45f, sz * zz);
+            bn.box(seat, {0.5f, 0.1f, 0.52f}, {0, 0, 1, 1});
+            bn.box(seat + glm::vec3(0.25f, 0.35f, 0), {0.08f, 0.6f, 0.52f}, {0, 0, 1, 1});
+            bn.box(seat + glm::vec3(0, -0.23f, 0), {0.06f, 0.44f, 0.06f}, {0, 0, 0.1f, 1});
+        }
+    }
+
+    auto standMat = material("stands", "Lit", ArenaTextures::secondFloor(1));
+    standMat->rim = 0;
+    addMesh(s, root, "stands", steps, standMat);
+    a.secondFloor = material("material_secondfloor", "Lit", ArenaTextures::secondFloor(1));
+    a.secondFloor->rim = 0;
+    addMesh(s, root, "secondfloor", upper, a.secondFloor);
+    a.billboard = material("material_billboard", "Unlit/Texture", ArenaTextures::billboard(1));
+    addMesh(s, root, "billboard", boards, a.billboard);
+    a.adChangeUv = material("material_ad_changeuv", "Unlit/Texture", ArenaTextures::advertBoard());
+    addMesh(s, root, "adboard", adboard, a.adChangeUv);
+    a.bench = material("material_bench", "Lit", ArenaTextures::bench(1));
+    addMesh(s, root, "bench", benches, a.bench);
+    auto wallMat = material("walls", "Unlit/Texture", nullptr, {0.07f, 0.08f, 0.12f, 1});
+    addMesh(s, root, "walls", walls, wallMat);
+
+    GameObject& people = s.createObject("people", root);
+    a.people = &people;
+    auto crowdMat = material("people", "Unlit/Texture", ArenaTextures::people(), {0.92f, 0.92f, 0.92f, 1});
+    crowdMat->blend = engine::BlendMode::Cutout;
+    crowdMat->doubleSided = true;
+    addMesh(s, &people, "crowd", crowd, crowdMat, engine::Detail::Crowd);
+    a.userTeamPeople =
+        material("materialUserTeamPeople", "Lit", makeKitTexture({{0.1f, 0.3f, 0.8f}, {0.1f, 0.3f, 0.8f}}));
+    a.userTeamPeople->skinMask = true;
+    a.userTeamPeople->colour = glm::vec4(0.72f, 0.55f, 0.45f, 1);
+    a.comTeamPeople = a.userTeamPeople->clone("materialComTeamPeople");
+    a.comTeamPeople->mainTexture = makeKitTexture({{0.8f, 0.15f, 0.1f}, {0.8f, 0.15f, 0.1f}});
+    addMesh(s, &people, "fans_user", fansUser, a.userTeamPeople, engine::Detail::Crowd);
+    addMesh(s, &people, "fans_com", fansCom, a.comTeamPeople, engine::Detail::Crowd);
+}
+} // namespace
+
+ArenaModel buildArena(engine::Scene& scene, const ArenaColours& colours) {
+    ArenaModel a;
+    a.root = &scene.createObject("arena");
+    buildFloor(scene, a.root, a, colours);
+    buildBaskets(scene, a.root, a);
+    buildStands(scene, a.root, a);
+    return a;
+}
+
+} // namespace fb::content
