@@ -1,0 +1,92 @@
+#pragma once
+#include "engine/input/Input.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fb::engine {
+
+class UiRoot;
+class Widget;
+
+// Runs an input script (--script FILE): one command per line, '#' starts a comment.
+//   wait SECONDS                      wait_until CONDITION [ARGS...] [TIMEOUT]
+//   click NAME                        press NAME SECONDS
+//   drag NAME DX DY SECONDS           key_down KEY / key_up KEY (SDL key names: S, Space, Escape)
+//   screenshot FILE                   quit
+// Widgets are found by name in the UI; clicks, presses and drags are synthetic mouse events at
+// the widget's centre through Input, so they travel the real path. Conditions are predicates
+// the game registers with the number of arguments they take; a wait_until without a timeout
+// gives up after kDefaultTimeout seconds. The first failing command stops the run, and error()
+// names it with its line.
+class ScriptRunner {
+public:
+    using Condition = std::function<bool(const std::vector<std::string>& args)>;
+    static constexpr float kDefaultTimeout = 10;
+
+    ScriptRunner(Input& input, UiRoot& ui);
+
+    void registerCondition(const std::string& name, int argumentCount, Condition condition);
+    // Saves the current frame to a file; returns false when it could not.
+    void setScreenshotHook(std::function<bool(const std::string& path)> hook) {
+        screenshot_ = std::move(hook);
+    }
+    void setQuitHook(std::function<void()> hook) { quit_ = std::move(hook); }
+
+    // Reads and checks the whole script; false (with error()) on an unreadable file or bad line.
+    bool loadFile(const std::string& path);
+    bool loadText(const std::string& text, const std::string& sourceName = "script");
+
+    // One frame: runs commands until one has to wait. Call once per frame with real time.
+    void update(float realDt);
+
+    bool running() const { return !commands_.empty() && !finished_ && !failed_; }
+    bool finished() const { return finished_; }
+    bool failed() const { return failed_; }
+    bool quitRequested() const { return quitRequested_; }
+    const std::string& error() const { return error_; }
+    // 0 when the script ran to its end or quit, 1 when it failed.
+    int exitCode() const { return failed_ ? 1 : 0; }
+    int currentLine() const;
+
+private:
+    enum class Kind { Wait, WaitUntil, Click, Press, Drag, KeyDown, KeyUp, Screenshot, Quit };
+    struct Command {
+        Kind kind;
+        int line;
+        std::string text;
+        std::vector<std::string> args;
+        float seconds = 0;
+        glm::vec2 delta{0};
+        SDL_Keycode key = SDLK_UNKNOWN;
+    };
+    struct Registered {
+        int arity;
+        Condition fn;
+    };
+
+    bool parseLine(const std::string& line, int number, Command& out, std::string& why) const;
+    // Runs the current command for this frame; true when it is done.
+    bool step(Command& c, float realDt);
+    void fail(const Command& c, const std::string& why);
+    Widget* target(const Command& c);
+
+    Input& input_;
+    UiRoot& ui_;
+    std::map<std::string, Registered> conditions_;
+    std::function<bool(const std::string&)> screenshot_;
+    std::function<void()> quit_;
+    std::string source_;
+    std::vector<Command> commands_;
+    size_t pc_ = 0;
+    // Progress of the running command.
+    int phase_ = 0;
+    float elapsed_ = 0;
+    glm::vec2 origin_{0};
+    bool finished_ = false, failed_ = false, quitRequested_ = false;
+    std::string error_;
+};
+
+} // namespace fb::engine

@@ -1,0 +1,173 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/ScriptRunner.h"
+#include "engine/ui/UiRoot.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fb::engine {
+namespace {
+
+class Script : public ::testing::Test {
+protected:
+    void SetUp() override {
+        input.setWindowSize(1280, 720);
+        ui.setScreenSize(1280, 720);
+        ui.attach(input);
+        Button& pass = ui.add<Button>("BTN_UIGAME_PASS");
+        pass.size = {80, 80};
+        pass.position = {200, -100};
+        pass.onClick = [this] { log.push_back("click pass"); };
+        Button& shoot = ui.add<Button>("BTN_UIGAME_SHOOT");
+        shoot.size = {80, 80};
+        shoot.position = {300, -100};
+        shoot.onPress = [this](bool down) { log.push_back(down ? "shoot down" : "shoot up"); };
+        Widget& stick = ui.add<Widget>("joystick");
+        stick.size = {150, 150};
+        stick.position = {-250, -100};
+        stick.onDrag = [this](const DragEvent& e) { dragged += e.delta; };
+        runner.registerCondition("scene", 1,
+                                 [this](const std::vector<std::string>& a) { return a[0] == scene; });
+    }
+    // Runs frames of 1/50 s until the script stops (or a frame limit).
+    int run(const std::string& text) {
+        if (!runner.loadText(text, "test.script")) {
+            return -1;
+        }
+        int frames = 0;
+        while (runner.running() && frames < 5000) {
+            input.beginFrame();
+            runner.update(0.02f);
+            ui.update(0.02f, 0.02f);
+            ++frames;
+        }
+        return frames;
+    }
+    test::LogCapture capture;
+    Input input;
+    UiRoot ui;
+    ScriptRunner runner{input, ui};
+    std::vector<std::string> log;
+    glm::vec2 dragged{0};
+    std::string scene = "1";
+};
+
+TEST_F(Script, ClicksPressesDragsAndKeysGoThroughInput) {
+    std::vector<SDL_Keycode> keys;
+    input.addKeyListener([&](SDL_Keycode k, bool down) {
+        if (down) {
+            keys.push_back(k);
+        }
+    });
+    run("# a tiny match\n"
+        "click BTN_UIGAME_PASS\n"
+        "press BTN_UIGAME_SHOOT 0.5   # hold\n"
+        "\n"
+        "drag joystick 60 -30 0.2\n"
+        "key_down S\n"
+        "key_up S\n"
+        "key_down Space\n");
+    EXPECT_TRUE(runner.finished()) << runner.error();
+    EXPECT_EQ(runner.exitCode(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"click pass", "shoot down", "shoot up"}));
+    EXPECT_NEAR(dragged.x, 60, 1);
+    EXPECT_NEAR(dragged.y, -30, 1);
+    EXPECT_EQ(keys, (std::vector<SDL_Keycode>{SDLK_s, SDLK_SPACE}));
+    EXPECT_FALSE(input.anyPointerDown());
+}
+
+TEST_F(Script, PressHoldsForItsSeconds) {
+    runner.loadText("press BTN_UIGAME_SHOOT 0.5\n");
+    int framesHeld = 0;
+    for (int i = 0; i < 100 && runner.running(); ++i) {
+        runner.update(0.02f);
+        framesHeld += input.anyPointerDown();
+    }
+    EXPECT_NEAR(framesHeld, 25, 1);
+}
+
+TEST_F(Script, WaitUntilPollsARegisteredCondition) {
+    runner.loadText("wait 0.1\nwait_until scene 4 5\nclick BTN_UIGAME_PASS\n");
+    for (int i = 0; i < 20; ++i) {
+        runner.update(0.02f);
+    }
+    EXPECT_TRUE(runner.running());
+    EXPECT_TRUE(log.empty());
+    scene = "4";
+    for (int i = 0; i < 5; ++i) {
+        runner.update(0.02f);
+    }
+    EXPECT_TRUE(runner.finished());
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(Script, ScreenshotAndQuitCallTheProgramsHooks) {
+    std::vector<std::string> shots;
+    bool quit = false;
+    runner.setScreenshotHook([&](const std::string& path) {
+        shots.push_back(path);
+        return true;
+    });
+    runner.setQuitHook([&] { quit = true; });
+    run("screenshot menu.png\nquit\nclick BTN_UIGAME_PASS\n");
+    EXPECT_EQ(shots, std::vector<std::string>{"menu.png"});
+    EXPECT_TRUE(quit);
+    EXPECT_TRUE(runner.quitRequested());
+    EXPECT_TRUE(log.empty()) << "nothing runs after quit";
+    EXPECT_EQ(runner.exitCode(), 0);
+}
+
+struct FailCase {
+    std::string script;
+    std::string expected; // part of the message
+};
+
+TEST_F(Script, AFailingCommandNamesItselfAndItsLine) {
+    const FailCase cases[] = {
+        {"wait 0.1\n\nclick BTN_NOT_THERE\n",
+         "test.script:3: click BTN_NOT_THERE: no widget named \"BTN_NOT_THERE\""},
+        {"# waits\nwait_until scene 9 0.5\n", "test.script:2: wait_until scene 9 0.5: timed out"},
+        {"wait_until court_state Play\n", "test.script:1: wait_until court_state Play: unknown condition"},
+        {"wait 1\njump high\n", "test.script:2: unknown command in \"jump\""},
+        {"wait soon\n", "test.script:1: \"soon\" is not a number of seconds"},
+        {"drag joystick 10\n", "test.script:1: expected 4 arguments, got 2"},
+        {"key_down NoSuchKey\n", "test.script:1: unknown key \"NoSuchKey\""},
+        {"screenshot a.png\n", "test.script:1: screenshot a.png: the program takes no screenshots"},
+        {"wait_until scene\n", "test.script:1: wait_until scene: condition \"scene\" takes 1 argument(s)"},
+    };
+    for (const auto& c : cases) {
+        run(c.script);
+        EXPECT_TRUE(runner.failed()) << c.script;
+        EXPECT_EQ(runner.exitCode(), 1) << c.script;
+        EXPECT_NE(runner.error().find(c.expected), std::string::npos) << runner.error();
+        EXPECT_FALSE(input.anyPointerDown());
+    }
+}
+
+TEST_F(Script, ClickingAHiddenOrCoveredButtonFails) {
+    ui.find("BTN_UIGAME_PASS")->visible = false;
+    run("click BTN_UIGAME_PASS\n");
+    EXPECT_NE(runner.error().find("is hidden"), std::string::npos) << runner.error();
+    ui.find("BTN_UIGAME_PASS")->visible = true;
+    Widget& modal = ui.add<Widget>("dialogShade");
+    modal.size = {2000, 2000};
+    modal.blocksInput = true;
+    modal.depth = 100;
+    run("click BTN_UIGAME_PASS\n");
+    EXPECT_NE(runner.error().find("covered by \"dialogShade\""), std::string::npos) << runner.error();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Script, AMissingFileIsAClearError) {
+    EXPECT_FALSE(runner.loadFile("/nonexistent/run.script"));
+    EXPECT_TRUE(runner.failed());
+    EXPECT_NE(runner.error().find("/nonexistent/run.script"), std::string::npos);
+    test::TempDir dir;
+    std::ofstream(dir.file("ok.script")) << "wait 0\n";
+    EXPECT_TRUE(runner.loadFile(dir.file("ok.script")));
+}
+
+} // namespace
+} // namespace fb::engine
