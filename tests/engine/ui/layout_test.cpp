@@ -1,5 +1,7 @@
+#include "engine/core/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiLayer.h"
 #include "engine/ui/UiRoot.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,28 @@ TEST(Label, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(u[2], U'\uFFFD');
     Label l("l", "bad \xFF byte", 20); // draws '?' for it, no crash
     EXPECT_GT(l.size.x, 0);
+}
+
+} // namespace
+} // namespace fb::engine
+
+namespace fb::engine {
+namespace {
+
+TEST(UiLayer, SceneObjectsOwnTheirWidgets) {
+    UiRoot ui;
+    {
+        Scene scene("menu", 1);
+        GameObject& hud = scene.createObject("UIGame");
+        UiLayer& layer = hud.addComponent<UiLayer>(ui);
+        layer.widget().add<Widget>("BTN_UIGAME_PAUSE");
+        EXPECT_NE(ui.find("BTN_UIGAME_PAUSE"), nullptr);
+        hud.setActive(false);
+        EXPECT_FALSE(ui.find("BTN_UIGAME_PAUSE")->visibleInTree());
+        hud.setActive(true);
+        EXPECT_TRUE(ui.find("BTN_UIGAME_PAUSE")->visibleInTree());
+    }
+    EXPECT_EQ(ui.find("BTN_UIGAME_PAUSE"), nullptr) << "gone with the scene";
 }
 
 } // namespace
