@@ -89,10 +89,10 @@ void AudioController::awake() {
     for (int type = 0; type < kAudioTypeCount; ++type) {
         const char* name = audioTypeName(type);
         engine::GameObject& holder = scene().createObject(fieldName(name), &gameObject());
-        auto clip =
-            engine::Resources::load<engine::AudioClip>(std::string(content::SoundBank::kPrefix) + name);
+        // The clip is attached at the first play: the bank is made once per run (ideally all at
+        // start-up), and a scene only pays for the sounds it uses.
         this->*kFields[type] = &holder.addComponent<engine::AudioSource>(
-            std::move(clip), volumeOf(type), content::SoundBank::loops(name),
+            nullptr, volumeOf(type), content::SoundBank::loops(name),
             isMusic(type) ? engine::AudioBus::Music : engine::AudioBus::Effects);
     }
 }
@@ -122,6 +122,10 @@ void AudioController::play(int audioType) {
     engine::AudioSource* s = source(audioType);
     if (!s) {
         return;
+    }
+    if (!s->clip()) {
+        s->setClip(engine::Resources::load<engine::AudioClip>(std::string(content::SoundBank::kPrefix) +
+                                                              audioTypeName(audioType)));
     }
     const bool music = isMusic(audioType);
     if (s->loop()) {

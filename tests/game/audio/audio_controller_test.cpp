@@ -58,14 +58,18 @@ protected:
     bool savedMusic = true, savedSound = true, savedSuperLow = false;
 };
 
-TEST_F(AudioControllerTest, EveryTypeHasItsOwnNamedSourceWithItsClip) {
+TEST_F(AudioControllerTest, EveryTypeHasItsOwnNamedSourceAndPlaysItsOwnClip) {
     AudioController& ac = enterScene(1);
     for (int type = 0; type < kAudioTypeCount; ++type) {
         SCOPED_TRACE(audioTypeName(type));
         AudioSource* s = ac.source(type);
         ASSERT_TRUE(s);
+        rec->clearEvents();
+        ac.play(type);
+        ASSERT_EQ(rec->events().size(), 1u);
+        EXPECT_EQ(rec->events()[0].clip, audioTypeName(type));
         ASSERT_TRUE(s->clip());
-        EXPECT_EQ(s->clip()->name(), audioTypeName(type));
+        EXPECT_GT(s->clip()->lengthSeconds(), 0.05f);
         std::string field = audioTypeName(type);
         field[0] = static_cast<char>(std::tolower(field[0]));
         EXPECT_EQ(s->gameObject().name(), field);
