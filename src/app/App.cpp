@@ -94,7 +94,7 @@ int run(int argc, char** argv) {
     if (!loadGameData()) {
         return 1;
     }
-    const int status = window.loop(o.seconds);
+    const int status = window.loop(o.seconds, o.script);
     engine::Store::main().close();
     return status;
 }

@@ -2,17 +2,30 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OffscreenContext.h"
+#include "engine/ui/ScriptRunner.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiRoot.h"
+#include "content/sound/SoundBank.h"
+#include "content/ui/UiArt.h"
 #include "game/data/GameData.h"
 #include "game/host/Platform.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdio>
+
 namespace fb::app {
 
 Window::~Window() {
+    if (audioOpen_) {
+        engine::AudioDevice::close();
+    }
     if (context_) {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
@@ -48,13 +61,17 @@ bool Window::open(int width, int height, bool mute) {
     }
     SDL_GL_SetSwapInterval(1);
     engine::Log::info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    (void)mute;
+    // No sound card is not a reason to stop: the device falls back to silence by itself.
+    engine::AudioDevice::open(mute);
+    audioOpen_ = true;
+    content::SoundBank::warmUp();
+    content::UiArt::install();
     return true;
 }
 
 void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
 
-int Window::loop(std::optional<float> seconds) {
+int Window::loop(std::optional<float> seconds, const std::string& scriptPath) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -67,6 +84,27 @@ int Window::loop(std::optional<float> seconds) {
         input.setWindowSize(w, h);
     };
     resizeInput();
+    engine::UiRoot& ui = engine::UiRoot::main();
+    ui.attach(input);
+    engine::UiRenderer uiRenderer;
+    if (!uiRenderer.init()) {
+        engine::Log::error("the UI renderer did not start; drawing no UI");
+    }
+
+    std::optional<engine::ScriptRunner> script;
+    if (!scriptPath.empty()) {
+        script.emplace(input, ui);
+        script->setScreenshotHook([this](const std::string& path) {
+            int w = 0, h = 0;
+            drawableSize(w, h);
+            return engine::readFramebuffer(w, h).savePng(path);
+        });
+        if (!script->loadFile(scriptPath)) {
+            engine::Log::error(script->error());
+            return 1;
+        }
+    }
+
     while (running) {
         input.beginFrame();
         SDL_Event e;
@@ -91,18 +129,33 @@ int Window::loop(std::optional<float> seconds) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>((now - last) / freq);
         last = now;
+        if (script) {
+            script->update(dt);
+        }
         engine::Engine::tick(dt);
+        ui.update(engine::Time::deltaTime(), dt);
+
         int w = 0, h = 0;
         drawableSize(w, h);
         glViewport(0, 0, w, h);
         glClearColor(0.08f, 0.1f, 0.16f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (uiRenderer.ready()) {
+            uiRenderer.draw(ui, w, h);
+        }
         SDL_GL_SwapWindow(window_);
         if (seconds && engine::Time::time() >= *seconds) {
             running = false;
         }
+        if (script && (script->failed() || script->finished() || script->quitRequested())) {
+            running = false;
+        }
     }
     GameData::save();
+    if (script && script->failed()) {
+        std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
+        return script->exitCode();
+    }
     return 0;
 }
 

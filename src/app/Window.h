@@ -6,7 +6,8 @@ struct SDL_Window;
 
 namespace fb::app {
 
-// The SDL2 window with its OpenGL ES 3.0 context, and the real-time loop around the engine.
+// The SDL2 window with its OpenGL ES 3.0 context, and the real-time loop around the engine:
+// events into input, the engine's frame, then the 3D frame and the UI on top.
 class Window {
 public:
     Window() = default;
@@ -15,8 +16,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     bool open(int width, int height, bool mute);
-    // Runs until the window closes or `seconds` of game time have passed. Returns the exit status.
-    int loop(std::optional<float> seconds);
+    // Runs until the window closes, `seconds` of game time have passed or the script ends.
+    // Returns the exit status (a failed script gives 1).
+    int loop(std::optional<float> seconds, const std::string& scriptPath);
     const std::string& error() const { return error_; }
     void drawableSize(int& w, int& h) const;
 
@@ -24,6 +26,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;
+    bool audioOpen_ = false;
     std::string error_;
 };
 
