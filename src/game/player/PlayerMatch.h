@@ -144,5 +144,28 @@ void tutorialStealEnded(bool success);
 bool cameraPos(glm::vec3& out);
 void playSound(const char* audioType);
 
+// Stands in for the match where there is none (menu display models, rule tests): what the
+// court, the two teams and the HUD would answer. Team pointers are only compared, never used.
+struct StandIn {
+    Team* userTeam = nullptr;
+    Team* comTeam = nullptr;
+    std::array<int, 8> abilityUser{};
+    std::array<int, 8> abilityCom{};
+    int rowUser = -1;
+    int rowCom = -1;
+    int comLevel = 1;
+    bool userAttacksLeft = false; // the computer attacks the other basket
+    std::array<Player*, 5> user{};
+    std::array<Player*, 5> com{};
+    Player* userControl = nullptr;
+    ShotProfile profileUser;
+    ShotProfile profileCom;
+    bool joystickDragging = false;
+    bool pressingShoot = false;
+    bool courtInFreeThrow = false;
+    TutorialStep step = TutorialStep::Game_RealGame;
+};
+inline StandIn* standIn = nullptr;
+
 } // namespace match
 } // namespace fb
