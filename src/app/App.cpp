@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include "app/Options.h"
+#include "app/PreviewScene.h"
 #include "app/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "game/data/GameData.h"
@@ -94,6 +96,8 @@ int run(int argc, char** argv) {
     if (!loadGameData()) {
         return 1;
     }
+    registerPreviewScene();
+    engine::SceneManager::loadScene(1);
     const int status = window.loop(o.seconds, o.script);
     engine::Store::main().close();
     return status;
