@@ -357,16 +357,20 @@ void PhysicsWorld::collectPairs(std::set<std::pair<int, int>>& out) const {
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        bool touching = false;
-        for (int k = 0; k < m->getNumContacts() && !touching; ++k) {
-            touching = m->getContactPoint(k).getDistance() <= 0.001f;
-        }
-        if (!touching) {
-            continue;
-        }
         const auto* a = static_cast<const PhysicsBody*>(m->getBody0()->getUserPointer());
         const auto* b = static_cast<const PhysicsBody*>(m->getBody1()->getUserPointer());
-        if (a && b) {
+        if (!a || !b) {
+            continue;
+        }
+        // A trigger counts once the ball is inside it. A solid stops the ball at a hair's
+        // breadth (the solver acts on near contacts), so any contact point Bullet keeps counts.
+        const bool trigger = a->kind_ == BodyKind::Trigger || b->kind_ == BodyKind::Trigger;
+        const float reach = trigger ? 0.0f : 0.02f;
+        bool touching = false;
+        for (int k = 0; k < m->getNumContacts() && !touching; ++k) {
+            touching = m->getContactPoint(k).getDistance() <= reach;
+        }
+        if (touching) {
             out.insert(std::minmax(a->id_, b->id_));
         }
     }
