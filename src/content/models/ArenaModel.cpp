@@ -269,7 +269,7 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     // Courtside advert board (rolls in v) and the boards behind the baskets.
     const float ax = 9.9f, ah = 0.9f;
     ba.quad({ax, 0, -9}, {ax, 0, 9}, {ax, ah, 9}, {ax, ah, -9}, {3, 0.9f, 0, 1.0f});
-    ba.box({ax + 0.1f, ah * 0.5f, 0}, {0.2f, ah, 18}, {0, 0.9f, 0.01f, 0.91f});
+    ba.box({ax + 0.13f, ah * 0.5f, 0}, {0.2f, ah, 18}, {0, 0.9f, 0.01f, 0.91f});
     for (float sz : {1.0f, -1.0f}) {
         const float z = sz * 17.4f;
         ba.quad({sz * 8, 0, z}, {-sz * 8, 0, z}, {-sz * 8, ah, z}, {sz * 8, ah, z}, {2.5f, 0.9f, 0, 1.0f});

@@ -93,7 +93,8 @@ std::vector<DrawItem> Renderer::collect(Scene& scene, Camera& camera, const View
             return !a.transparent;
         }
         if (!a.transparent) {
-            return a.material < b.material;
+            // Nearest first so that hidden pixels fail the depth test before shading.
+            return a.depth < b.depth;
         }
         if (a.material->queue != b.material->queue) {
             return a.material->queue < b.material->queue;

@@ -1,0 +1,78 @@
+// Cost of one demo match frame (arena, ten players, referee, ball) under the GL renderer.
+// Run with LP_NUM_THREADS=4 SDL_VIDEODRIVER=offscreen for the llvmpipe figures.
+#include "content/models/DemoScene.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/OffscreenGlContext.h"
+#include "engine/render/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+using namespace fb;
+
+engine::OffscreenGlContext* context() {
+    static std::unique_ptr<engine::OffscreenGlContext> ctx = [] {
+        auto c = std::make_unique<engine::OffscreenGlContext>();
+        return c->create() ? std::move(c) : nullptr;
+    }();
+    return ctx.get();
+}
+
+void frame(benchmark::State& state, engine::render::Quality quality) {
+    if (!context()) {
+        state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    engine::Scene scene("demo", 4);
+    content::DemoScene d = content::buildDemoScene(scene);
+    engine::RenderTarget target(w, h);
+    target.bind();
+    engine::GlRenderer renderer;
+    renderer.quality = quality;
+    renderer.render(scene, *d.camera, {0, 0, w, h}); // uploads
+    glFinish();
+    for (auto _ : state) {
+        renderer.render(scene, *d.camera, {0, 0, w, h});
+        glFinish(); // count the GPU work, not just the submission
+    }
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = renderer.stats().triangles;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    engine::RenderTarget::bindDefault();
+}
+
+void BM_DemoFrameHigh(benchmark::State& s) {
+    frame(s, engine::render::Quality::High);
+}
+void BM_DemoFrameLow(benchmark::State& s) {
+    frame(s, engine::render::Quality::Low);
+}
+
+void BM_CollectOnly(benchmark::State& state) {
+    engine::Scene scene("demo", 4);
+    content::DemoScene d = content::buildDemoScene(scene);
+    engine::NullRenderer r;
+    for (auto _ : state) {
+        r.render(scene, *d.camera, {0, 0, 1280, 720});
+    }
+    state.counters["draw_calls"] = r.stats().drawCalls;
+}
+} // namespace
+
+BENCHMARK(BM_DemoFrameHigh)
+    ->Args({800, 480})
+    ->Args({1280, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DemoFrameLow)->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CollectOnly)->Unit(benchmark::kMicrosecond);
