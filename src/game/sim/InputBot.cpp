@@ -1,0 +1,388 @@
+#include "game/sim/InputBot.h"
+
+#include "engine/core/Random.h"
+#include "game/ball/Ball.h"
+#include "game/ball/BallStates.h"
+#include "game/court/Court.h"
+#include "game/court/CourtStates.h"
+#include "game/data/DSS.h"
+#include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/Player.h"
+#include "game/team/TeamComputer.h"
+#include "game/team/TeamUser.h"
+#include "game/ui/UIGame.h"
+#include "game/utils/AnimationName.h"
+#include "game/utils/GameHelperCourt.h"
+#include "game/utils/MathHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fb::sim {
+
+namespace {
+Court* court() { return Court::instance; }
+Ball* ball() { return Ball::instance; }
+UIGame* hud() { return UIGame::instance; }
+bool courtIn(const State<Court>* s) { return court() && court()->isInState(s); }
+bool ballIn(const State<Ball>* s) { return ball() && ball()->isInState(s); }
+float floorSqr(const glm::vec3& a, const glm::vec3& b) { return MathHelper::getSqrDistance_vec2(a, b); }
+glm::vec3 flatDir(const glm::vec3& from, const glm::vec3& to) {
+    glm::vec3 d = to - from;
+    d.y = 0;
+    const float len = glm::length(d);
+    return len > 1e-4f ? d / len : glm::vec3(0);
+}
+Player* holderOf(const Team* t) {
+    if (!t) {
+        return nullptr;
+    }
+    for (Player* p : t->players()) {
+        if (p && p->isControlBall) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+Player* nearest(const Team* t, const Player& me) {
+    Player* best = nullptr;
+    float bestD = 0;
+    if (!t) {
+        return nullptr;
+    }
+    for (Player* p : t->players()) {
+        if (p) {
+            const float d = MathHelper::getSqrDistance(p->getPosition(), me.getPosition());
+            if (!best || d < bestD) {
+                best = p;
+                bestD = d;
+            }
+        }
+    }
+    return best;
+}
+bool chance(float percentPerSecond, float dt) { return MathHelper::isInPercent(percentPerSecond * dt); }
+} // namespace
+
+float InputBot::reaction() const {
+    // A sharp player reacts in about 0.15 s, a beginner in about half a second.
+    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    return engine::Random::range(0.1f, 0.25f) + (1 - s) * 0.35f;
+}
+
+void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
+    if (hud() && hud()->isLockJoystick) {
+        return;
+    }
+    if (glm::length(direction) < 1e-4f) {
+        release(team);
+        return;
+    }
+    if (!dragging_) {
+        team.onDragStart();
+        dragging_ = true;
+    }
+    team.onDragging(1, direction);
+}
+
+void InputBot::release(TeamUser& team) {
+    if (dragging_) {
+        dragging_ = false;
+        team.onDragEnd();
+    }
+}
+
+bool InputBot::pressShoot(TeamUser& team) {
+    if (!hud() || hud()->isLockShootBtn || holding_) {
+        return false;
+    }
+    hud()->isPressingShoot = true;
+    holding_ = true;
+    holdSteps_ = 0;
+    const float onTime = 50 + 0.45f * std::clamp(skill, 0, 100);
+    holdPlan_ = MathHelper::isInPercent(onTime) ? 1 : (MathHelper::isInPercent(50) ? 0 : 2);
+    onTimeExtra_ = engine::Random::range(1, 4);
+    team.onClickShoot();
+    return true;
+}
+
+bool InputBot::pressPass(TeamUser& team) {
+    if (!hud() || hud()->isLockPassBtn) {
+        return false;
+    }
+    team.onClickPass();
+    return true;
+}
+
+// Lets go of the shoot button by plan: at once, a few steps after the normal release shows, or
+// only once the late release has started.
+void InputBot::holdShot() {
+    if (!holding_) {
+        return;
+    }
+    ++holdSteps_;
+    TeamUser* team = court() ? court()->teamUser : nullptr;
+    Player* pc = team ? team->player_control : nullptr;
+    bool letGo = holdSteps_ > 100;
+    if (pc) {
+        switch (holdPlan_) {
+        case 0:
+            letGo = letGo || holdSteps_ >= 2;
+            break;
+        case 1:
+            if (pc->jumpShootLevel >= 2 && --onTimeExtra_ <= 0) {
+                letGo = true;
+            }
+            letGo = letGo || holdSteps_ > 60;
+            break;
+        default:
+            letGo = letGo || pc->jumpShootLevel >= 3;
+            break;
+        }
+        if (!pc->isInState(PlayerStateBehavior_Shoot::getInstance()) && holdSteps_ > 2) {
+            letGo = true;
+        }
+    } else {
+        letGo = true;
+    }
+    if (letGo) {
+        holding_ = false;
+        if (hud()) {
+            hud()->isPressingShoot = false;
+        }
+    }
+}
+
+void InputBot::fixedUpdate(float dt) {
+    Court* c = court();
+    TeamUser* team = c ? c->teamUser : nullptr;
+    holdShot();
+    stealCooldown_ -= dt;
+    switchCooldown_ -= dt;
+    think_ -= dt;
+    sidestep_ -= dt;
+    if (!team || !team->player_control || team->getIsAllAI()) {
+        if (team) {
+            release(*team);
+        }
+        return;
+    }
+    Player& pc = *team->player_control;
+
+    // The opening tip: jump as the ball rises past the chosen height.
+    if (courtIn(CourtStateJumpBall::getInstance()) || (ball() && !ball()->isJumpBalled)) {
+        if (!ballIn(BallState_JumpBall::getInstance())) {
+            jumpPressed_ = false;
+            jumpAt_ = 0;
+            return;
+        }
+        if (jumpAt_ == 0) {
+            const float s = std::clamp(skill, 0, 100) / 100.0f;
+            jumpAt_ = engine::Random::range(0.6f, 1.6f) + s * 0.8f;
+        }
+        if (!jumpPressed_ && ball()->getPosition().y > jumpAt_) {
+            jumpPressed_ = pressShoot(*team);
+        }
+        return;
+    }
+    jumpAt_ = 0;
+
+    if (courtIn(CourtStateFreeThrow::getInstance())) {
+        release(*team);
+        const bool ready = c->count_FreeThrow > 0 && ballIn(BallState_Dribble_Stay::getInstance()) &&
+                           hud() && !hud()->isLockShootBtn;
+        if (!ready) {
+            freeThrowWait_ = -1;
+            return;
+        }
+        if (freeThrowWait_ < 0) {
+            freeThrowWait_ = engine::Random::range(0.4f, 1.2f);
+        }
+        freeThrowWait_ -= dt;
+        if (freeThrowWait_ <= 0 && pressShoot(*team)) {
+            ++shotsPressed;
+            freeThrowWait_ = -1;
+        }
+        return;
+    }
+    if (!courtIn(CourtStatePlaying::getInstance())) {
+        release(*team);
+        return;
+    }
+    if (team->getIsOffense()) {
+        offence(*team, pc);
+    } else {
+        defence(*team, pc);
+    }
+}
+
+void InputBot::offence(TeamUser& team, Player& pc) {
+    if (pc.isInState(PlayerStateBehavior_Shoot::getInstance()) || holding_) {
+        return;
+    }
+    if (!pc.isControlBall) {
+        // Without the ball: a loose ball is chased, otherwise he heads for the attacked end.
+        if (ballIn(BallState_Rebound::getInstance())) {
+            drag(team, flatDir(pc.getPosition(), ball()->getPosition()));
+        } else {
+            release(team);
+        }
+        return;
+    }
+    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    const glm::vec3 pos = pc.getPosition();
+    const glm::vec3 basket = pc.getOffenseBasketPos();
+    const float d2 = floorSqr(pos, basket);
+    const Team* para = court() ? static_cast<Team*>(court()->teamComputer) : nullptr;
+    Player* n = nearest(para, pc);
+    const float nd2 = n ? floorSqr(n->getPosition(), pos) : 1e9f;
+    const bool blocked = n && DSS::IsSomeOneFront(pc.myTransform, n->getPosition());
+    const float clock = team.time_offense;
+
+    if (sidestep_ > 0) {
+        drag(team, sidestepDir_);
+        return;
+    }
+    if (think_ <= 0) {
+        think_ = reaction();
+        const bool inside = d2 < 52.5625f;
+        const bool close = d2 < 20;
+        const bool open = nd2 > 2.25f + s * 2;
+        if (clock < 1.2f + (1 - s)) {
+            release(team);
+            if (pressShoot(team)) {
+                ++shotsPressed;
+            }
+            return;
+        }
+        // Patience: a good player waits for the drive or an open look; a poor one takes what comes.
+        if (pc.IsCrossHalfCourt()) {
+            float want = 0;
+            if (close && !blocked) {
+                want = 55 + 35 * s;
+            } else if (inside && open) {
+                want = 35 - 10 * s;
+            } else if (!inside && open && d2 < 75) {
+                want = 12 + 6 * s;
+            } else if (blocked) {
+                want = 8 * (1 - s);
+            }
+            if (MathHelper::isInPercent(want)) {
+                release(team);
+                if (pressShoot(team)) {
+                    ++shotsPressed;
+                }
+                return;
+            }
+        }
+        if (blocked) {
+            if (MathHelper::isInPercent(35 + 15 * s)) {
+                if (pressPass(team)) {
+                    ++passesPressed;
+                }
+                return;
+            }
+            if (MathHelper::isInPercent(25)) {
+                team.onUpDownUp();
+                return;
+            }
+            // Step round the defender: across the line to the basket.
+            const glm::vec3 toward = flatDir(pos, basket);
+            const glm::vec3 side(toward.z, 0, -toward.x);
+            sidestepDir_ = glm::normalize(toward * 0.4f + (MathHelper::isInPercent(50) ? side : -side));
+            sidestep_ = engine::Random::range(0.3f, 0.7f);
+            drag(team, sidestepDir_);
+            return;
+        }
+        if (pc.IsCrossHalfCourt() && MathHelper::isInPercent(8)) {
+            if (pressPass(team)) {
+                ++passesPressed;
+            }
+            return;
+        }
+    }
+    if (d2 < 1.5f) {
+        release(team);
+        return;
+    }
+    drag(team, flatDir(pos, basket));
+}
+
+void InputBot::defence(TeamUser& team, Player& pc) {
+    if (holding_) {
+        return;
+    }
+    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    const float dt = 0.02f;
+    const glm::vec3 pos = pc.getPosition();
+    Team* para = court() ? static_cast<Team*>(court()->teamComputer) : nullptr;
+
+    // A shot going up: one try at the block when in range.
+    if (ballIn(BallState_Shoot::getInstance())) {
+        if (shotSeen_ != ball()->shoot_player) {
+            shotSeen_ = ball()->shoot_player;
+            blockTried_ = false;
+        }
+        if (!blockTried_ && pc.IsCanBlock()) {
+            blockTried_ = true;
+            if (MathHelper::isInPercent(40 + 50 * s) && pressShoot(team)) {
+                ++defenceButtonsPressed;
+            }
+        }
+        drag(team, flatDir(pos, pc.getDefenseBasketPos()));
+        return;
+    }
+    shotSeen_ = nullptr;
+    if (ballIn(BallState_Rebound::getInstance())) {
+        const glm::vec3 b = ball()->getPosition();
+        if (floorSqr(pos, b) < 1 && b.y > 1.8f && b.y < 3.4f && think_ <= 0) {
+            think_ = reaction();
+            if (pressShoot(team)) {
+                ++defenceButtonsPressed;
+            }
+            return;
+        }
+        drag(team, flatDir(pos, b));
+        return;
+    }
+    Player* h = holderOf(para);
+    if (!h) {
+        // The ball is in the air on a pass: keep with the match-up.
+        if (pc.paraPlayer) {
+            const glm::vec3 t =
+                DSS::GetDefensePos(MathHelper::setY(pc.paraPlayer->getPosition(), 0), !pc.isAttackLeft());
+            if (floorSqr(pos, t) > 0.5f) {
+                drag(team, flatDir(pos, t));
+            } else {
+                release(team);
+            }
+        }
+        return;
+    }
+    const float hd2 = floorSqr(h->getPosition(), pos);
+    if (switchCooldown_ <= 0 && hd2 > 64 && MathHelper::isInPercent(30 + 40 * s)) {
+        switchCooldown_ = 2.5f;
+        release(team);
+        if (pressPass(team)) {
+            ++switchesPressed;
+        }
+        return;
+    }
+    if (hd2 < 2 && h->isInState(PlayerStateBehavior_Dribble_Stay::getInstance()) && stealCooldown_ <= 0 &&
+        chance(60 + 60 * s, dt)) {
+        stealCooldown_ = 1.2f + (1 - s);
+        release(team);
+        if (pressShoot(team)) {
+            ++defenceButtonsPressed;
+        }
+        return;
+    }
+    const glm::vec3 t = DSS::GetDefensePos(MathHelper::setY(h->getPosition(), 0), !pc.isAttackLeft());
+    if (floorSqr(pos, t) > 0.3f) {
+        drag(team, flatDir(pos, t));
+    } else {
+        release(team);
+    }
+}
+
+} // namespace fb::sim

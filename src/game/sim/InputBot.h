@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace fb {
+
+class Player;
+class TeamUser;
+
+namespace sim {
+
+// Plays the user team headless the way a person would: through the user team's joystick and
+// button entry points only, gated by the HUD locks as the buttons are. Skill 0 to 100 sets how
+// well it times shots, how patient it is for a good shot and how quickly it reacts.
+class InputBot : public engine::Component {
+public:
+    int skill = 50;
+
+    // Before the players, as the joystick feeds the controlled player ahead of his step.
+    int executionOrder() const override { return -50; }
+    void fixedUpdate(float dt) override;
+
+    // What it did, for tests and the box score's curious reader.
+    int shotsPressed = 0;
+    int passesPressed = 0;
+    int switchesPressed = 0;
+    int defenceButtonsPressed = 0;
+
+private:
+    void offence(TeamUser& team, Player& pc);
+    void defence(TeamUser& team, Player& pc);
+    void drag(TeamUser& team, const glm::vec3& direction);
+    void release(TeamUser& team);
+    bool pressShoot(TeamUser& team);
+    bool pressPass(TeamUser& team);
+    void holdShot();
+    float reaction() const;
+
+    bool dragging_ = false;
+    // Shoot button held: steps so far and how the release is timed (0 early, 1 on time, 2 late).
+    bool holding_ = false;
+    int holdSteps_ = 0;
+    int holdPlan_ = 1;
+    int onTimeExtra_ = 0;
+    float think_ = 0;
+    float sidestep_ = 0;
+    glm::vec3 sidestepDir_{0};
+    float stealCooldown_ = 0;
+    float switchCooldown_ = 0;
+    float freeThrowWait_ = -1;
+    bool jumpPressed_ = false;
+    float jumpAt_ = 0;
+    const void* shotSeen_ = nullptr;
+    bool blockTried_ = false;
+};
+
+} // namespace sim
+} // namespace fb
