@@ -41,6 +41,10 @@ public:
     void playOpenCourtBackwards();
     void playDunk();
     void stopRigAndReset();
+
+private:
+    // Field of view kept here when there is no camera component (headless rigs).
+    float fieldOfView_ = 35;
 };
 
 } // namespace fb

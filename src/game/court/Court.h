@@ -147,6 +147,8 @@ public:
     TeamType teamTypeToInboundAt(int q) const;
     Team* getTeam(TeamType type) const;
     Team* getParaTeam(TeamType type) const;
+    // Free throws a blocking foul on a shot from shootPos gives: 3 beyond the arc, else 2.
+    static int freeThrowCountFor(const glm::vec3& shootPos, bool isShootLeft);
     // Shot-clock label text for a value.
     static std::string offenseTimeText(float timeOffense);
     // Whether the tutorial bends the rules now.

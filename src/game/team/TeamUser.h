@@ -32,6 +32,10 @@ public:
     std::string spritePass = "sprite_game_switch";
     bool spriteArrowActive = false;
     bool isUpDownUping = false;
+    // The colour the current ring wears and the edge arrow placement (frame units).
+    glm::vec4 colorCursorNow{1};
+    glm::vec3 arrowPosition{0};
+    bool arrowFlipped = false;
 
     // Input.
     void onClickShoot();

@@ -1,0 +1,520 @@
+#include "game/court/Court.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "game/audio/AudioController.h"
+#include "game/ball/Ball.h"
+#include "game/ball/BallStates.h"
+#include "game/camera/CameraController.h"
+#include "game/court/CourtStates.h"
+#include "game/court/MatchSelections.h"
+#include "game/data/GameData.h"
+#include "game/data/GameHelper.h"
+#include "game/data/LoadData.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAIStates.h"
+#include "game/team/TeamComputer.h"
+#include "game/team/TeamUser.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/MyScreen.h"
+#include "game/ui/UIGame.h"
+#include "game/utils/Global.h"
+#include "game/utils/GameHelperCourt.h"
+#include "game/utils/LogUtils.h"
+#include "game/utils/MathHelper.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace fb {
+
+Court::Court() : stateMachine(this) {}
+Court::~Court() = default;
+
+void Court::awake() {
+    Instance<Court>::awake();
+    if (!LoadData::isLoaded) {
+        try {
+            LoadData::LoadDataInResource();
+        } catch (const std::exception& e) {
+            LogUtils::Error(std::string("tables not loaded: ") + e.what());
+        }
+    }
+    auto make = [](std::shared_ptr<engine::Material>& m, const char* name) {
+        if (!m) {
+            m = std::make_shared<engine::Material>(name);
+        }
+    };
+    make(material_ground, "material_ground");
+    make(material_line, "material_line");
+    make(material_threeseconds_out, "material_threeseconds_out");
+    make(material_threeseconds_in, "material_threeseconds_in");
+    make(material_ad_changeuv, "material_ad_changeuv");
+    make(material_basketry, "material_basketry");
+    make(material_bench, "material_bench");
+    make(material_secondfloor, "material_secondfloor");
+    make(material_billboard, "material_billboard");
+    make(materialUserTeamPeople, "materialUserTeamPeople");
+    make(materialComTeamPeople, "materialComTeamPeople");
+    make(material_logo, "material_logo");
+}
+
+void Court::start() {
+    setUpTeamsAndHud();
+    setHomeCourt();
+    stateMachine.changeState(CourtStateOpening::getInstance());
+    isUserWin = false;
+    if (UIChooseMode::gameMode == GameMode::LEVELMODE) {
+        const int level = std::clamp(UIChooseLevel::currentSelectLevel, 0, LoadData::LevelCount - 1);
+        const auto& row = LoadData::levelDatas[level];
+        mission2.setMission(row[2], row[3]);
+        mission3.setMission(row[4], row[5]);
+    }
+    quarterScore = 0;
+}
+
+void Court::setUpTeamsAndHud() {
+    if (!teamUser || !teamComputer) {
+        LogUtils::Error("court without teams");
+        return;
+    }
+    teamUser->indexInTeamData = std::clamp(UIChooseTeam::indexInTeamData_User, 0, LoadData::TeamRows - 1);
+    teamComputer->indexInTeamData = std::clamp(UIChooseTeam::indexInTeamData_Com, 0, LoadData::TeamRows - 1);
+    teamUser->indexInClothe = UIChooseClothe::indexInClothe_User;
+    teamComputer->indexInClothe = UIChooseClothe::indexInClothe_Com;
+    quarter_time = UIChooseClothe::quarter_time;
+
+    // National teams have no saved level; they play at level 1.
+    const int userRow = teamUser->indexInTeamData;
+    const int userLevel = userRow < static_cast<int>(GameData::TeamLevel.size()) ? GameData::TeamLevel[userRow] : 1;
+    teamUser->OnLoadedData(userLevel);
+    teamComputer->OnLoadedData(UIChooseTeam::comLevel);
+
+    for (int i = 0; i < Team::PlayerCount; ++i) {
+        Player* u = teamUser->getPlayer(i);
+        Player* c = teamComputer->getPlayer(i);
+        if (u) {
+            u->paraPlayer = c;
+        }
+        if (c) {
+            c->paraPlayer = u;
+        }
+    }
+
+    const int comRow = teamComputer->indexInTeamData;
+    teamComData = GameHelper::getData(teamComputer->data.data_rate, UIChooseTeam::comLevel, comRow);
+    teamUserData = GameHelper::getData(teamUser->data.data_rate, userLevel, userRow);
+
+    lableTeamUserName.text = teamUser->data.data_name_abbr;
+    lableTeamComputerName.text = teamComputer->data.data_name_abbr;
+    loadLogo(textureTeamUserLogo, textureTeamUserLogo_Pause, userRow, -1);
+    loadLogo(textureTeamComLogo, textureTeamComLogo_Pause, comRow, 1);
+    setAnimation(textureTeamUserLogo, 3, true);
+    setAnimation(textureTeamComLogo, 3, false);
+    quarter_timeRemaining = static_cast<float>(quarter_time);
+    labelQuarterTime.text = MathHelper::floatToClockFormat(quarter_timeRemaining);
+    count_PauseData_User.fill(0);
+    count_PauseData_Com.fill(0);
+    labelShootPerecnt.setActive(false);
+}
+
+void Court::loadLogo(HudWidget& widget, HudWidget& pause, int teamRow, float pauseShift) {
+    const int number = LoadData::teamDatas[teamRow].data_number;
+    widget.texture = engine::Resources::load<engine::Texture>("Logo/" + std::to_string(number));
+    if (widget.texture) {
+        widget.size = {static_cast<float>(widget.texture->width()), static_cast<float>(widget.texture->height())};
+    }
+    pause.texture = widget.texture;
+    pause.size = widget.size;
+    // The pause copies sit further out on wide screens.
+    pause.position.x += pauseShift * (MyScreen::factor - 1) * 100;
+}
+
+void Court::setHomeCourt() {
+    if (!teamUser || !teamComputer) {
+        return;
+    }
+    const bool userHome = engine::Random::range(0, 2) == 1;
+    homeCourtIndex = userHome ? teamUser->indexInTeamData : teamComputer->indexInTeamData;
+    setCourtColor(homeCourtIndex);
+
+    auto drop = [](engine::GameObject*& o) {
+        if (o) {
+            o->setActive(false);
+            o->scene().destroy(*o);
+            o = nullptr;
+        }
+    };
+    if (MyScreen::phoneType == PhoneType::LOW) {
+        drop(transLogo);
+        drop(ojPeople);
+        return;
+    }
+    if (transLogo) {
+        auto logo = engine::Resources::load<engine::Texture>("Logo/" +
+                                                             std::to_string(LoadData::teamDatas[homeCourtIndex].data_number));
+        if (logo && material_logo) {
+            material_logo->setTexture("_MainTex", logo);
+        }
+        if (logo && logo->width() > 0 && logo->height() > 0) {
+            const float w = static_cast<float>(logo->width());
+            const float h = static_cast<float>(logo->height());
+            transLogo->setLocalScale(w > h ? glm::vec3(0.4f, 1, 0.4f * h / w) : glm::vec3(0.4f * w / h, 1, 0.4f));
+        }
+    }
+    if (MyScreen::phoneType == PhoneType::MIDDLE) {
+        drop(ojPeople);
+    }
+}
+
+void Court::update(float dt) {
+    touchThisFrame = touchThisFrame || false;
+    stateMachine.update(dt);
+    for (HudWidget* w : {&lableTeamUserName, &lableTeamComputerName, &labelTeamUserScore, &labelTeamComputerScore,
+                         &labelQuarterTime, &lableQuarterNum, &lableOffenseTime, &labelShootPerecnt,
+                         &textureTeamUserLogo, &textureTeamComLogo}) {
+        w->update(dt);
+    }
+    touchThisFrame = false;
+}
+
+void Court::onDestroy() {
+    textureTeamUserLogo.texture.reset();
+    textureTeamComLogo.texture.reset();
+    textureTeamUserLogo_Pause.texture.reset();
+    textureTeamComLogo_Pause.texture.reset();
+    for (auto* m : {material_basketry.get(), material_bench.get(), material_secondfloor.get(),
+                    material_billboard.get(), materialUserTeamPeople.get(), materialComTeamPeople.get()}) {
+        if (m) {
+            m->setTexture("_MainTex", nullptr);
+        }
+    }
+    Instance<Court>::onDestroy();
+}
+
+// ---- Transitions --------------------------------------------------------------------------------
+
+bool Court::isInState(const State<Court>* state) const { return stateMachine.isInState(state); }
+void Court::changeState(State<Court>* state) { stateMachine.changeState(state); }
+void Court::do_opening() { changeState(CourtStateOpening::getInstance()); }
+void Court::do_jumpball() { changeState(CourtStateJumpBall::getInstance()); }
+void Court::do_playing() { changeState(CourtStatePlaying::getInstance()); }
+void Court::do_freethrow() { changeState(CourtStateFreeThrow::getInstance()); }
+void Court::do_quarter_end() { changeState(CourtStateQuarterEnd::getInstance()); }
+void Court::OnQuarterEnd() { changeState(CourtStateQuarterEnd::getInstance()); }
+
+void Court::do_over() {
+    const int user = teamUser ? teamUser->Score : 0;
+    const int com = teamComputer ? teamComputer->Score : 0;
+    isUserWin = com < user;
+    changeState(CourtStateOver::getInstance());
+}
+
+bool Court::isTraining() { return TutorialController::isTraining(); }
+
+void Court::do_foul(FoulType type, TeamType team) {
+    if (!isInState(CourtStatePlaying::getInstance()) && !isInState(CourtStateQuarterEnd::getInstance())) {
+        return;
+    }
+    if (isTraining()) {
+        return;
+    }
+    if (team == TeamType::USER) {
+        GameData::Achieve_Foul += 1;
+    }
+    foulType = type;
+    foulTeamType = team;
+    changeState(CourtStateFoul::getInstance());
+}
+
+void Court::do_baseline(TeamType willOffenseTeam, const glm::vec3& targetPos) {
+    teamType_WillOffense = willOffenseTeam;
+    posBaseLine_x = targetPos.x;
+    posBaseLine_y = targetPos.y;
+    posBaseLine_z = targetPos.z;
+    changeState(CourtStateBaseLine::getInstance());
+}
+
+Team* Court::getTeam(TeamType type) const {
+    return type == TeamType::USER ? static_cast<Team*>(teamUser) : static_cast<Team*>(teamComputer);
+}
+
+Team* Court::getParaTeam(TeamType type) const {
+    return getTeam(type == TeamType::USER ? TeamType::COMPUTER : TeamType::USER);
+}
+
+int Court::freeThrowCountFor(const glm::vec3& shootPos, bool isShootLeft) {
+    return GameHelperCourt::IsInThreePointArea(shootPos, isShootLeft) ? 3 : 2;
+}
+
+// ---- Events -------------------------------------------------------------------------------------
+
+void Court::OnShoot(Player* player) {
+    if (teamUser && teamComputer) {
+        if (teamUser->getIsOffense()) {
+            teamUser->OnShoot(player);
+            teamComputer->OnParaShoot();
+        } else if (teamComputer->getIsOffense()) {
+            teamComputer->OnShoot(player);
+            teamUser->OnParaShoot();
+        }
+    }
+    setNoOffenseTeam();
+}
+
+void Court::setNoOffenseTeam() {
+    if (teamUser) {
+        teamUser->setIsOffense(false);
+    }
+    if (teamComputer) {
+        teamComputer->setIsOffense(false);
+    }
+}
+
+void Court::OnGrabedRebound(Player* player) {
+    if (!player || !player->team) {
+        LogUtils::Error("not find player");
+        return;
+    }
+    Team* own = player->team;
+    Team* other = own == teamUser ? static_cast<Team*>(teamComputer) : static_cast<Team*>(teamUser);
+    own->setIsOffense(true);
+    if (other) {
+        other->setIsOffense(false);
+    }
+    own->setIsCrossHalfCourt(false);
+    own->OnGetBall(player);
+    if (other) {
+        other->OnParaGetBall();
+    }
+}
+
+void Court::OnBallIn(bool isUser, int score) {
+    Ball* ball = Ball::instance;
+    Team* scorer = getTeam(isUser ? TeamType::USER : TeamType::COMPUTER);
+    Team* other = getTeam(isUser ? TeamType::COMPUTER : TeamType::USER);
+    if (UIGame::instance) {
+        const int num = ball && ball->shoot_player ? ball->shoot_player->number : 0;
+        UIGame::instance->show_event(isUser, num, std::to_string(score) + (score == 1 ? " PT" : " PTS"));
+    }
+    const bool freeThrowOnly =
+        (ball && ball->isFreeThrow && count_FreeThrow != 0) || isInState(CourtStateFreeThrow::getInstance());
+    if (scorer) {
+        scorer->Score += score;
+    }
+    if (!freeThrowOnly && quarter_timeRemaining > 0 && scorer && other) {
+        scorer->OnBallIn();
+        other->OnParaBallIn();
+    }
+    ui_refreshScore();
+    showFloatingLabel("+" + std::to_string(score));
+}
+
+void Court::OnFreeThrowEnd() {
+    OnShoot(Ball::instance ? Ball::instance->shoot_player : nullptr);
+    if (teamUser) {
+        teamUser->setIsAllAI(false);
+    }
+}
+
+// ---- HUD ----------------------------------------------------------------------------------------
+
+void Court::showFloatingLabel(const std::string& text) {
+    labelShootPerecnt.setActive(true);
+    labelShootPerecnt.text = text;
+    glm::vec3 p{0};
+    CameraController* cam = CameraController::instance;
+    if (cam && cam->cameraMain && Ball::instance) {
+        const glm::vec3 s = cam->cameraMain->worldToFrame(Ball::instance->gameObject().position());
+        p = {s.x / engine::Camera::kFrameWidth * 800 - 400, s.y / engine::Camera::kFrameHeight * 480 - 240, 0};
+    }
+    labelShootPerecnt.position = p;
+    labelShootPerecnt.tweenPosition.play(p, p + glm::vec3(0, 15, 0), 1);
+    labelShootPerecnt.alpha = 1;
+    labelShootPerecnt.tweenAlpha.play({1, 0, 0}, {0, 0, 0}, 0.5f, 0.7f);
+}
+
+void Court::ui_refreshScore() {
+    labelTeamUserScore.text = std::to_string(teamUser ? teamUser->Score : 0);
+    labelTeamComputerScore.text = std::to_string(teamComputer ? teamComputer->Score : 0);
+}
+
+std::string Court::ui_getPauseData(PauseDataType type, bool isUser) const {
+    const auto& a = isUser ? count_PauseData_User : count_PauseData_Com;
+    auto percent = [](int made, int total) {
+        if (total <= 0) {
+            return std::string("0%");
+        }
+        return std::to_string(static_cast<int>(static_cast<float>(made) / static_cast<float>(total) * 100)) + "%";
+    };
+    switch (type) {
+    case PauseDataType::FIELDGOALS:
+        return percent(a[static_cast<int>(PauseDataType::FIELDGOALS)], a[static_cast<int>(PauseDataType::SHOOTATTEMPTS)]);
+    case PauseDataType::PASSES:
+        return percent(a[static_cast<int>(PauseDataType::PASSES)],
+                       isUser ? count_pauseData_PassTotal_User : count_pauseData_PassTotal_Com);
+    default: return std::to_string(a[static_cast<int>(type)]);
+    }
+}
+
+std::string Court::offenseTimeText(float t) {
+    if (t > 3) {
+        return std::to_string(static_cast<int>(t));
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", std::max(0.0f, t));
+    return buf;
+}
+
+void Court::resetQuarterTime() {
+    quarter_timeRemaining = static_cast<float>(quarter_time);
+    if (quarter_num >= 1 && quarter_num <= 4) {
+        lableQuarterNum.text = Global::str_quarter[quarter_num - 1];
+    } else {
+        lableQuarterNum.text = "OT" + std::to_string(OTCount);
+        quarter_timeRemaining = 60;
+    }
+    labelQuarterTime.text = MathHelper::floatToClockFormat(quarter_timeRemaining);
+    lableOffenseTime.text = "15";
+    lableOffenseTime.setActive(true);
+    const int userScore = teamUser ? teamUser->Score : 0;
+    if (userScore - quarterScore > quarterScore_Max) {
+        quarterScore_Max = userScore - quarterScore;
+    }
+    quarterScore = userScore;
+}
+
+void Court::setAnimation(HudWidget& logo, float delay, bool isUser) {
+    const glm::vec2 texSize = logo.texture ? glm::vec2(logo.texture->width(), logo.texture->height()) : logo.size;
+    logo.tweenSize.play({texSize, 0}, {25, 25, 0}, 0.5f, delay);
+    logo.tweenPosition.play(isUser ? glm::vec3(-10, -220, 0) : glm::vec3(10, -220, 0),
+                            isUser ? glm::vec3(5, 4, 0) : glm::vec3(-5, 4, 0), 0.5f, delay);
+}
+
+void Court::showGameOver() {
+    if (UIGame::instance) {
+        UIGame::instance->show_gameover(true);
+    }
+    for (Team* t : {static_cast<Team*>(teamUser), static_cast<Team*>(teamComputer)}) {
+        if (!t) {
+            continue;
+        }
+        for (Player* p : t->players()) {
+            if (p) {
+                p->hide();
+            }
+        }
+    }
+}
+
+// ---- Clocks -------------------------------------------------------------------------------------
+
+void Court::updateClocks(float dt) {
+    if ((Ball::instance && Ball::instance->isInvokeingRestartGame) || isTraining()) {
+        return;
+    }
+    quarter_timeRemaining -= dt;
+    labelQuarterTime.text = MathHelper::floatToClockFormat(quarter_timeRemaining);
+    if (quarter_timeRemaining <= 0) {
+        changeState(CourtStateQuarterEnd::getInstance());
+        return;
+    }
+    if (quarter_timeRemaining <= 3 && UIGame::instance && !UIGame::instance->isCountingDown) {
+        UIGame::instance->show_countdown();
+    }
+    Team* off = nullptr;
+    if (teamUser && teamUser->getIsOffense()) {
+        off = teamUser;
+    } else if (teamComputer && teamComputer->getIsOffense()) {
+        off = teamComputer;
+    }
+    if (!off) {
+        return;
+    }
+    off->time_offense -= dt;
+    if (off->time_offense > quarter_timeRemaining) {
+        off->time_offense = quarter_timeRemaining;
+        lableOffenseTime.setActive(false);
+    }
+    lableOffenseTime.text = offenseTimeText(off->time_offense);
+    if (off->time_offense <= 0) {
+        const bool isUser = off == teamUser;
+        int num = 0;
+        if (isUser) {
+            num = teamUser->player_control ? teamUser->player_control->number : 0;
+        } else {
+            Player* carrier = nullptr;
+            for (Player* p : off->players()) {
+                if (p && p->isControlBall) {
+                    carrier = p;
+                    break;
+                }
+            }
+            carrier = carrier ? carrier : off->playerPG;
+            num = carrier ? carrier->number : 0;
+        }
+        if (UIGame::instance) {
+            UIGame::instance->show_event(isUser, num, "Shot Clock Violation");
+        }
+        do_foul(FoulType::BACKCOURT, off->teamType);
+    }
+}
+
+TeamType Court::teamTypeToInboundAt(int q) const {
+    const bool odd = q % 2 == 1;
+    const bool userInbounds = isUserGetJumpBall ? odd : !odd;
+    return userInbounds ? TeamType::USER : TeamType::COMPUTER;
+}
+
+bool Court::isScreenTouched() const { return touchThisFrame; }
+
+void Court::startNextPeriod() {
+    if (UIGame::instance) {
+        UIGame::instance->stopCountdown();
+        UIGame::instance->show_playing();
+    }
+    const TeamType t = teamTypeToInboundAt(quarter_num);
+    Team* team = getTeam(t);
+    if (!team) {
+        return;
+    }
+    const bool attacksLeft = team->isAttackLeft();
+    if (Ball::instance) {
+        Ball::instance->setPosOut(MathHelper::setY(attacksLeft ? Global::posBaseLineRight : Global::posBaseLineLeft, 0));
+    }
+    do_foul(FoulType::OUTSIDE, t == TeamType::USER ? TeamType::COMPUTER : TeamType::USER);
+
+    Player* inbounder = nullptr;
+    for (Player* p : team->players()) {
+        if (p && p->AI->isInState(PlayerAIState_BaseLine::getInstance())) {
+            inbounder = p;
+            break;
+        }
+    }
+    if (!inbounder) {
+        return;
+    }
+    inbounder->setPositon(inbounder->bassline_targetPos);
+    if (Ball::instance) {
+        Ball::instance->getBallInHand(inbounder->trans_ball);
+    }
+    inbounder->do_dribble_run();
+    if (Player* receiver = team->getPlayer_AcceptBaseLine()) {
+        inbounder->LookAt(receiver->getPosition());
+    }
+    if (CameraController* cam = CameraController::instance; cam && cam->transCamera) {
+        glm::vec3 e = cam->transCamera->localEulerAngles();
+        e.y = attacksLeft ? 120.0f : 60.0f;
+        cam->transCamera->setLocalEulerAngles(e);
+        cam->setFieldOfView(30);
+        cam->transCamera->setLocalPosition(attacksLeft ? Global::cameraPos_Right : Global::cameraPos_Left);
+    }
+}
+
+} // namespace fb

@@ -1,0 +1,154 @@
+// The arena dressing of the court: colours and textures by home team, the rolling advert board
+// and the camera flashes in the stands.
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "game/audio/AudioController.h"
+#include "game/court/Court.h"
+#include "game/court/CourtStates.h"
+#include "game/court/MatchSelections.h"
+#include "game/data/GlobalArena.h"
+#include "game/ui/MyScreen.h"
+
+#include <algorithm>
+
+namespace fb {
+
+namespace {
+template <std::size_t N> bool contains(const std::array<int, N>& list, int i) {
+    return std::find(list.begin(), list.end(), i) != list.end();
+}
+
+void setColour(const std::shared_ptr<engine::Material>& m, const glm::vec4& c) {
+    if (m) {
+        m->setColor("_MainColor", c);
+    }
+}
+
+void setTexture(const std::shared_ptr<engine::Material>& m, const std::string& path) {
+    if (m) {
+        m->setTexture("_MainTex", engine::Resources::load<engine::Texture>(path));
+    }
+}
+} // namespace
+
+bool Court::getSchemeTextures(int i, std::array<int, 4>& out) {
+    using A = GlobalArena;
+    if (contains(A::indexColor_RedBlue, i)) {
+        out = {A::RedBlue_Basketry_Index, A::RedBlue_Bench_Index, A::RedBlue_SecondFloor_index, A::RedBlue_Billboard_index};
+    } else if (contains(A::indexColor_BlackBlue, i)) {
+        out = {A::BlackBlue_Basketry_Index, A::BlackBlue_Bench_Index, A::BlackBlue_SecondFloor_index,
+               A::BlackBlue_Billboard_index};
+    } else if (contains(A::indexColor_BlackRed, i)) {
+        out = {A::BlackRed_Basketry_Index, A::BlackRed_Bench_Index, A::BlackRed_SecondFloor_index,
+               A::BlackRed_Billboard_index};
+    } else if (contains(A::indexColor_BlackYellow, i)) {
+        out = {A::BlackYellow_Basketry_Index, A::BlackYellow_Bench_Index, A::BlackYellow_SecondFloor_index,
+               A::BlackYellow_Billboard_index};
+    } else if (contains(A::indexColor_YellowBlue, i)) {
+        out = {A::YellowBlue_Basketry_Index, A::YellowBlue_Bench_Index, A::YellowBlue_SecondFloor_index,
+               A::YellowBlue_Billboard_index};
+    } else if (contains(A::indexColor_Green, i)) {
+        out = {A::Green_Basketry_Index, A::Green_Bench_Index, A::Green_SecondFloor_index, A::Green_Billboard_index};
+    } else if (contains(A::indexColor_Yellow, i)) {
+        out = {A::Yellow_Basketry_Index, A::Yellow_Bench_Index, A::Yellow_SecondFloor_index, A::Yellow_Billboard_index};
+    } else if (contains(A::indexColor_Brown, i)) {
+        out = {A::Brown_Basketry_Index, A::Brown_Bench_Index, A::Brown_SecondFloor_index, A::Brown_Billboard_index};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Court::setCourtColor(int i) {
+    using A = GlobalArena;
+    if (UIChooseMode::gameMode == GameMode::WORLDCUP) {
+        setColour(material_ground, A::Green_GroundColor);
+        setColour(material_line, A::Green_LineColor);
+        setColour(material_threeseconds_in, A::Green_ThreeSecondColor_in);
+        setColour(material_threeseconds_out, A::Green_ThreeSecondColor_Out);
+    } else if (i >= 0 && i < 30) {
+        setColour(material_ground, A::GroundColor[i]);
+        setColour(material_line, A::LineColor[i]);
+        setColour(material_threeseconds_in, A::ThreeSecondColor_In[i]);
+        setColour(material_threeseconds_out, A::ThreeSecondColor_Out[i]);
+    } else if (i == 30 || i == 31) {
+        // These two clubs have no colours of their own: each part is drawn on its own.
+        setColour(material_ground, A::GroundColor[engine::Random::range(0, 30)]);
+        setColour(material_line, A::LineColor[engine::Random::range(0, 30)]);
+        setColour(material_threeseconds_in, A::ThreeSecondColor_In[engine::Random::range(0, 30)]);
+        setColour(material_threeseconds_out, A::ThreeSecondColor_Out[engine::Random::range(0, 30)]);
+    }
+    std::array<int, 4> tex{};
+    if (getSchemeTextures(i, tex)) {
+        setTexture(material_basketry, "Scene/basketry" + std::to_string(tex[0]));
+        setTexture(material_secondfloor, "Scene/secondfloor" + std::to_string(tex[2]));
+        setTexture(material_billboard, "Scene/billboard" + std::to_string(tex[3]));
+        if (MyScreen::phoneType != PhoneType::LOW) {
+            setTexture(material_bench, "Scene/bench" + std::to_string(tex[1]));
+        }
+    }
+    if (material_ad_changeuv) {
+        material_ad_changeuv->setTextureOffset("_MainTex",
+                                               {0, static_cast<float>(engine::Random::range(0, 10)) * 0.1f});
+    }
+    startRoutine("changeUv", changeUv());
+    if (MyScreen::phoneType == PhoneType::HIGH) {
+        startRoutine("getFlashLight", getFlashLight());
+    }
+}
+
+engine::Routine Court::changeUv() {
+    while (true) {
+        co_await engine::WaitSeconds{engine::Random::range(8.0f, 15.0f)};
+        if (!material_ad_changeuv) {
+            continue;
+        }
+        const float target = material_ad_changeuv->getTextureOffset("_MainTex").y + 0.1f;
+        if (isInState(CourtStatePlaying::getInstance()) && AudioController::instance) {
+            AudioController::instance->play(AudioType::Sound_audience_whistle);
+        }
+        // Compare with a small margin so float steps do not add a frame.
+        while (material_ad_changeuv->getTextureOffset("_MainTex").y < target - 1e-5f) {
+            const float y = material_ad_changeuv->getTextureOffset("_MainTex").y + 0.001f;
+            material_ad_changeuv->setTextureOffset("_MainTex", {0, y});
+            co_await engine::NextFrame{};
+        }
+    }
+}
+
+engine::GameObject* Court::makeFlashLight(int index) {
+    if (!particalFlashLight[index]) {
+        particalFlashLight[index] = &gameObject().scene().createObject("Effect/partical_flashlight");
+    }
+    return particalFlashLight[index];
+}
+
+engine::Routine Court::getFlashLight() {
+    while (true) {
+        co_await engine::WaitSeconds{engine::Random::range(0.0f, 0.8f)};
+        engine::GameObject* flash = makeFlashLight(flashIndex_);
+        flashIndex_ = (flashIndex_ + 1) % 3;
+        flash->setPosition(getFlashLightPos());
+        flash->setActive(true);
+    }
+}
+
+glm::vec3 Court::getFlashLightPos() {
+    struct Zone {
+        float x, y, z0, z1;
+    };
+    static constexpr Zone zones[12] = {
+        {13.56f, 2.6f, 1.5f, 8.3f},    {13.56f, 2.6f, -1.5f, -8.3f}, {13.56f, 2.6f, 11, 17},
+        {13.56f, 2.6f, -11, -17},      {8.6f, 2.23f, -15, -10},      {8.6f, 2.23f, 15, 10},
+        {8.6f, 2.23f, 7.4f, 1.9f},     {8.6f, 2.23f, -7.4f, -1.9f},  {15.23f, 3.83f, -16.5f, -10.5f},
+        {15.23f, 3.83f, 16.5f, 10.5f}, {15.23f, 3.83f, -7.7f, -3},   {15.23f, 3.83f, 7.7f, 3},
+    };
+    const Zone& z = zones[engine::Random::range(0, 12)];
+    return {z.x, z.y, engine::Random::range(std::min(z.z0, z.z1), std::max(z.z0, z.z1))};
+}
+
+} // namespace fb
