@@ -1,0 +1,127 @@
+#include "game/court/MatchSceneBuilder.h"
+
+#include "content/anim/CameraClipLibrary.h"
+#include "content/anim/PlayerClipLibrary.h"
+#include "content/anim/RefereeClipLibrary.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "game/ball/Ball.h"
+#include "game/camera/CameraController.h"
+#include "game/court/Court.h"
+#include "game/player/Player.h"
+#include "game/referee/Referee.h"
+#include "game/team/TeamComputer.h"
+#include "game/team/TeamUser.h"
+#include "game/tutorial/TutorialController.h"
+#include "game/ui/UIGame.h"
+#include "game/utils/Global.h"
+
+namespace fb {
+
+namespace {
+
+void addHoops(engine::PhysicsWorld& world) {
+    world.addStaticBox("ground", {0, -0.5f, 0}, {20, 0.5f, 20});
+    for (float side : {1.0f, -1.0f}) {
+        const glm::vec3 rim{0, 3.05f, 12.325f * side};
+        world.addStaticRing("basketframe", rim, 0.23f, 0.02f);
+        world.addStaticBox("basketframe", {0, 3.35f, 13.05f * side}, {0.9f, 0.55f, 0.02f});
+        const char* names[3] = {side > 0 ? "Left_Up" : "Right_Up", side > 0 ? "Left_Middle" : "Right_Middle",
+                                side > 0 ? "Left_Down" : "Right_Down"};
+        // Stacked inside the ring: a ball must fall through all three to count.
+        world.addTriggerCylinder(names[0], rim + glm::vec3(0, 0.12f, 0), 0.2f, 0.05f);
+        world.addTriggerCylinder(names[1], rim + glm::vec3(0, -0.02f, 0), 0.2f, 0.05f);
+        world.addTriggerCylinder(names[2], rim + glm::vec3(0, -0.16f, 0), 0.2f, 0.05f);
+    }
+}
+
+} // namespace
+
+MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
+    MatchScene m;
+    if (withPhysics) {
+        m.physics = &scene.createObject("Physics").addComponent<engine::PhysicsWorld>();
+        addHoops(*m.physics);
+    }
+
+    auto& uiObject = scene.createObject("UIGame");
+    m.ui = &uiObject.addComponent<UIGame>();
+
+    auto& rig = scene.createObject("CameraRig");
+    auto& rigClips = rig.addComponent<engine::ClipPlayer>();
+    rigClips.addClips(content::cameraClipLibrary());
+    auto& camObject = scene.createObject("Main Camera", &rig);
+    auto& cam = camObject.addComponent<engine::Camera>();
+    cam.fieldOfView = static_cast<float>(Global::cameraFieldOfView);
+    camObject.setLocalPosition(Global::cameraPos_Left);
+    camObject.setLocalEulerAngles({20, 90, 0});
+    m.camera = &rig.addComponent<CameraController>();
+
+    auto& courtObject = scene.createObject("Court");
+    courtObject.addComponent<TutorialController>();
+    m.court = &courtObject.addComponent<Court>();
+    m.court->tutorial = courtObject.getComponent<TutorialController>();
+
+    auto& ballObject = scene.createObject("Ball", &courtObject);
+    ballObject.setPosition({0, 0.12f, 0});
+    m.ball = &ballObject.addComponent<Ball>();
+    m.ball->courtObject = &courtObject;
+    if (m.physics) {
+        m.ball->body = &m.physics->addBall(ballObject);
+    }
+    for (float side : {1.0f, -1.0f}) {
+        auto& net = scene.createObject(side > 0 ? "NetLeft" : "NetRight", &courtObject);
+        net.setPosition({0, 3.05f, 12.325f * side});
+        (side > 0 ? m.ball->trans_net_left : m.ball->trans_net_right) = &net;
+    }
+
+    auto& refObject = scene.createObject("Referee");
+    auto& refClips = refObject.addComponent<engine::ClipPlayer>();
+    refClips.addClips(content::refereeClipLibrary());
+    refClips.setUpdateMode(engine::ClipPlayer::UpdateMode::FixedStep);
+    auto& hand = scene.createObject("hand_R", &refObject);
+    hand.setLocalPosition({0.3f, 1.2f, 0.3f});
+    m.referee = &refObject.addComponent<Referee>();
+    m.referee->trans_ball = &hand;
+
+    auto makeTeam = [&](auto& team, TeamType type, OffenseDirection dir) {
+        team.teamType = type;
+        team.offenseDirection = dir;
+        engine::PhysicsWorld* physics = m.physics;
+        team.playerFactory = [physics](Team& t, int index, int /*heightClass*/) {
+            auto& o = t.gameObject().scene().createObject(t.gameObject().name() + "_Player" + std::to_string(index),
+                                                          &t.gameObject());
+            auto& clips = o.addComponent<engine::ClipPlayer>();
+            clips.addClips(content::playerClipLibrary());
+            clips.setUpdateMode(engine::ClipPlayer::UpdateMode::FixedStep);
+            if (physics) {
+                physics->addPlayerCapsule(o);
+            }
+            return &o.addComponent<Player>();
+        };
+    };
+    auto& userObject = scene.createObject("TeamUser");
+    m.teamUser = &userObject.addComponent<TeamUser>();
+    makeTeam(*m.teamUser, TeamType::USER, OffenseDirection::RIGHT);
+    for (const char* ring : {"CursorControl", "CursorPass", "CursorStar"}) {
+        auto& o = scene.createObject(ring, &userObject);
+        if (std::string(ring) == "CursorControl") {
+            m.teamUser->transCursor_Control = &o;
+        } else if (std::string(ring) == "CursorPass") {
+            m.teamUser->transCursor_Pass = &o;
+        } else {
+            m.teamUser->transCursor_Star = &o;
+        }
+    }
+    auto& comObject = scene.createObject("TeamComputer");
+    m.teamComputer = &comObject.addComponent<TeamComputer>();
+    makeTeam(*m.teamComputer, TeamType::COMPUTER, OffenseDirection::LEFT);
+
+    m.court->teamUser = m.teamUser;
+    m.court->teamComputer = m.teamComputer;
+    return m;
+}
+
+} // namespace fb
