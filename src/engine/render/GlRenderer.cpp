@@ -16,6 +16,8 @@
 namespace fb::engine {
 namespace {
 
+// Lighting is worked out per vertex: on a software rasteriser the pixel shader is what the frame
+// pays for, and the meshes are fine enough for a sun, a sky ambient and a rim.
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -29,37 +31,6 @@ uniform vec4 uUvST;
 #ifdef SKINNED
 uniform mat4 uBones[32];
 #endif
-out vec2 vUv;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec4 vColour;
-void main() {
-    vec4 p = vec4(aPos, 1.0);
-    vec3 n = aNormal;
-#ifdef SKINNED
-    mat4 b = uBones[int(aBone + 0.5)];
-    p = b * p;
-    n = mat3(b) * n;
-#endif
-    vec4 w = uModel * p;
-    vWorld = w.xyz;
-    vNormal = uNormalMat * n;
-    vUv = aUv * uUvST.xy + uUvST.zw;
-    vColour = aColour;
-    gl_Position = uViewProj * w;
-}
-)";
-
-const char* kFragment = R"(
-precision mediump float;
-in vec2 vUv;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColour;
-uniform sampler2D uTex;
-uniform vec4 uColour;
-uniform float uSkinMask;
-uniform float uAlphaCut;
 #ifdef LIT
 uniform vec3 uSunDir;
 uniform vec3 uSunColour;
@@ -69,22 +40,82 @@ uniform vec3 uRimColour;
 uniform float uRim;
 uniform float uEmission;
 uniform vec3 uCamPos;
+out vec3 vAdd;
+#ifdef TWO_SIDED
+out vec4 vTintBack;
+out vec3 vAddBack;
 #endif
+vec3 light(vec3 n, vec3 v, out vec3 add) {
+    float ndl = max(dot(n, uSunDir), 0.0);
+    vec3 amb = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    float f = 1.0 - max(dot(n, v), 0.0);
+    add = uRimColour * (f * f * f * uRim * (1.0 - uEmission));
+    return mix(amb + uSunColour * ndl, vec3(1.0), uEmission);
+}
+#endif
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+    vec4 p = vec4(aPos, 1.0);
+    vec3 n = aNormal;
+#ifdef SKINNED
+    mat4 b = uBones[int(aBone + 0.5)];
+    p = b * p;
+    n = mat3(b) * n;
+#endif
+    vec4 w = uModel * p;
+    vUv = aUv * uUvST.xy + uUvST.zw;
+    vTint = aColour;
+#ifdef LIT
+    n = normalize(uNormalMat * n);
+    vec3 v = normalize(uCamPos - w.xyz);
+    vTint.rgb *= light(n, v, vAdd);
+#ifdef TWO_SIDED
+    vTintBack = vec4(aColour.rgb * light(-n, v, vAddBack), aColour.a);
+#endif
+#endif
+    gl_Position = uViewProj * w;
+}
+)";
+
+// Variants keep each pixel shader to what its material needs: no discard on opaque surfaces (so
+// depth can be tested before shading), no skin-mask select where there is no skin.
+const char* kFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vTint;
+#ifdef LIT
+in vec3 vAdd;
+#ifdef TWO_SIDED
+in vec4 vTintBack;
+in vec3 vAddBack;
+#endif
+#endif
+uniform sampler2D uTex;
+uniform vec4 uColour;
 out vec4 oColour;
 void main() {
     vec4 t = texture(uTex, vUv);
-    vec4 base = uSkinMask > 0.5 ? vec4(mix(uColour.rgb, t.rgb, t.a), uColour.a) : t * uColour;
-    base *= vColour;
-    if (base.a < uAlphaCut) discard;
+#ifdef SKIN_MASK
+    vec4 base = vec4(mix(uColour.rgb, t.rgb, t.a), uColour.a);
+#else
+    vec4 base = t * uColour;
+#endif
+#if defined(LIT) && defined(TWO_SIDED)
+    bool front = gl_FrontFacing;
+    base *= front ? vTint : vTintBack;
+#else
+    base *= vTint;
+#endif
+#ifdef CUTOUT
+    if (base.a < CUTOUT) discard;
+#endif
 #ifdef LIT
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, uSunDir), 0.0);
-    vec3 amb = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 v = normalize(uCamPos - vWorld);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRim;
-    vec3 lit = base.rgb * (amb + uSunColour * ndl) + uRimColour * rim;
-    base.rgb = mix(lit, base.rgb, uEmission);
+#ifdef TWO_SIDED
+    base.rgb += front ? vAdd : vAddBack;
+#else
+    base.rgb += vAdd;
+#endif
 #endif
     oColour = base;
 }
@@ -119,13 +150,24 @@ GlRenderer::~GlRenderer() {
     }
 }
 
-bool GlRenderer::build(Program& p, bool lit, bool skinned) {
+bool GlRenderer::build(Program& p, unsigned key) {
     std::string defs = "#version 300 es\n";
-    if (lit) {
+    if (key & kLit) {
         defs += "#define LIT\n";
     }
-    if (skinned) {
+    if (key & kSkinned) {
         defs += "#define SKINNED\n";
+    }
+    if (key & kCutout) {
+        defs += "#define CUTOUT 0.5\n";
+    } else if (key & kClearCut) {
+        defs += "#define CUTOUT 0.004\n";
+    }
+    if (key & kSkinMask) {
+        defs += "#define SKIN_MASK\n";
+    }
+    if (key & kTwoSided) {
+        defs += "#define TWO_SIDED\n";
     }
     const unsigned vs = compile(GL_VERTEX_SHADER, defs + kVertex);
     const unsigned fs = compile(GL_FRAGMENT_SHADER, defs + kFragment);
@@ -165,18 +207,39 @@ bool GlRenderer::build(Program& p, bool lit, bool skinned) {
     p.rim = u("uRim");
     p.emission = u("uEmission");
     p.camPos = u("uCamPos");
-    p.skinMask = u("uSkinMask");
-    p.alphaCut = u("uAlphaCut");
     return true;
 }
 
-GlRenderer::Program* GlRenderer::program(bool lit, bool skinned) {
-    Program& p = programs_[(lit ? 1 : 0) + (skinned ? 2 : 0)];
+unsigned GlRenderer::variant(const Material& mat, bool skinned) {
+    unsigned key = 0;
+    if (mat.lit()) {
+        key |= kLit;
+        if (mat.doubleSided) {
+            key |= kTwoSided;
+        }
+    }
+    if (skinned) {
+        key |= kSkinned;
+    }
+    if (mat.blend == BlendMode::Cutout) {
+        key |= kCutout;
+    } else if (mat.blend != BlendMode::Opaque && mat.depthWrite) {
+        // A see-through surface that writes depth must not hide what is behind its clear parts.
+        key |= kClearCut;
+    }
+    if (mat.skinMask) {
+        key |= kSkinMask;
+    }
+    return key;
+}
+
+GlRenderer::Program* GlRenderer::program(unsigned key) {
+    Program& p = programs_[key];
     if (p.id && p.generation == GpuContext::generation()) {
         return &p;
     }
     p = Program{};
-    if (!build(p, lit, skinned)) {
+    if (!build(p, key)) {
         ok_ = false;
         return nullptr;
     }
@@ -301,7 +364,7 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
         }
         const Material& mat = *it.material;
         const bool skinned = it.skin != nullptr && !it.skin->empty();
-        Program* p = program(mat.lit(), skinned);
+        Program* p = program(variant(mat, skinned));
         if (!p) {
             continue;
         }
@@ -326,8 +389,6 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
             glUniform4f(p->uvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x,
                         mat.textureOffset.y);
             glUniform4fv(p->colour, 1, glm::value_ptr(mat.colour));
-            glUniform1f(p->skinMask, mat.skinMask ? 1.0f : 0.0f);
-            glUniform1f(p->alphaCut, mat.blend == BlendMode::Cutout ? 0.5f : 0.004f);
             if (mat.lit()) {
                 glUniform1f(p->rim, mat.rim);
                 glUniform1f(p->emission, mat.emission);

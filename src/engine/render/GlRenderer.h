@@ -6,10 +6,12 @@
 
 namespace fb::engine {
 
+class Material;
 class Texture;
 
 // The OpenGL ES 3.0 renderer. Needs a current ES 3.0 context for render(); everything it draws is
-// uploaded on first use. Shader variants (lit or unlit, skinned or not) are compiled lazily.
+// uploaded on first use. Shader variants (lit, skinned, cut out, skin mask, two-sided) are compiled
+// lazily.
 class GlRenderer : public Renderer {
 public:
     GlRenderer();
@@ -28,14 +30,18 @@ private:
         std::uint32_t generation = 0;
         int model = -1, viewProj = -1, normalMat = -1, bones = -1, uvST = -1, tex = -1, colour = -1;
         int sunDir = -1, sunColour = -1, sky = -1, ground = -1, rimColour = -1, rim = -1, emission = -1;
-        int camPos = -1, skinMask = -1, alphaCut = -1;
+        int camPos = -1;
     };
-    Program* program(bool lit, bool skinned);
-    bool build(Program& p, bool lit, bool skinned);
+    // Shader variant bits.
+    static constexpr unsigned kLit = 1, kSkinned = 2, kCutout = 4, kClearCut = 8, kSkinMask = 16,
+                              kTwoSided = 32, kVariants = 64;
+    static unsigned variant(const Material& mat, bool skinned);
+    Program* program(unsigned key);
+    bool build(Program& p, unsigned key);
     void bindTexture(Texture* t);
     void upload(Mesh& m);
 
-    std::array<Program, 4> programs_{};
+    std::array<Program, kVariants> programs_{};
     bool ok_ = true;
 };
 
