@@ -68,7 +68,8 @@ protected:
     static engine::Input& input() { return engine::Input::main(); }
     static engine::UiRoot& ui() { return engine::UiRoot::main(); }
 
-    // Loads scene `index`; `build` adds its objects. Every scene has its sound player.
+    // Loads scene `index`; `build` adds its objects, after the scene's sound player unless
+    // `withSound` is off (making the sound bank's clips is the slow part of a test).
     void load(int index, std::function<void(engine::Scene&)> build = {}) {
         engine::SceneManager::registerScene(
             index, "scene" + std::to_string(index), [build](engine::Scene& s) {
@@ -93,6 +94,7 @@ protected:
 
     int buttonSounds() const { return rec->starts("Sound_button"); }
 
+    bool withSound = true;
     engine::RecordingBackend* rec = nullptr;
     bool savedAndroid = false, savedTutorial = false, savedSound = true;
 };

@@ -10,7 +10,7 @@ constexpr float kEps = 1e-3f;
 class JoystickTest : public InputFixture {
 protected:
     void enterMatch(bool withHud = false) {
-        GameData::isSoundOn = false; // the HUD's crowd sound is not what these tests hear
+        withSound = false;
         load(4, [this, withHud](engine::Scene& s) {
             if (withHud) {
                 hud = &s.createObject("UIGame").addComponent<UIGame>();
