@@ -270,6 +270,21 @@ TEST_F(JoystickTest, ArrowKeysSteerThroughTheSamePath) {
     EXPECT_FALSE(MyJoystick::isDragging);
 }
 
+TEST_F(JoystickTest, WithoutAMatchTheStickStillWorksAndTellsNobody) {
+    enterMatch();
+    js->target = {}; // the user team of the running match, and there is none
+    down(1);
+    for (float y : {60.0f, -60.0f, 60.0f, 0.0f}) {
+        move(1, {0, y});
+        frame(3);
+    }
+    EXPECT_TRUE(MyJoystick::isDragging);
+    up(1);
+    frame();
+    EXPECT_FALSE(MyJoystick::isDragging);
+    EXPECT_EQ(knob(), glm::vec2(0));
+}
+
 TEST_F(JoystickTest, OnAndroidTheKeysDoNotSteer) {
     Global::isAndroid = true;
     enterMatch();
