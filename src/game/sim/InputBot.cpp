@@ -161,6 +161,19 @@ void InputBot::fixedUpdate(float dt) {
     switchCooldown_ -= dt;
     think_ -= dt;
     sidestep_ -= dt;
+    // Between periods a person taps the screen to go on, after a look at the score.
+    if (c && c->touchThisFrame) {
+        c->touchThisFrame = false;
+    }
+    if (courtIn(CourtStateQuarterEnd::getInstance()) && hud() && hud()->currentWidget == UIGame::Screen::QUARTEREND) {
+        tapWait_ += dt;
+        if (tapWait_ > 2.0f) {
+            tapWait_ = 0;
+            c->touchThisFrame = true;
+        }
+    } else {
+        tapWait_ = 0;
+    }
     if (!team || !team->player_control || team->getIsAllAI()) {
         if (team) {
             release(*team);

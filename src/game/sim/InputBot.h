@@ -53,6 +53,7 @@ private:
     float jumpAt_ = 0;
     const void* shotSeen_ = nullptr;
     bool blockTried_ = false;
+    float tapWait_ = 0;
 };
 
 } // namespace sim

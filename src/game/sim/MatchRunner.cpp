@@ -275,7 +275,9 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
     if (court && court->teamUser && court->teamComputer) {
         r.userScore = court->teamUser->Score;
         r.comScore = court->teamComputer->Score;
-        if (r.over || r.periodPoints.size() < static_cast<std::size_t>(court->quarter_num)) {
+        // The court moves the period number on as each period ends, the last one too; an
+        // unfinished match still shows its period in progress.
+        if (!r.over || r.periodPoints.size() < 4) {
             r.periodPoints.push_back({r.userScore - periodStart[0], r.comScore - periodStart[1]});
         }
         fillStats(*court, r);

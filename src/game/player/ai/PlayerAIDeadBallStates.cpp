@@ -28,6 +28,10 @@ void PlayerAIState_BaseLine::enter(PlayerAI& ai) { ai.player->dribblerun_is_char
 
 void PlayerAIState_BaseLine::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
+    // The throw is under way: the throw action moves the AI on.
+    if (acting<PlayerStateBehavior_BaseLineThrow>(p)) {
+        return;
+    }
     if (ballIn(BallState_Rebound::getInstance()) || ballIn(BallState_Idle::getInstance())) {
         const glm::vec3 g = ballGround();
         GameHelperCourt::MoveTo(&p, g, p.getMoveSpeed(), true);

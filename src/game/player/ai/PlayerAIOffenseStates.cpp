@@ -154,7 +154,8 @@ void PlayerAIState_Offense_CrossOver::fixedUpdate(PlayerAI& ai) {
     }
     if (!ai.offense_crossover_is_crossing) {
         ai.offense_crossover_time_wait -= dt();
-        if (ai.offense_crossover_time_wait <= 0) {
+        // Within rounding of zero: 0.2 s is ten steps, not eleven.
+        if (ai.offense_crossover_time_wait <= 1e-4f) {
             ai.offense_crossover_is_crossing = true;
             --ai.offense_crossover_count;
             ai.turnDirection();
