@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/PreviewScene.h"
+#include "app/Simulate.h"
 #include "app/Window.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -79,7 +80,11 @@ int run(int argc, char** argv) {
                                                             : PhoneType::HIGH);
     }
 
-    if (o.headless || o.simulate) {
+    if (o.simulate) {
+        MyScreen::setScreenSize(o.width, o.height);
+        return runSimulate(o);
+    }
+    if (o.headless) {
         MyScreen::setScreenSize(o.width, o.height);
         return runHeadless(o);
     }
@@ -88,7 +93,7 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
                      window.error().c_str());
         MyScreen::setScreenSize(o.width, o.height);
-        return runHeadless(o);
+        return runSimulate(o);
     }
     int w = 0, h = 0;
     window.drawableSize(w, h);

@@ -43,6 +43,13 @@ std::string usage() {
            "  --host H             host bridge: desktop (default) or null\n"
            "  --data-dir DIR       folder for saved progress (default $XDG_DATA_HOME/fastbreak)\n"
            "  --script FILE        drive the game with scripted input\n"
+           "  --user-team ROW      simulate: the user side's row in the team table\n"
+           "  --com-team ROW       simulate: the computer side's row in the team table\n"
+           "  --user-level L       simulate: the user side's level, 1 to 10\n"
+           "  --com-level L        simulate: the computer side's level, 1 to 10\n"
+           "  --quarter S          simulate: quarter length, 60 or 120 seconds\n"
+           "  --skill S            simulate: how well the input bot plays the user side, 0 to 100\n"
+           "  --matches K          simulate: a series of K matches on seeds N, N+1, ...\n"
            "  --mute               no sound\n"
            "  --help               this text\n";
 }
@@ -121,6 +128,38 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(o.script)) {
                 return r;
+            }
+        } else if (a == "--user-team" || a == "--com-team" || a == "--user-level" || a == "--com-level" ||
+                   a == "--quarter" || a == "--skill" || a == "--matches") {
+            if (!value(v)) {
+                return r;
+            }
+            std::uint64_t n = 0;
+            const bool isNumber = parseUnsigned(v, n);
+            struct Range {
+                const char* name;
+                int* field;
+                std::uint64_t min, max;
+                const char* text;
+            };
+            const Range ranges[] = {
+                {"--user-team", &o.userTeam, 0, 38, "a team row from 0 to 38"},
+                {"--com-team", &o.comTeam, 0, 38, "a team row from 0 to 38"},
+                {"--user-level", &o.userLevel, 1, 10, "a level from 1 to 10"},
+                {"--com-level", &o.comLevel, 1, 10, "a level from 1 to 10"},
+                {"--quarter", &o.quarter, 60, 120, "60 or 120"},
+                {"--skill", &o.skill, 0, 100, "a skill from 0 to 100"},
+                {"--matches", &o.matches, 1, 100000, "a number of matches from 1"},
+            };
+            for (const Range& g : ranges) {
+                if (a != g.name) {
+                    continue;
+                }
+                if (!isNumber || n < g.min || n > g.max || (a == "--quarter" && n != 60 && n != 120)) {
+                    r.error = a + " needs " + g.text + ", not '" + v + "'";
+                    return r;
+                }
+                *g.field = static_cast<int>(n);
             }
         } else {
             r.error = "unknown argument '" + a + "'";

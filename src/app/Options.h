@@ -21,6 +21,14 @@ struct Options {
     std::string host = "desktop";
     std::string dataDir;
     std::string script;
+    // The simulated match (--simulate); -1: the default choice.
+    int userTeam = -1;
+    int comTeam = -1;
+    int userLevel = -1;
+    int comLevel = -1;
+    int quarter = 60;
+    int skill = 50;
+    int matches = 1;
 };
 
 struct ParseResult {
