@@ -103,7 +103,7 @@ int run(int argc, char** argv) {
     }
     registerPreviewScene();
     engine::SceneManager::loadScene(1);
-    const int status = window.loop(o.seconds, o.script);
+    const int status = window.loop(o.seconds, o.script, Window::Shot{o.screenshot, o.screenshotAt});
     engine::Store::main().close();
     return status;
 }

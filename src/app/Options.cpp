@@ -43,6 +43,9 @@ std::string usage() {
            "  --host H             host bridge: desktop (default) or null\n"
            "  --data-dir DIR       folder for saved progress (default $XDG_DATA_HOME/fastbreak)\n"
            "  --script FILE        drive the game with scripted input\n"
+           "  --screenshot FILE    write one frame as a PNG and exit (see --at)\n"
+           "  --at S               game time of the screenshot (default 1)\n"
+           "  --watch              watch a computer-against-computer match in the window\n"
            "  --user-team ROW      simulate: the user side's row in the team table\n"
            "  --com-team ROW       simulate: the computer side's row in the team table\n"
            "  --user-level L       simulate: the user side's level, 1 to 10\n"
@@ -123,6 +126,20 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.host = v;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
+                return r;
+            }
+        } else if (a == "--watch") {
+            o.watch = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) {
+                return r;
+            }
+        } else if (a == "--at") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseFloat(v, o.screenshotAt) || o.screenshotAt < 0) {
+                r.error = "--at needs a number of seconds, not '" + v + "'";
                 return r;
             }
         } else if (a == "--script") {

@@ -21,6 +21,9 @@ struct Options {
     std::string host = "desktop";
     std::string dataDir;
     std::string script;
+    std::string screenshot; // write this frame as a PNG and exit
+    float screenshotAt = 1.0f;
+    bool watch = false;
     // The simulated match (--simulate); -1: the default choice.
     int userTeam = -1;
     int comTeam = -1;

@@ -3,7 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "content/models/RenderContent.h"
+#include "game/ui/MyScreen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenContext.h"
@@ -71,7 +77,18 @@ bool Window::open(int width, int height, bool mute) {
 
 void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
 
-int Window::loop(std::optional<float> seconds, const std::string& scriptPath) {
+namespace {
+engine::render::Quality qualityFor(PhoneType type) {
+    switch (type) {
+    case PhoneType::LOW: return engine::render::Quality::Low;
+    case PhoneType::MIDDLE: return engine::render::Quality::Middle;
+    case PhoneType::HIGH: return engine::render::Quality::High;
+    }
+    return engine::render::Quality::High;
+}
+} // namespace
+
+int Window::loop(std::optional<float> seconds, const std::string& scriptPath, const Shot& shot) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -86,6 +103,8 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath) {
     resizeInput();
     engine::UiRoot& ui = engine::UiRoot::main();
     ui.attach(input);
+    content::registerRenderContent();
+    engine::GlRenderer renderer;
     engine::UiRenderer uiRenderer;
     if (!uiRenderer.init()) {
         engine::Log::error("the UI renderer did not start; drawing no UI");
@@ -140,8 +159,20 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath) {
         glViewport(0, 0, w, h);
         glClearColor(0.08f, 0.1f, 0.16f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (engine::Scene* scene = engine::SceneManager::active()) {
+            if (engine::Camera* camera = scene->findComponent<engine::Camera>()) {
+                renderer.quality = qualityFor(MyScreen::phoneType);
+                renderer.render(*scene, *camera, engine::Viewport{0, 0, w, h});
+            }
+        }
         if (uiRenderer.ready()) {
             uiRenderer.draw(ui, w, h);
+        }
+        if (!shot.path.empty() && engine::Time::time() >= shot.at) {
+            const bool saved = engine::saveScreenshot(shot.path);
+            std::printf("%s %s\n", saved ? "screenshot written:" : "screenshot failed:", shot.path.c_str());
+            GameData::save();
+            return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
         if (seconds && engine::Time::time() >= *seconds) {

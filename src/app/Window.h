@@ -18,7 +18,11 @@ public:
     bool open(int width, int height, bool mute);
     // Runs until the window closes, `seconds` of game time have passed or the script ends.
     // Returns the exit status (a failed script gives 1).
-    int loop(std::optional<float> seconds, const std::string& scriptPath);
+    struct Shot {
+        std::string path; // empty: none
+        float at = 1;
+    };
+    int loop(std::optional<float> seconds, const std::string& scriptPath, const Shot& shot);
     const std::string& error() const { return error_; }
     void drawableSize(int& w, int& h) const;
 
