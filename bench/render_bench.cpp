@@ -67,12 +67,12 @@ void BM_CollectOnly(benchmark::State& state) {
 }
 } // namespace
 
+// Repetitions come from the command line (--benchmark_repetitions=5): the machine is shared, so
+// compare medians of one run.
 BENCHMARK(BM_DemoFrameHigh)
     ->Args({800, 480})
     ->Args({1280, 720})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_DemoFrameLow)->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseRealTime();
+BENCHMARK(BM_DemoFrameLow)->Args({800, 480})->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CollectOnly)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,9 @@ using MatPtr = std::shared_ptr<Material>;
 
 constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kRimZ = 12.325f, kRimY = 3.05f, kLine = 0.05f;
 constexpr float kPi = glm::pi<float>();
+// Opaque draw queue of the floor, stands and walls: after the players and the crowd, which hide
+// parts of them.
+constexpr int kBackdrop = 1;
 
 MatPtr material(const char* name, const char* shader, std::shared_ptr<engine::Texture> tex = nullptr,
                 glm::vec4 colour = glm::vec4(1)) {
@@ -68,6 +71,7 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
     }
     auto woodMat = material("floor", "Lit", ArenaTextures::floor());
     woodMat->rim = 0.0f;
+    woodMat->queue = kBackdrop;
     addMesh(s, root, "floor", wood, woodMat);
 
     // Apron: the band outside the court lines.
@@ -284,17 +288,21 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
 
     auto standMat = material("stands", "Lit", ArenaTextures::secondFloor(1));
     standMat->rim = 0;
+    standMat->queue = kBackdrop;
     addMesh(s, root, "stands", steps, standMat);
     a.secondFloor = material("material_secondfloor", "Lit", ArenaTextures::secondFloor(1));
     a.secondFloor->rim = 0;
+    a.secondFloor->queue = kBackdrop;
     addMesh(s, root, "secondfloor", upper, a.secondFloor);
     a.billboard = material("material_billboard", "Unlit/Texture", ArenaTextures::billboard(1));
+    a.billboard->queue = kBackdrop;
     addMesh(s, root, "billboard", boards, a.billboard);
     a.adChangeUv = material("material_ad_changeuv", "Unlit/Texture", ArenaTextures::advertBoard());
     addMesh(s, root, "adboard", adboard, a.adChangeUv);
     a.bench = material("material_bench", "Lit", ArenaTextures::bench(1));
     addMesh(s, root, "bench", benches, a.bench);
     auto wallMat = material("walls", "Unlit/Texture", nullptr, {0.07f, 0.08f, 0.12f, 1});
+    wallMat->queue = kBackdrop + 1; // behind everything
     addMesh(s, root, "walls", walls, wallMat);
 
     GameObject& people = s.createObject("people", root);

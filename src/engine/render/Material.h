@@ -47,7 +47,9 @@ public:
     bool skinMask = false;
     float rim = 0.25f;     // rim-light strength on lit shaders
     float emission = 0.0f; // 0..1: how much of the surface ignores the light
-    int queue = 0;         // transparent draw order before depth (higher later)
+    // Draw order before depth (higher later), within the opaque and within the transparent items.
+    // Big backdrops go late among opaque ones, so that what stands in front hides them first.
+    int queue = 0;
 
     std::shared_ptr<Material> clone(const std::string& name) const;
 

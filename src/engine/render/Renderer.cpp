@@ -92,12 +92,12 @@ std::vector<DrawItem> Renderer::collect(Scene& scene, Camera& camera, const View
         if (a.transparent != b.transparent) {
             return !a.transparent;
         }
+        if (a.material->queue != b.material->queue) {
+            return a.material->queue < b.material->queue;
+        }
         if (!a.transparent) {
             // Nearest first so that hidden pixels fail the depth test before shading.
             return a.depth < b.depth;
-        }
-        if (a.material->queue != b.material->queue) {
-            return a.material->queue < b.material->queue;
         }
         return a.depth > b.depth;
     });

@@ -60,7 +60,8 @@ public:
     virtual bool headless() const = 0;
     const RenderStats& stats() const { return stats_; }
 
-    // Opaque items first, nearest first, then transparent ones back to front.
+    // Opaque items first by material queue, nearest first within a queue, then transparent ones by
+    // queue, back to front.
     std::vector<DrawItem> collect(Scene& scene, Camera& camera, const Viewport& viewport);
 
 protected:
