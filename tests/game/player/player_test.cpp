@@ -85,6 +85,7 @@ TEST_F(PlayerTest, FastBreakWhenNobodyIsNearerTheBasket) {
     Player& runner = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, -6});
     Player& mate = addPlayer(kUser, PlayerType::CENTER, HeightType::NORMAL, {0, 0, -2});
     Player& other = addPlayer(kCom, PlayerType::CENTER, HeightType::NORMAL, {0, 0, 3});
+    runner.paraPlayer = &other; // the opposing team is found through the match-up
     EXPECT_TRUE(runner.IsFastBreak());
     other.setPositon({0, 0, -7});
     EXPECT_FALSE(runner.IsFastBreak());
