@@ -23,7 +23,9 @@ constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kRimZ = 12.325f, kRimY = 3.
 constexpr float kPi = glm::pi<float>();
 // Opaque draw queue of the floor, stands and walls: after the players and the crowd, which hide
 // parts of them.
-constexpr int kBackdrop = 1;
+constexpr int kBackdrop = 4;
+// Opaque queues of the floor paint, top layer first, all before the bare wood.
+constexpr int kLinesQueue = 1, kKeysQueue = 2, kApronQueue = 3;
 
 MatPtr material(const char* name, const char* shader, std::shared_ptr<engine::Texture> tex = nullptr,
                 glm::vec4 colour = glm::vec4(1)) {
@@ -33,11 +35,21 @@ MatPtr material(const char* name, const char* shader, std::shared_ptr<engine::Te
     return m;
 }
 
-// Floor paint sits just above the wood in layers; each layer a transparent queue.
-MatPtr paint(const char* name, glm::vec4 colour, int queue) {
-    auto m = material(name, "Unlit/Transparent", nullptr, glm::min(colour, glm::vec4(1)));
+// Floor paint sits just above the wood. Each layer is drawn opaque with the wood under its colour,
+// top layer first, so that every floor pixel is shaded once and the layers below fail the depth
+// test; the colour stays the material's "_MainColor" for the court dressing.
+MatPtr paint(const char* name, const std::shared_ptr<engine::Texture>& wood, glm::vec4 colour, int queue) {
+    auto m = material(name, "Lit/Paint", wood, glm::min(colour, glm::vec4(1)));
+    m->rim = 0.0f;
     m->queue = queue;
     return m;
+}
+
+// Paint meshes take the wood's mapping (4 m a tile), so the grain runs on under the paint.
+void mapLikeTheWood(Mesh& m) {
+    for (engine::Vertex& v : m.vertices) {
+        v.uv = {v.position.x / 4, v.position.z / 4};
+    }
 }
 
 GameObject& addMesh(engine::Scene& s, GameObject* parent, const char* name, std::shared_ptr<Mesh> mesh,
@@ -69,7 +81,8 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
         MeshBuilder b(*wood);
         floorRect(b, -12, 12, -19, 19, 0);
     }
-    auto woodMat = material("floor", "Lit", ArenaTextures::floor());
+    const auto woodTexture = ArenaTextures::floor();
+    auto woodMat = material("floor", "Lit", woodTexture);
     woodMat->rim = 0.0f;
     woodMat->queue = kBackdrop;
     addMesh(s, root, "floor", wood, woodMat);
@@ -84,7 +97,8 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
         floorRect(b, -X, -kHalfWidth, -kHalfLength, kHalfLength, 0.002f);
         floorRect(b, kHalfWidth, X, -kHalfLength, kHalfLength, 0.002f);
     }
-    a.ground = paint("material_ground", c.ground, 0);
+    mapLikeTheWood(*apron);
+    a.ground = paint("material_ground", woodTexture, c.ground, kApronQueue);
     addMesh(s, root, "ground", apron, a.ground);
 
     // Keys: an outer band and the inner paint; the centre circle takes the inner colour.
@@ -104,8 +118,10 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
         }
         bi.disc({0, 0.003f, 0}, 1.8f, 48, {0, 0, 0, 0});
     }
-    a.threeSecondsOut = paint("material_threeseconds_out", c.threeSecondsOut, 1);
-    a.threeSecondsIn = paint("material_threeseconds_in", c.threeSecondsIn, 1);
+    mapLikeTheWood(*keyOut);
+    mapLikeTheWood(*keyIn);
+    a.threeSecondsOut = paint("material_threeseconds_out", woodTexture, c.threeSecondsOut, kKeysQueue);
+    a.threeSecondsIn = paint("material_threeseconds_in", woodTexture, c.threeSecondsIn, kKeysQueue);
     addMesh(s, root, "threeseconds_out", keyOut, a.threeSecondsOut);
     addMesh(s, root, "threeseconds_in", keyIn, a.threeSecondsIn);
 
@@ -130,14 +146,16 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
             b.arcBand({0, y, sz * kRimZ}, 1.25f - h, 1.25f + h, away - kPi / 2, away + kPi / 2, 24);
         }
     }
-    a.line = paint("material_line", c.line, 2);
+    mapLikeTheWood(*lines);
+    a.line = paint("material_line", woodTexture, c.line, kLinesQueue);
     addMesh(s, root, "lines", lines, a.line);
 
     // Centre-court logo: a 10 m plane, scaled to 4 m by default.
     auto plane = std::make_shared<Mesh>("logo_plane");
     // Local x is the texture's width; turned so that it reads from the broadcast side.
     MeshBuilder(*plane).quad({-5, 0, 5}, {5, 0, 5}, {5, 0, -5}, {-5, 0, -5}, {0, 1, 1, 0});
-    a.logo = paint("logo", glm::vec4(1), 3);
+    a.logo = material("logo", "Unlit/Transparent");
+    a.logo->queue = 3;
     GameObject& logo = addMesh(s, root, "logo", plane, a.logo, engine::Detail::CentreLogo);
     logo.setLocalPosition({0, 0.006f, 0});
     logo.setLocalScale({0.4f, 1, 0.4f});

@@ -95,13 +95,21 @@ uniform sampler2D uTex;
 uniform vec4 uColour;
 out vec4 oColour;
 void main() {
+#ifdef NO_TEXTURE
+    vec4 t = vec4(1.0);
+#else
     vec4 t = texture(uTex, vUv);
-#ifdef SKIN_MASK
+#endif
+#if defined(PAINT)
+    // Paint over the lit texture: the colour at its own alpha, unlit, so the floor is one opaque pass.
+    vec4 base = vec4(mix(t.rgb * vTint.rgb + vAdd, uColour.rgb, uColour.a), 1.0);
+#elif defined(SKIN_MASK)
     vec4 base = vec4(mix(uColour.rgb, t.rgb, t.a), uColour.a);
 #else
     vec4 base = t * uColour;
 #endif
-#if defined(LIT) && defined(TWO_SIDED)
+#if defined(PAINT)
+#elif defined(LIT) && defined(TWO_SIDED)
     bool front = gl_FrontFacing;
     base *= front ? vTint : vTintBack;
 #else
@@ -110,7 +118,7 @@ void main() {
 #ifdef CUTOUT
     if (base.a < CUTOUT) discard;
 #endif
-#ifdef LIT
+#if defined(LIT) && !defined(PAINT)
 #ifdef TWO_SIDED
     base.rgb += front ? vAdd : vAddBack;
 #else
@@ -168,6 +176,12 @@ bool GlRenderer::build(Program& p, unsigned key) {
     }
     if (key & kTwoSided) {
         defs += "#define TWO_SIDED\n";
+    }
+    if (key & kNoTexture) {
+        defs += "#define NO_TEXTURE\n";
+    }
+    if (key & kPaint) {
+        defs += "#define PAINT\n";
     }
     const unsigned vs = compile(GL_VERTEX_SHADER, defs + kVertex);
     const unsigned fs = compile(GL_FRAGMENT_SHADER, defs + kFragment);
@@ -229,6 +243,13 @@ unsigned GlRenderer::variant(const Material& mat, bool skinned) {
     }
     if (mat.skinMask) {
         key |= kSkinMask;
+    }
+    if (!mat.mainTexture) {
+        // Plain colour: no texture to fetch, the costliest step of a pixel on a software rasteriser.
+        key |= kNoTexture;
+    }
+    if (mat.painted()) {
+        key |= kPaint;
     }
     return key;
 }
@@ -385,7 +406,9 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
         }
         if (&mat != lastMaterial) {
             lastMaterial = &mat;
-            bindTexture(mat.mainTexture.get());
+            if (mat.mainTexture) {
+                bindTexture(mat.mainTexture.get());
+            }
             glUniform4f(p->uvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x,
                         mat.textureOffset.y);
             glUniform4fv(p->colour, 1, glm::value_ptr(mat.colour));

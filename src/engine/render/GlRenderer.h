@@ -34,7 +34,7 @@ private:
     };
     // Shader variant bits.
     static constexpr unsigned kLit = 1, kSkinned = 2, kCutout = 4, kClearCut = 8, kSkinMask = 16,
-                              kTwoSided = 32, kVariants = 64;
+                              kTwoSided = 32, kNoTexture = 64, kPaint = 128, kVariants = 256;
     static unsigned variant(const Material& mat, bool skinned);
     Program* program(unsigned key);
     bool build(Program& p, unsigned key);

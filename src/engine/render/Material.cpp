@@ -16,7 +16,7 @@ void Material::setShader(const std::string& shader) {
     } else if (shader == "Particles/Additive") {
         blend = BlendMode::Additive;
         depthWrite = false;
-    } else if (shader != "Lit" && shader != "Unlit/Texture") {
+    } else if (shader != "Lit" && shader != "Lit/Paint" && shader != "Unlit/Texture") {
         Log::warning("material " + name_ + ": unknown shader " + shader + ", drawn as Lit");
         shader_ = "Lit";
     }

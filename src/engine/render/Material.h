@@ -13,8 +13,10 @@ enum class BlendMode { Opaque, Cutout, Alpha, Additive };
 // A named surface: shader by name, main texture with offset and scale, a main colour. Game code
 // reaches the values by property name ("_MainTex", "_MainColor") as artists name them.
 //
-// Shaders: "Lit" (sun + ambient + rim), "Unlit/Texture", "Unlit/Transparent" (alpha blended),
-// "Particles/Additive". An unknown shader name draws as "Lit".
+// Shaders: "Lit" (sun + ambient + rim), "Lit/Paint" (the lit texture with the main colour painted
+// over it at the colour's alpha, unlit, drawn opaque: floor markings that let the wood show),
+// "Unlit/Texture", "Unlit/Transparent" (alpha blended), "Particles/Additive". An unknown shader name
+// draws as "Lit".
 class Material {
 public:
     explicit Material(std::string name, std::string shader = "Lit");
@@ -22,7 +24,8 @@ public:
     const std::string& name() const { return name_; }
     const std::string& shader() const { return shader_; }
     void setShader(const std::string& shader);
-    bool lit() const { return shader_ == "Lit"; }
+    bool lit() const { return shader_ == "Lit" || painted(); }
+    bool painted() const { return shader_ == "Lit/Paint"; }
 
     // Property access by name. Unknown names log a warning and change nothing.
     void setColor(const std::string& property, const glm::vec4& colour);
