@@ -24,9 +24,9 @@ TEST_F(PlayerTest, AbilityGettersAddCoachToUserAndHeightBonuses) {
     standIn.abilityCom = standIn.abilityUser;
     GameData::CoachAdd[2] = {1, 2, 3, 4, 5, 6, 7, 8};
     const AbilityCase cases[] = {
-        {kUser, HeightType::SMALL, 33, 41, 25, 42},  {kUser, HeightType::NORMAL, 43, 31, 25, 42},
-        {kUser, HeightType::BIG, 33, 31, 35, 52},    {kCom, HeightType::SMALL, 30, 35, 20, 35},
-        {kCom, HeightType::NORMAL, 40, 25, 20, 35},  {kCom, HeightType::BIG, 30, 25, 30, 45},
+        {kUser, HeightType::SMALL, 33, 41, 25, 42}, {kUser, HeightType::NORMAL, 43, 31, 25, 42},
+        {kUser, HeightType::BIG, 33, 31, 35, 52},   {kCom, HeightType::SMALL, 30, 35, 20, 35},
+        {kCom, HeightType::NORMAL, 40, 25, 20, 35}, {kCom, HeightType::BIG, 30, 25, 30, 45},
     };
     for (const AbilityCase& c : cases) {
         Player& p = addPlayer(c.team, PlayerType::SMALLFORWARD, c.height, {0, 0, 0});
@@ -133,7 +133,8 @@ TEST_F(PlayerTest, WrongSkinIsLoggedAndIgnored) {
 }
 
 TEST(BlockLeftFrame, FromTheBlockClipTime) {
-    const std::pair<float, int> cases[] = {{0, 15}, {0.6f, 15}, {0.42f, 5}, {0.25f, 15}, {0.26f, 15}, {0.5f, 0}};
+    const std::pair<float, int> cases[] = {{0, 15},     {0.6f, 15},  {0.42f, 5},
+                                           {0.25f, 15}, {0.26f, 15}, {0.5f, 0}};
     for (auto [t, frames] : cases) {
         EXPECT_EQ(frames, PlayerStateBehavior_Block::blockLeftFrame(t)) << t;
     }
@@ -144,7 +145,7 @@ TEST_F(PlayerTest, ShotKindWithBothPossibleSplitsThirtySeventy) {
     standIn.profileCom.percent_shootdunklayup_layup = 70;
     Player& p = addPlayer(kCom, PlayerType::CENTER, HeightType::NORMAL, {0, 0, 0});
     using K = PlayerStateBehavior_Shoot::Kind;
-    const std::pair<float, K> cases[] = {{0, K::JumpShot}, {29.9f, K::JumpShot}, {30, K::LayUp},
+    const std::pair<float, K> cases[] = {{0, K::JumpShot},  {29.9f, K::JumpShot}, {30, K::LayUp},
                                          {69.9f, K::LayUp}, {70, K::Dunk},        {100, K::Dunk}};
     for (auto [r, kind] : cases) {
         EXPECT_EQ(kind, PlayerStateBehavior_Shoot::chooseKind(p, true, true, r)) << r;
@@ -206,7 +207,8 @@ TEST_F(PlayerTest, StandingDribbleVariesOnlyAfterTwoSeconds) {
         for (int i = 0; i < 100; ++i) { // 2 s exactly: nothing yet
             p.stateMachine.fixedUpdate();
         }
-        ASSERT_FALSE(p.IsPlayingAnimation("dribble_stay_back") || p.IsPlayingAnimation("dribble_stay_crossleg"));
+        ASSERT_FALSE(p.IsPlayingAnimation("dribble_stay_back") ||
+                     p.IsPlayingAnimation("dribble_stay_crossleg"));
         p.stateMachine.fixedUpdate();
         ++trials;
         if (p.IsPlayingAnimation("dribble_stay_back") || p.IsPlayingAnimation("dribble_stay_crossleg")) {

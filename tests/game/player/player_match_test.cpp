@@ -1,0 +1,400 @@
+#include "game/court/MatchFixture.h"
+#include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/PlayerMatch.h"
+
+namespace fb::test {
+namespace {
+
+// Player actions against the live court and ball. Only the players under test are stepped, so
+// the AI and the ball's flight never move anything between the steps a test makes.
+class PlayerMatchTest : public MatchFixture {
+protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        toPlaying();
+        savedCoach = GameData::CoachAdd;
+        for (auto& row : GameData::CoachAdd) {
+            row = {};
+        }
+        // Everyone well away from the baskets and from each other.
+        for (int i = 0; i < 5; ++i) {
+            place(*user(i), {2.5f * i - 5, 0, -1});
+            place(*com(i), {2.5f * i - 5, 0, 1});
+        }
+    }
+    void TearDown() override {
+        GameData::CoachAdd = savedCoach;
+        MatchFixture::TearDown();
+    }
+
+    Player* user(int i) { return match::teamPlayer(m.teamUser, i); }
+    Player* com(int i) { return match::teamPlayer(m.teamComputer, i); }
+    static void place(Player& p, const glm::vec3& pos) { p.setPositon(pos); }
+
+    // A loose ball at `pos`, in nobody's hand.
+    void looseBall(const glm::vec3& pos) {
+        m.ball->do_idle();
+        m.ball->getBallOutHand();
+        m.ball->changeState(BallState_Rebound::getInstance());
+        m.ball->isRebounded = false;
+        m.ball->gameObject().setPosition(pos);
+        m.ball->setVelocityZero();
+    }
+    // A shot by `shooter` in the air from `from`.
+    void shotInAir(Player* shooter, const glm::vec3& from, bool dunk, bool layUp) {
+        m.ball->do_idle();
+        m.ball->getBallOutHand();
+        m.ball->gameObject().setPosition(from);
+        m.ball->OnShoot(shooter, dunk, layUp, false);
+        m.ball->getBallOutHand();
+    }
+    std::array<int, 8>& ability(const Player& p) {
+        return p.isUser() ? m.court->teamUserData : m.court->teamComData;
+    }
+
+    std::array<GameData::Ints<8>, 5> savedCoach{};
+};
+
+// ---- Loose ball --------------------------------------------------------------------------------
+
+struct PickUpCase {
+    const char* state;
+    bool userPlayer;
+    float ballHeight;
+    bool picksUp;
+};
+
+class LooseBallPickUp : public PlayerMatchTest, public ::testing::WithParamInterface<PickUpCase> {};
+
+TEST_P(LooseBallPickUp, ByStateTeamAndBallHeight) {
+    const PickUpCase c = GetParam();
+    Player& p = c.userPlayer ? *user(2) : *com(2);
+    place(p, {3, 0, 5});
+    const std::string state = c.state;
+    if (state == "Idle") {
+        p.do_idle();
+    } else if (state == "Run") {
+        p.do_run();
+    } else {
+        p.do_defense();
+    }
+    looseBall({3.4f, c.ballHeight, 5.4f}); // floor distance squared 0.32: within reach
+    p.team->isOffense = false;
+    p.stateMachine.fixedUpdate();
+    EXPECT_EQ(c.picksUp, p.team->isOffense);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LooseBallPickUp,
+    ::testing::Values(PickUpCase{"Idle", true, 1.4f, true}, PickUpCase{"Idle", true, 1.6f, false},
+                      PickUpCase{"Run", true, 1.6f, true}, PickUpCase{"Run", true, 1.85f, false},
+                      PickUpCase{"Idle", false, 0.5f, false}, PickUpCase{"Run", false, 0.5f, false},
+                      PickUpCase{"Defense", false, 1.6f, true}, PickUpCase{"Defense", true, 1.6f, true},
+                      PickUpCase{"Defense", false, 1.85f, false}),
+    [](const ::testing::TestParamInfo<PickUpCase>& info) {
+        return std::string(info.param.state) + (info.param.userPlayer ? "User" : "Com") +
+               (info.param.picksUp ? "PicksUp" : "LeavesIt") + std::to_string(info.index);
+    });
+
+TEST_F(PlayerMatchTest, NobodyPicksUpALooseBallDuringFreeThrows) {
+    Player& p = *user(2);
+    place(p, {3, 0, 5});
+    p.do_defense();
+    m.court->changeState(CourtStateFreeThrow::getInstance());
+    looseBall({3.2f, 0.5f, 5});
+    p.team->isOffense = false;
+    p.stateMachine.fixedUpdate();
+    EXPECT_FALSE(p.team->isOffense);
+}
+
+TEST_F(PlayerMatchTest, LooseBallOutOfReachStaysLoose) {
+    Player& p = *user(2);
+    place(p, {3, 0, 5});
+    p.do_idle();
+    looseBall({3, 0.5f, 6.01f}); // floor distance just over one
+    p.team->isOffense = false;
+    p.stateMachine.fixedUpdate();
+    EXPECT_FALSE(p.team->isOffense);
+}
+
+// ---- Rebound -----------------------------------------------------------------------------------
+
+TEST_F(PlayerMatchTest, ReboundContestThirtyToTenWonThreeTimesInFourWithOneWinner) {
+    Player& strong = *user(4);
+    Player& weak = *com(4);
+    strong.heightType = HeightType::NORMAL;
+    weak.heightType = HeightType::NORMAL;
+    ability(strong)[4] = 30;
+    ability(weak)[4] = 10;
+    ASSERT_EQ(30, strong.getData_Rebound());
+    ASSERT_EQ(10, weak.getData_Rebound());
+    place(strong, {0.3f, 0, 9});
+    place(weak, {-0.3f, 0, 9});
+    for (bool strongFirst : {true, false}) {
+        Player& first = strongFirst ? strong : weak;
+        Player& second = strongFirst ? weak : strong;
+        constexpr int kTrials = 4000;
+        int strongWins = 0;
+        for (int i = 0; i < kTrials; ++i) {
+            looseBall({0, 2.5f, 9});
+            first.do_idle();
+            second.do_idle();
+            first.do_rebound();
+            second.do_rebound();
+            ASSERT_NE(strong.rebound_is_success, weak.rebound_is_success) << "exactly one winner";
+            strongWins += strong.rebound_is_success;
+        }
+        EXPECT_NEAR(0.75, strongWins / double(kTrials), 0.03) << "strong first: " << strongFirst;
+    }
+}
+
+TEST_F(PlayerMatchTest, LoneReboundWinnerTakesTheFallingBallAndCountsIt) {
+    Player& p = *com(4);
+    place(p, {0, 0, 9});
+    looseBall({0.2f, 0.12f, 9}); // on the floor, below the hand even as the jump starts
+    p.do_rebound();
+    ASSERT_TRUE(p.rebound_is_success);
+    const int before = m.court->count_PauseData_Com[static_cast<int>(PauseDataType::REBOUNDS)];
+    p.stateMachine.fixedUpdate();
+    EXPECT_TRUE(m.ball->isRebounded);
+    EXPECT_TRUE(p.isBallInHand());
+    EXPECT_EQ(before + 1, m.court->count_PauseData_Com[static_cast<int>(PauseDataType::REBOUNDS)]);
+}
+
+TEST_F(PlayerMatchTest, ReboundJumpWithTheBallOutOfReachNeverSucceeds) {
+    Player& p = *com(4);
+    place(p, {0, 0, 9});
+    looseBall({0, 2.5f, 7.9f});
+    p.do_rebound();
+    EXPECT_FALSE(p.rebound_is_success);
+}
+
+// ---- Blocks ------------------------------------------------------------------------------------
+
+struct BlockCase {
+    const char* name;
+    bool controlledUser; // else a computer blocker
+    bool dunk, layUp;
+    bool canSucceed, canFoul;
+};
+
+class BlockAgainstShot : public PlayerMatchTest, public ::testing::WithParamInterface<BlockCase> {};
+
+TEST_P(BlockAgainstShot, SuccessAndFoulByShotKind) {
+    const BlockCase c = GetParam();
+    Player& blocker = c.controlledUser ? *user(0) : *com(0);
+    Player& shooter = *blocker.paraPlayer;
+    // The widest physical gap the foul table covers: 24 % fouls on a missed block.
+    ability(blocker)[7] = 1;
+    ability(shooter)[7] = 6;
+    m.teamUser->player_control = c.controlledUser ? &blocker : user(3);
+    place(shooter, {0, 0, 4});
+    place(blocker, {0, 0, 3.5f});
+    shotInAir(&shooter, {0, 2.2f, 4}, c.dunk, c.layUp);
+    constexpr int kTrials = 300;
+    int successes = 0, fouls = 0;
+    for (int i = 0; i < kTrials; ++i) {
+        blocker.do_idle();
+        blocker.do_block();
+        successes += blocker.block_is_success;
+        fouls += blocker.block_is_foul;
+    }
+    if (c.canSucceed) {
+        EXPECT_GT(successes, 0);
+    } else {
+        EXPECT_EQ(0, successes);
+    }
+    if (c.canFoul) {
+        EXPECT_GT(fouls, kTrials / 10);
+    } else {
+        EXPECT_EQ(0, fouls);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BlockAgainstShot,
+                         ::testing::Values(BlockCase{"UserAgainstJumpShot", true, false, false, true, false},
+                                           BlockCase{"UserAgainstLayUp", true, false, true, false, false},
+                                           BlockCase{"UserAgainstDunk", true, true, false, false, false},
+                                           BlockCase{"ComAgainstJumpShot", false, false, false, true, true},
+                                           BlockCase{"ComAgainstLayUp", false, false, true, false, true},
+                                           BlockCase{"ComAgainstDunk", false, true, false, false, false}),
+                         [](const ::testing::TestParamInfo<BlockCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(PlayerMatchTest, ControlledUserAlwaysBlocksAJumpShot) {
+    Player& blocker = *user(0);
+    m.teamUser->player_control = &blocker;
+    place(*com(0), {0, 0, 4});
+    place(blocker, {0, 0, 3.5f});
+    shotInAir(com(0), {0, 2.2f, 4}, false, false);
+    for (int i = 0; i < 50; ++i) {
+        blocker.do_idle();
+        blocker.do_block();
+        ASSERT_TRUE(blocker.block_is_success);
+        EXPECT_FALSE(blocker.block_is_foul);
+    }
+}
+
+struct BlockFoulCase {
+    float distance; // from the defended basket's floor point, straight out
+    int freeThrows;
+};
+
+class BlockFoulFreeThrows : public PlayerMatchTest, public ::testing::WithParamInterface<BlockFoulCase> {};
+
+TEST_P(BlockFoulFreeThrows, ThreeBeyondTheArcTwoInside) {
+    const BlockFoulCase c = GetParam();
+    Player& blocker = *com(1);
+    Player& shooter = *blocker.paraPlayer;
+    const glm::vec3 basket = blocker.getDefenseBasketPos();
+    const float out = basket.z > 0 ? -1.0f : 1.0f;
+    const glm::vec3 from = basket + glm::vec3(0, 0, out * c.distance);
+    place(shooter, from);
+    place(blocker, from + glm::vec3(0, 0, -out * 0.5f));
+    shotInAir(&shooter, from + glm::vec3(0, 2.2f, 0), false, false);
+    m.court->count_FreeThrow = 0;
+
+    blocker.do_block();
+    // Whatever was drawn, take the missed, fouling block late in its jump.
+    blocker.block_is_success = false;
+    blocker.block_is_foul = true;
+    blocker.playAnimation("block_fail", 1, -1);
+    blocker.myAnimation->setNormalizedTime("block_fail", 0.75f);
+    blocker.stateMachine.fixedUpdate();
+
+    EXPECT_EQ(c.freeThrows, m.court->count_FreeThrow) << c.distance;
+    EXPECT_FALSE(m.court->isInState(CourtStatePlaying::getInstance()));
+    ASSERT_FALSE(m.ui->events.empty());
+    EXPECT_EQ("Illegal Defense", m.ui->events.back().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, BlockFoulFreeThrows,
+                         ::testing::Values(BlockFoulCase{8.0f, 3}, BlockFoulCase{7.3f, 3},
+                                           BlockFoulCase{7.2f, 2}, BlockFoulCase{4.0f, 2}));
+
+TEST_F(PlayerMatchTest, BlockFoulBeforeLateInTheJumpIsNotCalledYet) {
+    Player& blocker = *com(1);
+    place(*blocker.paraPlayer, {0, 0, 4});
+    place(blocker, {0, 0, 3.5f});
+    shotInAir(blocker.paraPlayer, {0, 2.2f, 4}, false, false);
+    m.court->count_FreeThrow = 0;
+    blocker.do_block();
+    blocker.block_is_success = false;
+    blocker.block_is_foul = true;
+    blocker.playAnimation("block_fail", 1, -1);
+    blocker.myAnimation->setNormalizedTime("block_fail", 0.65f);
+    blocker.stateMachine.fixedUpdate();
+    EXPECT_EQ(0, m.court->count_FreeThrow);
+    EXPECT_TRUE(m.court->isInState(CourtStatePlaying::getInstance()));
+}
+
+// ---- Shots -------------------------------------------------------------------------------------
+
+TEST_F(PlayerMatchTest, SmallDunkerIsRaisedAtTheFirstStep) {
+    Player& p = *com(0);
+    p.heightType = HeightType::SMALL;
+    m.teamComputer->percent_shootdunk_shoot = 0;
+    const glm::vec3 basket = p.getOffenseBasketPos();
+    // Squared distance 6: the plain dunk only, no lay-up.
+    place(p, basket + glm::vec3(0, 0, basket.z > 0 ? -2.449f : 2.449f));
+    ASSERT_FLOAT_EQ(-Global::HeightOffest_Small, p.myTransform->position().y);
+    p.do_shoot();
+    ASSERT_TRUE(p.shoot_is_dunk);
+    ASSERT_TRUE(m.ball->isInState(BallState_Shoot::getInstance()));
+    p.stateMachine.fixedUpdate();
+    EXPECT_FLOAT_EQ(0.02f, p.myTransform->position().y);
+}
+
+// ---- Free throws -------------------------------------------------------------------------------
+
+TEST_F(PlayerMatchTest, LastOfTwoFreeThrowsPutsTheShooterOnOffenceAndPlayResumes) {
+    Player& shooter = *user(2);
+    Player& mate = *user(3);
+    const glm::vec3 basket = shooter.getOffenseBasketPos();
+    const float in = basket.z > 0 ? -1.0f : 1.0f;
+    place(shooter, basket + glm::vec3(0, 0, in * 4.6f)); // at the line
+    place(mate, basket + glm::vec3(2, 0, in * 1.5f));    // nearest the rim: goes for the rebound
+    m.court->changeState(CourtStateFreeThrow::getInstance());
+    m.court->count_FreeThrow = 2;
+    shooter.team->isOffense = false;
+    m.teamComputer->isOffense = false;
+    mate.AI->do_idle();
+
+    shooter.do_freethrow();
+    EXPECT_EQ(1, m.court->count_FreeThrow);
+    EXPECT_FALSE(mate.AI->isInState(PlayerAIState_Offense_GrabRebound::getInstance()));
+    shooter.do_idle();
+    EXPECT_TRUE(m.court->isInState(CourtStateFreeThrow::getInstance())) << "one more to take";
+
+    shooter.do_freethrow();
+    EXPECT_EQ(0, m.court->count_FreeThrow);
+    // Only the team on offence sends a rebounder when the last one goes up.
+    EXPECT_TRUE(mate.AI->isInState(PlayerAIState_Offense_GrabRebound::getInstance()));
+    EXPECT_TRUE(m.court->isInState(CourtStateFreeThrow::getInstance())) << "until the throw ends";
+    shooter.do_idle();
+    EXPECT_TRUE(m.court->isInState(CourtStatePlaying::getInstance()));
+}
+
+// ---- Steals ------------------------------------------------------------------------------------
+
+TEST_F(PlayerMatchTest, UserStealAgainstARunningDribblerAlwaysFails) {
+    Player& stealer = *user(0);
+    Player& holder = *com(0);
+    ability(stealer)[5] = 99;
+    stealer.heightType = HeightType::SMALL;
+    for (bool controlled : {true, false}) {
+        m.teamUser->player_control = controlled ? &stealer : user(3);
+        int successes = 0;
+        for (int i = 0; i < 300; ++i) {
+            place(holder, {0, 0, 4});
+            place(stealer, {0, 0, 3.2f});
+            holder.do_idle();
+            holder.do_dribble_run();
+            stealer.do_idle();
+            stealer.do_steal();
+            successes += stealer.steal_is_success;
+        }
+        EXPECT_EQ(0, successes) << "controlled: " << controlled;
+    }
+}
+
+TEST_F(PlayerMatchTest, ControlledUserStealsFromAStandingDribblerOneTimeInFour) {
+    Player& stealer = *user(0);
+    Player& holder = *com(0);
+    ability(stealer)[5] = 0; // the controlled player's chance ignores the ability
+    m.teamUser->player_control = &stealer;
+    constexpr int kTrials = 3000;
+    int successes = 0;
+    for (int i = 0; i < kTrials; ++i) {
+        place(holder, {0, 0, 4});
+        place(stealer, {0, 0, 3.2f});
+        holder.do_idle();
+        holder.do_dribble_stay();
+        stealer.do_idle();
+        stealer.do_steal();
+        successes += stealer.steal_is_success;
+    }
+    EXPECT_NEAR(0.25, successes / double(kTrials), 0.03);
+}
+
+TEST_F(PlayerMatchTest, UserStealFromTooFarAlwaysFails) {
+    Player& stealer = *user(0);
+    Player& holder = *com(0);
+    m.teamUser->player_control = &stealer;
+    place(holder, {0, 0, 4});
+    place(stealer, {0, 0, 2.58f}); // squared distance just over 2
+    for (int i = 0; i < 200; ++i) {
+        holder.do_idle();
+        holder.do_dribble_stay();
+        stealer.do_idle();
+        stealer.do_steal();
+        ASSERT_FALSE(stealer.steal_is_success);
+    }
+}
+
+} // namespace
+} // namespace fb::test
