@@ -172,6 +172,18 @@ TEST_F(PlayerMatchTest, ReboundJumpWithTheBallOutOfReachNeverSucceeds) {
     EXPECT_FALSE(p.rebound_is_success);
 }
 
+TEST_F(PlayerMatchTest, ReboundWinnerLosesItWhenTheBallLeavesHisReach) {
+    Player& p = *com(4);
+    place(p, {0, 0, 9});
+    looseBall({0.3f, 2.8f, 9});
+    p.do_rebound();
+    ASSERT_TRUE(p.rebound_is_success);
+    m.ball->gameObject().setPosition({0, 2.8f, 10.2f});
+    p.stateMachine.fixedUpdate();
+    EXPECT_FALSE(p.rebound_is_success);
+    EXPECT_FALSE(m.ball->isRebounded);
+}
+
 // ---- Blocks ------------------------------------------------------------------------------------
 
 struct BlockCase {
@@ -236,6 +248,56 @@ TEST_F(PlayerMatchTest, ControlledUserAlwaysBlocksAJumpShot) {
         blocker.do_block();
         ASSERT_TRUE(blocker.block_is_success);
         EXPECT_FALSE(blocker.block_is_foul);
+    }
+}
+
+// A computer blocker's successful block, drawn under the fixed seed.
+class SuccessfulComBlock : public PlayerMatchTest {
+protected:
+    Player& blockNow(HeightType height) {
+        Player& blocker = *com(0);
+        Player& shooter = *blocker.paraPlayer;
+        blocker.heightType = height;
+        ability(blocker)[6] = 99;
+        m.teamUser->player_control = user(3);
+        place(shooter, {1, 0, 4});
+        place(blocker, {1, 0, 3.4f});
+        shotInAir(&shooter, {1, 2.2f, 4}, false, false);
+        blocker.block_is_success = false;
+        for (int i = 0; i < 200 && !blocker.block_is_success; ++i) {
+            blocker.do_idle();
+            blocker.do_block();
+        }
+        EXPECT_TRUE(blocker.block_is_success);
+        return blocker;
+    }
+};
+
+TEST_F(SuccessfulComBlock, WaitsAndStartsTheBlockClipOnTheSeventeenthStep) {
+    Player& blocker = blockNow(HeightType::NORMAL);
+    EXPECT_EQ(15, blocker.wait_frame);
+    EXPECT_TRUE(blocker.IsPlayingAnimation("defense"));
+    for (int step = 1; step <= 16; ++step) {
+        blocker.stateMachine.fixedUpdate();
+        ASSERT_FALSE(blocker.IsPlayingAnimation("block_success")) << step;
+    }
+    blocker.stateMachine.fixedUpdate();
+    EXPECT_TRUE(blocker.IsPlayingAnimation("block_success"));
+    EXPECT_EQ(-2, blocker.wait_frame);
+}
+
+TEST_F(SuccessfulComBlock, HitPointHeightByBlockerHeightAndKnockedAwayFromHim) {
+    const std::pair<HeightType, float> cases[] = {
+        {HeightType::BIG, 3.14f}, {HeightType::NORMAL, 2.95f}, {HeightType::SMALL, 2.85f}};
+    for (auto [height, y] : cases) {
+        const int before = m.court->count_PauseData_Com[static_cast<int>(PauseDataType::BLOCKS)];
+        Player& blocker = blockNow(height);
+        EXPECT_FLOAT_EQ(y, m.ball->block_block_point_y) << static_cast<int>(height);
+        EXPECT_EQ(&blocker, m.ball->player_make_ball_outside);
+        // The ball is ahead of the blocker along +z: it is knocked on that way, flat.
+        EXPECT_FLOAT_EQ(0, m.ball->block_blocked_back_y);
+        EXPECT_GT(m.ball->block_blocked_back_z, 0);
+        EXPECT_EQ(before + 1, m.court->count_PauseData_Com[static_cast<int>(PauseDataType::BLOCKS)]);
     }
 }
 
@@ -394,6 +456,23 @@ TEST_F(PlayerMatchTest, UserStealFromTooFarAlwaysFails) {
         stealer.do_steal();
         ASSERT_FALSE(stealer.steal_is_success);
     }
+}
+
+TEST_F(PlayerMatchTest, ComputerStealKnocksTheUserDribblerDown) {
+    Player& stealer = *com(0);
+    Player& holder = *user(0);
+    m.teamUser->player_control = &holder;
+    place(holder, {0, 0, 4});
+    place(stealer, {0, 0, 3.2f});
+    holder.do_dribble_stay();
+    ASSERT_TRUE(holder.isControlBall);
+    const int before = m.court->count_PauseData_Com[static_cast<int>(PauseDataType::STEALS)];
+    stealer.steal_is_success = true; // its AI decided
+    stealer.do_steal();
+    EXPECT_TRUE(stealer.isBallInHand());
+    EXPECT_FALSE(holder.isControlBall);
+    EXPECT_TRUE(holder.isInState(PlayerStateBehavior_Tumble::getInstance()));
+    EXPECT_EQ(before + 1, m.court->count_PauseData_Com[static_cast<int>(PauseDataType::STEALS)]);
 }
 
 } // namespace

@@ -262,6 +262,53 @@ TEST_F(PlayerTest, DefenseBackWithEqualPhysicalKeepsTheClipAndReturnsWhenItEnds)
     EXPECT_TRUE(d.isInState(PlayerStateBehavior_Defense::getInstance()));
 }
 
+TEST_F(PlayerTest, DefenseBackClipByPhysicalComparison) {
+    struct Case {
+        int mine, theirs;
+        const char* clip;
+        bool handUpPending;
+    } cases[] = {{4, 6, "defense_back", false}, {8, 6, "defense_handup", true}};
+    for (const Case& c : cases) {
+        standIn.abilityUser[7] = c.mine;
+        standIn.abilityCom[7] = c.theirs;
+        Player& d = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0}, true);
+        Player& o = addPlayer(kCom, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, -1}, true);
+        d.paraPlayer = &o;
+        d.do_defense_back();
+        EXPECT_TRUE(d.IsPlayingAnimation(c.clip)) << c.mine;
+        EXPECT_EQ(c.handUpPending, d.defense_is__will_handup) << c.mine;
+    }
+}
+
+TEST_F(PlayerTest, HandsUpFreezesForEightTenthsThenFinishesTheClip) {
+    standIn.abilityUser[7] = 8;
+    standIn.abilityCom[7] = 6;
+    Player& d = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0}, true);
+    Player& o = addPlayer(kCom, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, -1}, true);
+    d.paraPlayer = &o;
+    d.do_defense_back();
+    d.myAnimation->setNormalizedTime("defense_handup", 0.5f);
+    d.stateMachine.fixedUpdate();
+    EXPECT_TRUE(d.IsPlayingAnimation("defense_handup")) << "not yet at the pose";
+    d.myAnimation->setNormalizedTime("defense_handup", 0.65f);
+    int frozenSteps = 0;
+    while (!d.IsPlayingAnimation() || frozenSteps == 0) {
+        d.stateMachine.fixedUpdate();
+        if (!d.IsPlayingAnimation()) {
+            ++frozenSteps;
+        }
+        ASSERT_LT(frozenSteps, 100);
+    }
+    // 0.8 s of fixed steps of 0.02 s, give or take one for rounding.
+    EXPECT_NEAR(40, frozenSteps, 1);
+    EXPECT_TRUE(d.defense_is_handuped);
+    EXPECT_NEAR(0.6f, d.myAnimation->normalizedTime("defense_handup"), 0.01f);
+    EXPECT_TRUE(d.isInState(PlayerStateBehavior_Defense_Back::getInstance()));
+    d.stopAnimation();
+    d.stateMachine.fixedUpdate();
+    EXPECT_TRUE(d.isInState(PlayerStateBehavior_Defense::getInstance()));
+}
+
 TEST_F(PlayerTest, CommandsSetBallControl) {
     Player& p = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0}, true);
     p.do_dribble_stay();
