@@ -15,6 +15,9 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
+#include "engine/ui/UiLayer.h"
+#include "game/input/DesktopKeys.h"
+#include "game/input/MyJoystick.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/Global.h"
 
@@ -46,8 +49,14 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
         addHoops(*m.physics);
     }
 
+    // The HUD with its touch controls: screens, shoot, pass and pause buttons, the joystick and
+    // the desktop keys.
     auto& uiObject = scene.createObject("UIGame");
     m.ui = &uiObject.addComponent<UIGame>();
+    auto& hudLayer = uiObject.addComponent<engine::UiLayer>();
+    auto& stick = uiObject.addComponent<MyJoystick>();
+    uiObject.addComponent<DesktopKeys>();
+    m.ui->build(hudLayer.widget(), &stick);
 
     auto& rig = scene.createObject("CameraRig");
     auto& rigClips = rig.addComponent<engine::ClipPlayer>();

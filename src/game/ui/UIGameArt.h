@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace fb {
+
+namespace engine {
+class Image;
+class Texture;
+} // namespace engine
+
+// Pictures only the match HUD uses, drawn by code at twice the frame's resolution: the pointing
+// hand of the tutorial, the edge arrow, the screen titles and the change-of-ends sign.
+class UIGameArt {
+public:
+    static constexpr float kPixelsPerUnit = 2;
+
+    static std::shared_ptr<engine::Image> hand();
+    // Points left; the HUD mirrors it for the right edge.
+    static std::shared_ptr<engine::Image> arrow();
+    static std::shared_ptr<engine::Image> title(const std::string& text);
+    static std::shared_ptr<engine::Image> changeEnds();
+    // A UI copy of a court texture (a team logo), rows top first.
+    static std::shared_ptr<engine::Image> fromTexture(const engine::Texture& texture);
+};
+
+} // namespace fb
