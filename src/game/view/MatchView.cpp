@@ -1,0 +1,429 @@
+#include "game/view/MatchView.h"
+
+#include "content/anim/HumanSkeleton.h"
+#include "content/anim/PlayerClipLibrary.h"
+#include "content/anim/RefereeClipLibrary.h"
+#include "content/models/PlayerModel.h"
+#include "content/models/RenderContent.h"
+#include "content/textures/KitTexture.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Prefab.h"
+#include "game/ball/Ball.h"
+#include "game/camera/CameraController.h"
+#include "game/court/Court.h"
+#include "game/data/GameData.h"
+#include "game/data/GlobalArena.h"
+#include "game/data/LoadData.h"
+#include "game/player/Player.h"
+#include "game/referee/Referee.h"
+#include "game/team/TeamComputer.h"
+#include "game/team/TeamUser.h"
+#include "game/utils/Global.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace fb {
+
+namespace {
+
+constexpr float kShadowHeight = 0.012f;
+
+// Keeps a blob shadow flat on the floor whatever its parent does (small and big players stand
+// lower and higher than the floor; a lay-up drags the shadow along with the root bone).
+class FloorShadow : public engine::Component {
+public:
+    engine::GameObject* follow = nullptr; // when set, sits under this object instead
+    int executionOrder() const override { return 210; }
+    void lateUpdate(float) override {
+        engine::GameObject& o = gameObject();
+        const glm::vec3 p = follow ? follow->position() : o.position();
+        o.setPosition({p.x, kShadowHeight, p.z});
+    }
+};
+
+// Poses a drawn body from the clip player the rules run: the clip the actor shows most, at the
+// actor's playhead. The drawn player never advances on its own and its events go nowhere, so the
+// simulation is the same with or without the view.
+class PoseMirror : public engine::Component {
+public:
+    const engine::ClipPlayer* source = nullptr;
+    engine::ClipPlayer* target = nullptr;
+    std::vector<std::string> names;
+    int executionOrder() const override { return 90; } // before the bone objects follow
+    // Frames and fixed steps both: the drawn pose must not lag the step that just ran.
+    void lateUpdate(float) override { sync(); }
+    void fixedUpdate(float) override { sync(); }
+    void start() override { sync(); }
+    void sync() {
+        if (!source || !target) {
+            return;
+        }
+        const std::string* best = nullptr;
+        float weight = 0;
+        for (const std::string& n : names) {
+            if (source->isPlaying(n) && source->weight(n) > weight) {
+                weight = source->weight(n);
+                best = &n;
+            }
+        }
+        if (!best) {
+            return; // a finished clip keeps its last pose
+        }
+        if (!target->isPlaying(*best)) {
+            target->play(*best);
+        }
+        target->setTime(*best, source->time(*best));
+        target->advance(0);
+    }
+};
+
+void mirrorPose(content::PlayerModel& pm, const engine::ClipPlayer* source,
+                const engine::ClipLibrary& library) {
+    pm.clips->addClips(library);
+    pm.clips->setEnabled(false);
+    auto& mirror = pm.model->addComponent<PoseMirror>();
+    mirror.source = source;
+    mirror.target = pm.clips;
+    mirror.names = library.names();
+    mirror.sync();
+    if (auto* follower = pm.model->getComponent<content::BoneFollower>()) {
+        follower->sync();
+    }
+}
+
+glm::vec3 rgb(const glm::vec4& c) {
+    return {c.r, c.g, c.b};
+}
+
+float difference(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = glm::abs(a - b);
+    return d.r + d.g + d.b;
+}
+
+// Kits by costume index, after their names ("White", "Black", "Yellow edge", ...), with the shirt
+// numbers' colour groups in mind.
+const std::array<content::KitColours, 25>& kitTable() {
+    using V = glm::vec3;
+    static const std::array<content::KitColours, 25> kits = {{
+        {V(0.96f), V(0.96f), V(0.62f, 0.03f, 0.15f)},                             // White
+        {V(0.07f), V(0.07f), V(0.95f)},                                           // Black
+        {V(0.96f), V(0.96f), V(0.95f, 0.7f, 0.05f)},                              // Yellow edge
+        {V(0.92f, 0.38f, 0.1f), V(0.92f, 0.38f, 0.1f), V(0.97f)},                 // Koi
+        {V(0.36f, 0.12f, 0.56f), V(0.36f, 0.12f, 0.56f), V(0.96f, 0.72f, 0.1f)},  // Purple
+        {V(0.82f, 0.1f, 0.12f), V(0.82f, 0.1f, 0.12f), V(0.08f)},                 // Red
+        {V(0.98f, 0.82f, 0.12f), V(0.98f, 0.82f, 0.12f), V(0.08f)},               // Yellow
+        {V(0.38f, 0.62f, 0.92f), V(0.38f, 0.62f, 0.92f), V(0.06f, 0.12f, 0.35f)}, // Blue
+        {V(0.3f, 0.74f, 0.36f), V(0.3f, 0.74f, 0.36f), V(0.04f, 0.3f, 0.12f)},    // Green
+        {V(0.96f), V(0.96f), V(0.06f)},                                           // Black edge
+        {V(0.2f, 0.2f, 0.22f), V(0.2f, 0.2f, 0.22f), V(0.85f, 0.1f, 0.12f)},      // Pirate
+        {V(0.72f, 0.74f, 0.78f), V(0.6f, 0.62f, 0.66f), V(0.2f, 0.22f, 0.26f)},   // Alloy
+        {V(0.95f, 0.56f, 0.1f), V(0.1f), V(0.08f)},                               // Tiger
+        {V(0.92f, 0.9f, 0.82f), V(0.92f, 0.9f, 0.82f), V(0.15f)},                 // Prisoner
+        {V(0.9f, 0.3f, 0.06f), V(0.9f, 0.3f, 0.06f), V(0.99f, 0.85f, 0.15f)},     // Flame
+        {V(0.1f, 0.12f, 0.36f), V(0.1f, 0.12f, 0.36f), V(0.2f, 0.85f, 0.95f)},    // Streamer
+        {V(0.16f, 0.1f, 0.1f), V(0.16f, 0.1f, 0.1f), V(0.98f, 0.45f, 0.05f)},     // Lava
+        {V(0.82f, 0.93f, 1.0f), V(0.82f, 0.93f, 1.0f), V(0.2f, 0.45f, 0.85f)},    // Iceberg
+        {V(0.96f), V(0.12f, 0.25f, 0.65f), V(0.82f, 0.1f, 0.12f)},                // Russia
+        {V(0.98f, 0.78f, 0.1f), V(0.0f, 0.45f, 0.25f), V(0.75f, 0.1f, 0.12f)},    // Lithuania
+        {V(0.3f, 0.45f, 0.88f), V(0.96f), V(0.85f, 0.12f, 0.15f)},                // France
+        {V(0.82f, 0.1f, 0.1f), V(0.82f, 0.1f, 0.1f), V(0.98f, 0.8f, 0.1f)},       // Spain
+        {V(0.98f, 0.85f, 0.1f), V(0.1f, 0.25f, 0.65f), V(0.0f, 0.55f, 0.25f)},    // Brazil
+        {V(0.56f, 0.78f, 0.95f), V(0.08f), V(0.97f)},                             // Argentina
+        {V(0.96f, 0.76f, 0.1f), V(0.0f, 0.4f, 0.2f), V(0.0f, 0.4f, 0.2f)},        // Australia
+    }};
+    return kits;
+}
+
+} // namespace
+
+engine::render::Quality MatchView::quality(PhoneType type) {
+    switch (type) {
+    case PhoneType::LOW:
+        return engine::render::Quality::Low;
+    case PhoneType::MIDDLE:
+        return engine::render::Quality::Middle;
+    case PhoneType::HIGH:
+        break;
+    }
+    return engine::render::Quality::High;
+}
+
+void MatchView::registerTeamArt() {
+    const auto& kits = kitTable();
+    for (std::size_t k = 0; k < kits.size(); ++k) {
+        content::setKitColours(static_cast<int>(k), kits[k]);
+    }
+    // Club badges in their arena colours; national teams in the colours of their kit.
+    for (int row = 0; row < LoadData::TeamRows; ++row) {
+        const TeamData& t = LoadData::teamDatas[static_cast<std::size_t>(row)];
+        glm::vec3 primary, secondary;
+        if (row < 30) {
+            const std::size_t i = static_cast<std::size_t>(row);
+            primary = rgb(GlobalArena::ThreeSecondColor_Out[i]);
+            if (difference(primary, glm::vec3(0)) < 0.15f) {
+                primary = rgb(GlobalArena::GroundColor[i]);
+            }
+            secondary = rgb(GlobalArena::ThreeSecondColor_In[i]);
+            if (difference(primary, secondary) < 0.3f) {
+                secondary = glm::min(rgb(GlobalArena::LineColor[i]), glm::vec3(1));
+            }
+            if (difference(primary, secondary) < 0.3f) {
+                secondary = glm::vec3(0.95f);
+            }
+        } else if (row >= 32) {
+            const content::KitColours& k = kits[static_cast<std::size_t>(std::min(row - 14, 24))];
+            primary = k.shirt;
+            secondary = difference(k.shirt, k.trim) < 0.3f ? k.shorts : k.trim;
+        } else {
+            primary = glm::vec3(0.35f, 0.1f, 0.5f);
+            secondary = glm::vec3(0.95f, 0.75f, 0.15f);
+        }
+        const std::string abbr = t.data_name_abbr.empty() ? "FB" : t.data_name_abbr;
+        content::setTeamLogo(t.data_number, primary, secondary, abbr);
+    }
+}
+
+MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
+    content::registerRenderContent();
+    registerTeamArt();
+    Player::effectFactory = [](engine::GameObject& effect, const std::string& path) {
+        if (auto prefab = engine::Resources::load<engine::Prefab>(path)) {
+            prefab->instantiate(effect.scene(), &effect);
+        }
+    };
+
+    auto& object = scene.createObject("MatchView");
+    MatchView& v = object.addComponent<MatchView>();
+    v.match = m;
+    v.arena = content::buildArena(scene);
+
+    // The court dresses the arena through its named materials and objects.
+    if (Court* c = m.court) {
+        c->material_ground = v.arena.ground;
+        c->material_line = v.arena.line;
+        c->material_threeseconds_out = v.arena.threeSecondsOut;
+        c->material_threeseconds_in = v.arena.threeSecondsIn;
+        c->material_ad_changeuv = v.arena.adChangeUv;
+        c->material_basketry = v.arena.basketry;
+        c->material_bench = v.arena.bench;
+        c->material_secondfloor = v.arena.secondFloor;
+        c->material_billboard = v.arena.billboard;
+        c->materialUserTeamPeople = v.arena.userTeamPeople;
+        c->materialComTeamPeople = v.arena.comTeamPeople;
+        c->material_logo = v.arena.logo;
+        c->transLogo = v.arena.centreLogo;
+        c->ojPeople = v.arena.people;
+        c->ojScene = v.arena.root;
+    }
+
+    if (Ball* b = m.ball) {
+        // The swish plays on whichever net object the ball knows.
+        if (v.arena.netLeft) {
+            b->trans_net_left = v.arena.netLeft;
+        }
+        if (v.arena.netRight) {
+            b->trans_net_right = v.arena.netRight;
+        }
+        v.ball = content::buildBall(scene, &b->gameObject(), std::clamp(GameData::indexOfUseingBall, 0, 8));
+        v.ballShadow = &content::makeBlobShadow(scene, nullptr, 0.28f);
+        v.ballShadow->addComponent<FloorShadow>().follow = &b->gameObject();
+    }
+
+    MatchView* view = &v;
+    for (Team* t : {static_cast<Team*>(m.teamUser), static_cast<Team*>(m.teamComputer)}) {
+        if (!t) {
+            continue;
+        }
+        if (auto inner = t->playerFactory) {
+            t->playerFactory = [inner, view](Team& team, int index, int heightClass) -> Player* {
+                Player* p = inner(team, index, heightClass);
+                if (p) {
+                    view->dressPlayer(*p, heightClass);
+                }
+                return p;
+            };
+        }
+        t->hairFactory = [](Team& team, int k) -> engine::GameObject* {
+            auto mesh = content::hairMesh(k);
+            if (!mesh) {
+                return nullptr;
+            }
+            auto mat = std::make_shared<engine::Material>("hair", "Lit");
+            mat->colour = {0.07f, 0.05f, 0.04f, 1};
+            mat->rim = 0.3f;
+            auto& hair = team.gameObject().scene().createObject("hair");
+            hair.addComponent<engine::MeshRenderer>(mesh,
+                                                    std::vector<std::shared_ptr<engine::Material>>{mat});
+            return &hair;
+        };
+    }
+
+    if (Referee* r = m.referee) {
+        content::PlayerModel pm =
+            content::buildPlayerModel(scene, &r->gameObject(), content::BodySize::Normal);
+        mirrorPose(pm, r->myAnimation, content::refereeClipLibrary());
+        v.refereeBody = pm;
+        pm.clothe->mainTexture = content::makeKitTexture({{0.95f, 0.95f, 0.95f},
+                                                          {0.06f, 0.06f, 0.07f},
+                                                          {0.06f, 0.06f, 0.07f},
+                                                          {0.05f, 0.05f, 0.05f},
+                                                          true},
+                                                         "referee");
+        pm.body->materials.resize(1); // no number on the referee
+        content::attachHair(scene, pm, 2);
+        if (MyScreen::phoneType == PhoneType::HIGH) {
+            content::makeBlobShadow(scene, &r->gameObject(), 0.5f).addComponent<FloorShadow>();
+        }
+    }
+
+    if (engine::Camera* cam = v.camera()) {
+        cam->nearClip = 0.5f;
+        cam->farClip = 80;
+        cam->clearColour = {0.05f, 0.06f, 0.09f, 1};
+        cam->aspect = 1.6666666f;
+    }
+    return v;
+}
+
+engine::Camera* MatchView::camera() const {
+    return match.camera ? match.camera->cameraMain : nullptr;
+}
+
+void MatchView::dressPlayer(Player& player, int heightClass) {
+    engine::Scene& scene = player.gameObject().scene();
+    const int h = std::clamp(heightClass, 1, 3) - 1;
+    content::PlayerModel pm =
+        content::buildPlayerModel(scene, &player.gameObject(), static_cast<content::BodySize>(h));
+    // Small players stand lower and big ones higher than the floor: the body's feet go back on it.
+    const float lift = h == 0 ? Global::HeightOffest_Small : h == 2 ? -Global::HeightOffest_Big : 0.0f;
+    pm.model->setLocalPosition({0, lift, 0});
+    mirrorPose(pm, player.myAnimation, content::playerClipLibrary());
+    if (MyScreen::phoneType != PhoneType::LOW) {
+        // The shared body material goes in now, before the kit and skin reach it.
+        if (auto loaded = engine::Resources::load<engine::Material>("fuzhuangskin")) {
+            player.material_skin = loaded->clone(loaded->name());
+            pm.body->materials[0] = player.material_skin;
+            player.material_clothe = nullptr;
+        }
+    }
+    if (MyScreen::phoneType == PhoneType::HIGH) {
+        const float s = heightClass == 1 ? 0.5f : heightClass == 3 ? 0.6f : 0.55f;
+        engine::GameObject& shadow = content::makeBlobShadow(scene, &player.gameObject(), s);
+        shadow.addComponent<FloorShadow>();
+        player.ojShadow = &shadow;
+    }
+    bodies_.push_back({&player, pm});
+}
+
+void MatchView::placeHair(Player& player, const content::PlayerModel& pm) {
+    if (!player.trans_hair || !player.team) {
+        return;
+    }
+    const int i = static_cast<int>(player.playerType);
+    const int k = i >= 0 && i < 5 ? player.team->data.data_player_hair[static_cast<std::size_t>(i)] : 0;
+    engine::GameObject* head = pm.bone("head");
+    if (k < 1 || k > 6 || !head) {
+        return;
+    }
+    // On the drawn head bone, at the normal body's offset: the body's size scales it.
+    const glm::vec3 offset = Global::posHairOffest[1][static_cast<std::size_t>(k - 1)];
+    const int h = content::humanSkeleton().find("head");
+    const glm::mat4 rest = content::humanSkeleton().restModelMatrices()[static_cast<std::size_t>(h)];
+    const glm::mat4 inv = glm::inverse(rest);
+    engine::GameObject& hair = *player.trans_hair;
+    hair.setParent(head, false);
+    hair.setLocalPosition(glm::vec3(inv * glm::vec4(offset, 1)));
+    hair.setLocalRotation(glm::quat_cast(glm::mat3(inv)));
+}
+
+void MatchView::start() {}
+
+void MatchView::lateUpdate(float /*dt*/) {
+    for (Body& b : bodies_) {
+        if (!b.hairPlaced && b.player->trans_hair) {
+            placeHair(*b.player, b.model);
+            b.hairPlaced = true;
+        }
+    }
+    placeBall();
+    dressEffects();
+}
+
+void MatchView::fixedUpdate(float /*dt*/) {
+    for (Body& b : bodies_) {
+        if (auto* follower = b.model.model->getComponent<content::BoneFollower>()) {
+            follower->sync();
+        }
+    }
+    if (refereeBody.model) {
+        if (auto* follower = refereeBody.model->getComponent<content::BoneFollower>()) {
+            follower->sync();
+        }
+    }
+    placeBall();
+}
+
+void MatchView::placeBall() {
+    Ball* b = match.ball;
+    if (!b || !ball.object) {
+        return;
+    }
+    // A held ball is drawn in the drawn hand; the rules keep it on their own holder object.
+    const engine::GameObject* holder = b->gameObject().parent();
+    engine::GameObject* drawn = nullptr;
+    for (const Body& body : bodies_) {
+        if (holder && holder == body.player->trans_ball) {
+            drawn = body.model.bone(Player::boneBall);
+        }
+    }
+    if (!drawn && holder && match.referee && holder == match.referee->trans_ball && refereeBody.model) {
+        drawn = refereeBody.bone("ballholder_R");
+    }
+    if (drawn) {
+        ball.object->setPosition(drawn->position());
+    } else {
+        ball.object->setLocalPosition(glm::vec3(0));
+    }
+}
+
+void MatchView::dressEffects() {
+    if (Court* c = match.court) {
+        for (engine::GameObject* flash : c->particalFlashLight) {
+            dressEffect(flash);
+        }
+    }
+    if (Ball* b = match.ball) {
+        for (engine::GameObject* fx : {b->ojEffect_Ice, b->ojEffect_Fire, b->ojEffect_Light}) {
+            dressEffect(fx);
+        }
+    }
+    for (Team* t : {static_cast<Team*>(match.teamUser), static_cast<Team*>(match.teamComputer)}) {
+        if (t) {
+            dressEffect(t->ojPlayEffect);
+        }
+    }
+}
+
+void MatchView::dressEffect(engine::GameObject* effect) {
+    if (!effect || std::find(dressed_.begin(), dressed_.end(), effect) != dressed_.end()) {
+        return;
+    }
+    dressed_.push_back(effect);
+    if (auto prefab = engine::Resources::load<engine::Prefab>(effect->name())) {
+        prefab->instantiate(effect->scene(), effect);
+    } else {
+        engine::Log::warning("no effect for " + effect->name());
+    }
+}
+
+} // namespace fb

@@ -1,0 +1,68 @@
+#pragma once
+#include "content/models/ArenaModel.h"
+#include "content/models/BallModel.h"
+#include "content/models/PlayerModel.h"
+#include "engine/core/Component.h"
+#include "engine/render/Quality.h"
+#include "game/court/MatchSceneBuilder.h"
+#include "game/ui/MyScreen.h"
+
+#include <vector>
+
+namespace fb {
+
+namespace engine {
+class Camera;
+class ClipPlayer;
+class GameObject;
+} // namespace engine
+
+class Player;
+class Team;
+
+// The look of a match scene: arena, bodies, kits, numbers, hair, shadows, ball, effects and the
+// camera settings. Only the drawn match adds it (after MatchSceneBuilder::build, before the first
+// frame); headless runs leave it out and must play the same match.
+class MatchView : public engine::Component {
+public:
+    // Dresses every actor of `match` and returns the view (owned by the scene, on "MatchView").
+    static MatchView& attach(engine::Scene& scene, const MatchScene& match);
+
+    // Device class for the renderer.
+    static engine::render::Quality quality(PhoneType type);
+    // Team badges and kit colours from the team table; once per process, before the first load.
+    static void registerTeamArt();
+
+    // The camera the controller drives.
+    engine::Camera* camera() const;
+
+    void start() override;
+    void lateUpdate(float dt) override;
+    void fixedUpdate(float dt) override;
+    int executionOrder() const override { return 200; }
+
+    MatchScene match;
+    content::ArenaModel arena;
+    content::BallModel ball;
+    engine::GameObject* ballShadow = nullptr;
+    content::PlayerModel refereeBody;
+
+    struct Body {
+        Player* player = nullptr;
+        content::PlayerModel model;
+        bool hairPlaced = false;
+    };
+    const std::vector<Body>& bodies() const { return bodies_; }
+
+private:
+    // Called for each player as the team creates him, before his kit, hair, skin and number.
+    void dressPlayer(Player& player, int heightClass);
+    void placeHair(Player& player, const content::PlayerModel& model);
+    void placeBall();
+    void dressEffects();
+    void dressEffect(engine::GameObject* effect);
+    std::vector<Body> bodies_;
+    std::vector<engine::GameObject*> dressed_;
+};
+
+} // namespace fb
