@@ -286,6 +286,32 @@ TEST_F(SuccessfulComBlock, WaitsAndStartsTheBlockClipOnTheSeventeenthStep) {
     EXPECT_EQ(-2, blocker.wait_frame);
 }
 
+TEST_F(SuccessfulComBlock, HandOffSendsTheBlockerAndTheShootersSideAfterTheBall) {
+    for (bool shooterControlled : {false, true}) {
+        Player& blocker = blockNow(HeightType::NORMAL);
+        Player& shooter = *blocker.paraPlayer;
+        m.teamUser->player_control = shooterControlled ? &shooter : user(3);
+        Player* mate = m.teamUser->getPlayer_ClosestTeammate(&shooter);
+        ASSERT_NE(nullptr, mate);
+        shooter.AI->do_idle();
+        mate->AI->do_idle();
+        shooter.do_shoot();
+        blocker.playAnimation("block_success", 1, -1);
+        blocker.wait_frame = -2;
+        blocker.myAnimation->setNormalizedTime("block_success", 0.95f);
+        blocker.stateMachine.fixedUpdate();
+        EXPECT_TRUE(blocker.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
+        if (shooterControlled) {
+            // The user's own player is left to the user; his nearest teammate chases.
+            EXPECT_TRUE(shooter.isInState(PlayerStateBehavior_Idle::getInstance()));
+            EXPECT_FALSE(shooter.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
+            EXPECT_TRUE(mate->AI->isInState(PlayerAIState_ChaseBall::getInstance()));
+        } else {
+            EXPECT_TRUE(shooter.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
+        }
+    }
+}
+
 TEST_F(SuccessfulComBlock, HitPointHeightByBlockerHeightAndKnockedAwayFromHim) {
     const std::pair<HeightType, float> cases[] = {
         {HeightType::BIG, 3.14f}, {HeightType::NORMAL, 2.95f}, {HeightType::SMALL, 2.85f}};
@@ -370,6 +396,54 @@ TEST_F(PlayerMatchTest, SmallDunkerIsRaisedAtTheFirstStep) {
     p.stateMachine.fixedUpdate();
     EXPECT_FLOAT_EQ(0.02f, p.myTransform->position().y);
 }
+
+struct ApproachCase {
+    const char* name;
+    float startSqrDistance;
+    bool dunk; // else a lay-up started inside its target, which backs off
+};
+
+class ShotApproach : public PlayerMatchTest, public ::testing::WithParamInterface<ApproachCase> {};
+
+TEST_P(ShotApproach, StopsAtTheClipsTargetDistance) {
+    const ApproachCase c = GetParam();
+    Player& p = *com(2);
+    m.teamComputer->percent_shootdunk_shoot = 0;
+    m.teamComputer->percent_shootdunklayup_shoot = 0;
+    m.teamComputer->percent_shootdunklayup_layup = c.dunk ? 0 : 100;
+    const glm::vec3 basket = p.getOffenseBasketPos();
+    const float in = basket.z > 0 ? -1.0f : 1.0f;
+    place(p, basket + glm::vec3(0, 0, in * std::sqrt(c.startSqrDistance)));
+    p.do_shoot();
+    ASSERT_EQ(c.dunk, p.shoot_is_dunk);
+    ASSERT_EQ(!c.dunk, p.shoot_is_layup);
+    ASSERT_FALSE(p.shoot_layup_is_far);
+    const float target = std::sqrt(p.shoot_target_sqr_distance);
+    const float step =
+        Global::NormalMoveSpeed_Player * (c.dunk ? 0.5f : 0.25f) * engine::Time::fixedDeltaTime();
+    float previous = glm::distance(MathHelper::setY(p.getPosition(), 0), basket);
+    for (int i = 0; i < 600 && p.IsPlayingAnimation(); ++i) {
+        p.stateMachine.fixedUpdate();
+        const float d = glm::distance(MathHelper::setY(p.getPosition(), 0), basket);
+        ASSERT_LE(std::fabs(d - previous), step + 1e-4f) << "one step at a time";
+        previous = d;
+    }
+    if (c.dunk) {
+        EXPECT_LE(previous, target + 1e-4f);
+        EXPECT_GT(previous, target - step - 1e-4f);
+    } else {
+        EXPECT_GE(previous, target - 1e-4f);
+        EXPECT_LT(previous, target + step + 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShotApproach,
+                         ::testing::Values(ApproachCase{"DunkFromSix", 6.0f, true},
+                                           ApproachCase{"DunkFromEight", 8.0f, true},
+                                           ApproachCase{"NearLayUpBacksOff", 15.5f, false}),
+                         [](const ::testing::TestParamInfo<ApproachCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- Free throws -------------------------------------------------------------------------------
 
@@ -473,6 +547,28 @@ TEST_F(PlayerMatchTest, ComputerStealKnocksTheUserDribblerDown) {
     EXPECT_FALSE(holder.isControlBall);
     EXPECT_TRUE(holder.isInState(PlayerStateBehavior_Tumble::getInstance()));
     EXPECT_EQ(before + 1, m.court->count_PauseData_Com[static_cast<int>(PauseDataType::STEALS)]);
+}
+
+TEST_F(PlayerMatchTest, SuccessfulUserStealFellsTheHolderAndCountsForTheUser) {
+    Player& stealer = *user(0);
+    Player& holder = *com(0);
+    m.teamUser->player_control = &stealer;
+    const int before = m.court->count_PauseData_User[static_cast<int>(PauseDataType::STEALS)];
+    for (int i = 0; i < 200 && !stealer.steal_is_success; ++i) {
+        place(holder, {0, 0, 4});
+        place(stealer, {0, 0, 3.2f});
+        holder.AI->do_idle();
+        holder.do_idle();
+        holder.do_dribble_stay();
+        stealer.isUserRightHand = true;
+        stealer.do_idle();
+        stealer.do_steal();
+    }
+    ASSERT_TRUE(stealer.steal_is_success);
+    EXPECT_TRUE(stealer.isBallInHand());
+    EXPECT_FALSE(stealer.isUserRightHand);
+    EXPECT_TRUE(holder.AI->isInState(PlayerAIState_Tumble::getInstance()));
+    EXPECT_EQ(before + 1, m.court->count_PauseData_User[static_cast<int>(PauseDataType::STEALS)]);
 }
 
 } // namespace
