@@ -250,6 +250,16 @@ void UIGame::show_event(bool isUsers, int num, const std::string& strEvent) {
         return;
     }
     b.root->visible = true;
+    // The court names the teams after the HUD came up, so each banner takes them when it shows.
+    if (Court::instance) {
+        setText(b.teamName,
+                (isUsers ? Court::instance->lableTeamUserName : Court::instance->lableTeamComputerName).text);
+    }
+    if (b.logo) {
+        b.logo->setImage(logoImage(side));
+        b.logo->makePixelPerfect();
+        b.logo->scale = glm::vec2(0.3f);
+    }
     setText(b.num, "#" + std::to_string(num));
     setText(b.text, strEvent);
     const float sign = isUsers ? -1.0f : 1.0f;

@@ -268,7 +268,7 @@ void UIGame::buildPlaying(Widget& root) {
         b.group = &g;
         sprite(g, "ribbon", user ? "sprite_btn_blue" : "sprite_btn_red", {s * 170, 0}, {360, 74}, true);
         shade(g, "ribbon_edge", {s * 4, 0}, {8, 74}, kGold);
-        sprite(g, "logo_disc", "sprite_dot", {s * 52, 0}, {66, 66}).colour = {1, 1, 1, 0.9f};
+        shade(g, "logo_disc", {s * 52, 0}, {64, 64}, {1, 1, 1, 0.18f});
         b.logo = &picture(g, "logo", {s * 52, 0}, {60, 60});
         b.teamName = &anchored(label(g, "team", "", 14, {s * 96, 17}, {1, 1, 1, 0.85f}), user);
         b.num = &anchored(label(g, "num", "", 16, {s * 148, 17}, kGold, Label::Effect::Shadow), user);
