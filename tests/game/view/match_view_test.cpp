@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -238,7 +239,9 @@ TEST_F(MatchViewTest, MiddleDevicesKeepNumbersButNoPlayerShadows) {
 
 TEST_F(MatchViewTest, LiveFrameShowsTheCourtThroughTheMatchCamera) {
     build(true, PhoneType::HIGH);
-    steps(250);
+    // FB_MATCH_LIVE_STEPS picks another moment to look at.
+    const char* at = std::getenv("FB_MATCH_LIVE_STEPS");
+    steps(at ? std::max(1, std::atoi(at)) : 250);
     engine::Camera* cam = view->camera();
     ASSERT_NE(nullptr, cam);
     EXPECT_FLOAT_EQ(1.6666666f, cam->aspect);
