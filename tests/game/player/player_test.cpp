@@ -309,6 +309,31 @@ TEST_F(PlayerTest, HandsUpFreezesForEightTenthsThenFinishesTheClip) {
     EXPECT_TRUE(d.isInState(PlayerStateBehavior_Defense::getInstance()));
 }
 
+TEST_F(PlayerTest, JumpShotTimingLevelByWhoShootsAndTheButton) {
+    struct Case {
+        int team;
+        bool pressing, freeThrow;
+        int afterEarly, afterNormal;
+    } cases[] = {
+        {kCom, false, false, 2, 2}, // the computer always reaches the normal window, never the late one
+        {kUser, true, false, 2, 3}, {kUser, false, false, 1, 1},
+        {kCom, false, true, 1, 1},  {kUser, true, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        standIn.pressingShoot = c.pressing;
+        standIn.courtInFreeThrow = c.freeThrow;
+        Player& p = addPlayer(c.team, PlayerType::SHOOTINGGUARD, HeightType::NORMAL, {0, 0, 0}, true);
+        p.jumpShootLevel = 1;
+        p.playAnimation("shoot_early", 1, -1);
+        p.OnEarlyShootEnd();
+        EXPECT_EQ(c.afterEarly, p.jumpShootLevel) << c.team << c.pressing << c.freeThrow;
+        EXPECT_EQ(c.afterEarly == 2, p.IsPlayingAnimation("shoot_normal"));
+        p.OnNormalShootEnd();
+        EXPECT_EQ(c.afterNormal, p.jumpShootLevel) << c.team << c.pressing << c.freeThrow;
+        EXPECT_EQ(c.afterNormal == 3, p.IsPlayingAnimation("shoot_late"));
+    }
+}
+
 TEST_F(PlayerTest, CommandsSetBallControl) {
     Player& p = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0}, true);
     p.do_dribble_stay();
