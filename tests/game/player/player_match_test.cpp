@@ -445,6 +445,43 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShotApproach,
                              return std::string(info.param.name);
                          });
 
+struct CanBlockCase {
+    const char* name;
+    float ahead;     // defender's distance from the shooter towards the basket (negative: behind)
+    float ballAhead; // the ball's floor point, likewise
+    bool inShot;
+    bool canBlock;
+};
+
+class CanBlock : public PlayerMatchTest, public ::testing::WithParamInterface<CanBlockCase> {};
+
+TEST_P(CanBlock, OnlyCloseBetweenShooterAndBasketWhileTheShotIsUp) {
+    const CanBlockCase c = GetParam();
+    Player& shooter = *user(1);
+    Player& defender = *com(1);
+    const glm::vec3 basket = shooter.getOffenseBasketPos();
+    const glm::vec3 toBasket(0, 0, basket.z > 0 ? 1.0f : -1.0f);
+    const glm::vec3 spot = basket - toBasket * 6.0f;
+    place(shooter, spot);
+    place(defender, spot + toBasket * c.ahead);
+    shotInAir(&shooter, spot + toBasket * c.ballAhead + glm::vec3(0, 2.2f, 0), false, false);
+    if (!c.inShot) {
+        m.ball->changeState(BallState_Rebound::getInstance());
+    }
+    EXPECT_EQ(c.canBlock, defender.IsCanBlock());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, CanBlock,
+                         ::testing::Values(CanBlockCase{"InFront", 0.5f, 0, true, true},
+                                           CanBlockCase{"Behind", -0.5f, 0, true, false},
+                                           CanBlockCase{"JustInReach", 1.49f, 0, true, true},
+                                           CanBlockCase{"JustOutOfReach", 1.51f, 0, true, false},
+                                           CanBlockCase{"BallAlreadyPastHim", 0.5f, 0.8f, true, false},
+                                           CanBlockCase{"BallNotInAShot", 0.5f, 0, false, false}),
+                         [](const ::testing::TestParamInfo<CanBlockCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // ---- Free throws -------------------------------------------------------------------------------
 
 TEST_F(PlayerMatchTest, LastOfTwoFreeThrowsPutsTheShooterOnOffenceAndPlayResumes) {

@@ -334,6 +334,40 @@ TEST_F(PlayerTest, JumpShotTimingLevelByWhoShootsAndTheButton) {
     }
 }
 
+TEST_F(PlayerTest, EachUnlockedMoveOpensExactlyItsOwnShot) {
+    const auto saved = GameData::IsUnlockAction;
+    // Move index of each dunk and lay-up kind in the unlock list; -1 needs none.
+    const int dunkMove[] = {-1, 5, 1, 8, 7, 3, 10, 2};
+    const int layupMove[] = {-1, 4, 6, 9, 0};
+    Player& user = addPlayer(kUser, PlayerType::SMALLFORWARD, HeightType::NORMAL, {0, 0, 0});
+    Player& com = addPlayer(kCom, PlayerType::SMALLFORWARD, HeightType::NORMAL, {0, 0, 0});
+    for (int move = -1; move < 11; ++move) {
+        GameData::IsUnlockAction = {};
+        if (move >= 0) {
+            GameData::IsUnlockAction[move] = true;
+        }
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(dunkMove[k] < 0 || dunkMove[k] == move, user.isHaveDunkType(static_cast<DunkType>(k)))
+                << "dunk " << k << " move " << move;
+            EXPECT_TRUE(com.isHaveDunkType(static_cast<DunkType>(k)));
+        }
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(layupMove[k] < 0 || layupMove[k] == move,
+                      user.isHaveLayupType(static_cast<LayupType>(k)))
+                << "lay-up " << k << " move " << move;
+            EXPECT_TRUE(com.isHaveLayupType(static_cast<LayupType>(k)));
+        }
+    }
+    // While the tutorial runs every dunk is open and no lay-up.
+    GameData::IsFinishTutorial = false;
+    standIn.step = match::TutorialStep::Game_Shoot;
+    GameData::IsUnlockAction = {};
+    EXPECT_TRUE(user.isHaveDunkType(DunkType::CROSSLEG2));
+    EXPECT_FALSE(user.isHaveLayupType(LayupType::NORMAL));
+    EXPECT_FALSE(com.isHaveLayupType(LayupType::NORMAL));
+    GameData::IsUnlockAction = saved;
+}
+
 TEST_F(PlayerTest, CommandsSetBallControl) {
     Player& p = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0}, true);
     p.do_dribble_stay();
