@@ -420,6 +420,9 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
             case BlendMode::Opaque:
             case BlendMode::Cutout:
                 glDisable(GL_BLEND);
+                // llvmpipe keys its pixel code on the blend factors even with blending off: plain
+                // factors keep the fast opaque path.
+                glBlendFunc(GL_ONE, GL_ZERO);
                 break;
             case BlendMode::Alpha:
                 glEnable(GL_BLEND);
@@ -458,6 +461,7 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
     glDepthMask(GL_TRUE);
 }
 
