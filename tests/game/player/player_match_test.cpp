@@ -512,6 +512,65 @@ TEST_F(PlayerMatchTest, LastOfTwoFreeThrowsPutsTheShooterOnOffenceAndPlayResumes
     EXPECT_TRUE(m.court->isInState(CourtStatePlaying::getInstance()));
 }
 
+// ---- Passes and catches ------------------------------------------------------------------------
+
+TEST_F(PlayerMatchTest, SecondPassClipOnlyAboveLevelThree) {
+    Player& passer = *com(0);
+    const int savedLevel = UIChooseTeam::comLevel;
+    for (int level : {3, 4}) {
+        UIChooseTeam::comLevel = level;
+        int second = 0;
+        for (int i = 0; i < 200; ++i) {
+            place(passer, {0, 0, 2});
+            passer.do_idle();
+            passer.do_pass();
+            second += passer.IsPlayingAnimation("pass2");
+            ASSERT_TRUE(passer.IsPlayingAnimation("pass") || passer.IsPlayingAnimation("pass2"));
+        }
+        if (level <= 3) {
+            EXPECT_EQ(0, second);
+        } else {
+            EXPECT_NEAR(100, second, 30);
+        }
+    }
+    UIChooseTeam::comLevel = savedLevel;
+}
+
+TEST_F(PlayerMatchTest, UserCatcherTakesOverControlAndDribblesOnceTheBallIsHis) {
+    Player& before = *user(0);
+    Player& catcher = *user(2);
+    m.teamUser->player_control = &before;
+    before.AI->do_idle();
+    place(catcher, {1, 0, -3});
+    m.ball->do_idle();
+    m.ball->getBallOutHand();
+    m.ball->gameObject().setPosition({1.3f, 1.2f, -3.2f}); // floor point within reach of the hands
+    catcher.catch_is_normal_catch = true;
+    catcher.do_catch();
+    EXPECT_EQ(&catcher, m.teamUser->player_control);
+    EXPECT_TRUE(before.AI->isInState(PlayerAIState_Offense_FindPos::getInstance()));
+    catcher.stateMachine.fixedUpdate();
+    EXPECT_TRUE(catcher.isBallInHand());
+    EXPECT_TRUE(catcher.isInState(PlayerStateBehavior_CatchBall::getInstance()))
+        << "the catch clip plays out";
+    catcher.stopAnimation();
+    catcher.stateMachine.fixedUpdate();
+    EXPECT_TRUE(catcher.isInState(PlayerStateBehavior_Dribble_Stay::getInstance()));
+    EXPECT_TRUE(catcher.isControlBall);
+}
+
+TEST_F(PlayerMatchTest, ComputerInboundGoesToTheFirstWaitingTeammate) {
+    Player& thrower = *com(4);
+    for (int i = 0; i < 4; ++i) {
+        com(i)->AI->do_idle();
+    }
+    com(3)->AI->do_acceptbaselineball();
+    com(1)->AI->do_acceptbaselineball();
+    thrower.do_baseline();
+    EXPECT_EQ(com(1), m.ball->pass_player_catch_ball);
+    EXPECT_TRUE(thrower.IsPlayingAnimation("baseline"));
+}
+
 // ---- Steals ------------------------------------------------------------------------------------
 
 TEST_F(PlayerMatchTest, UserStealAgainstARunningDribblerAlwaysFails) {

@@ -222,15 +222,29 @@ TEST_F(PlayerTest, StandingDribbleVariesOnlyAfterTwoSeconds) {
 
 TEST_F(PlayerTest, TurnaroundCrossoverMirrorsBySide) {
     struct Case {
-        float x;
+        float x, z;
         bool mirrored;
-    } cases[] = {{2, true}, {-2, false}};
+        float paraX = 0, paraZ = 0;
+    } cases[] = {
+        {2, -11.5f, true},
+        {-2, -11.5f, false},
+        {2, 11.5f, false},
+        {-2, 11.5f, true},
+        {0, -11.5f, false},
+        {0, 11.5f, true},
+        // Away from the end lines the side follows the match-up: z * px - x * pz above 0 is unmirrored.
+        {2, 0, false, 0, -3},
+        {2, 0, true, 0, 3},
+        {-1, 5, true, -2, 6},
+    };
     for (const Case& c : cases) {
-        Player& p = addPlayer(kCom, PlayerType::POINTGUARD, HeightType::NORMAL, {c.x, 0, -11.5f}, true);
+        Player& p = addPlayer(kCom, PlayerType::POINTGUARD, HeightType::NORMAL, {c.x, 0, c.z}, true);
+        Player& d = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {c.paraX, 0, c.paraZ}, true);
+        p.paraPlayer = &d;
         p.isSingleCrossOver = true;
         p.do_updownup();
         EXPECT_TRUE(p.updownup_is_turnaround);
-        EXPECT_EQ(c.mirrored, p.isMirror) << c.x;
+        EXPECT_EQ(c.mirrored, p.isMirror) << c.x << ", " << c.z;
     }
 }
 
