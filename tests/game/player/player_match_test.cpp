@@ -184,6 +184,40 @@ TEST_F(PlayerMatchTest, ReboundWinnerLosesItWhenTheBallLeavesHisReach) {
     EXPECT_FALSE(m.ball->isRebounded);
 }
 
+struct ReboundEndCase {
+    bool userPlayer;
+    bool success;
+};
+
+class ReboundEnd : public PlayerMatchTest, public ::testing::WithParamInterface<ReboundEndCase> {};
+
+TEST_P(ReboundEnd, WhenTheJumpIsOver) {
+    const ReboundEndCase c = GetParam();
+    Player& p = c.userPlayer ? *user(4) : *com(4);
+    m.teamUser->player_control = user(0);
+    place(p, {0, 0, 9});
+    looseBall(c.success ? glm::vec3(0.2f, 0.12f, 9) : glm::vec3(0, 2.5f, 6));
+    p.do_rebound();
+    ASSERT_EQ(c.success, p.rebound_is_success);
+    p.stateMachine.fixedUpdate(); // a winner takes the ball
+    p.team->isOffense = false;
+    p.stopAnimation();
+    p.stateMachine.fixedUpdate();
+    if (!c.success) {
+        EXPECT_TRUE(p.isInState(PlayerStateBehavior_Idle::getInstance()));
+        EXPECT_FALSE(p.team->isOffense);
+    } else if (c.userPlayer) {
+        EXPECT_TRUE(p.team->isOffense) << "possession goes to the user team";
+    } else {
+        EXPECT_TRUE(p.isInState(PlayerStateBehavior_Dribble_Stay::getInstance()));
+        EXPECT_TRUE(p.isControlBall);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ReboundEnd,
+                         ::testing::Values(ReboundEndCase{true, true}, ReboundEndCase{false, true},
+                                           ReboundEndCase{true, false}, ReboundEndCase{false, false}));
+
 // ---- Blocks ------------------------------------------------------------------------------------
 
 struct BlockCase {
@@ -324,6 +358,27 @@ TEST_F(SuccessfulComBlock, HitPointHeightByBlockerHeightAndKnockedAwayFromHim) {
         EXPECT_FLOAT_EQ(0, m.ball->block_blocked_back_y);
         EXPECT_GT(m.ball->block_blocked_back_z, 0);
         EXPECT_EQ(before + 1, m.court->count_PauseData_Com[static_cast<int>(PauseDataType::BLOCKS)]);
+    }
+}
+
+TEST_F(PlayerMatchTest, MissedBlockWithoutFoulEndsInReboundingOrIdle) {
+    for (bool userBlocker : {false, true}) {
+        Player& blocker = userBlocker ? *user(1) : *com(1);
+        m.teamUser->player_control = user(0);
+        place(*blocker.paraPlayer, {0, 0, 4});
+        place(blocker, {0, 0, 3.5f});
+        shotInAir(blocker.paraPlayer, {0, 2.2f, 4}, false, false);
+        blocker.do_idle();
+        blocker.do_block();
+        blocker.block_is_success = false;
+        blocker.block_is_foul = false;
+        blocker.stopAnimation();
+        blocker.stateMachine.fixedUpdate();
+        if (userBlocker) {
+            EXPECT_TRUE(blocker.isInState(PlayerStateBehavior_Idle::getInstance()));
+        } else {
+            EXPECT_TRUE(blocker.AI->isInState(PlayerAIState_Defense_GrabRebound::getInstance()));
+        }
     }
 }
 
@@ -665,6 +720,38 @@ TEST_F(PlayerMatchTest, SuccessfulUserStealFellsTheHolderAndCountsForTheUser) {
     EXPECT_FALSE(stealer.isUserRightHand);
     EXPECT_TRUE(holder.AI->isInState(PlayerAIState_Tumble::getInstance()));
     EXPECT_EQ(before + 1, m.court->count_PauseData_User[static_cast<int>(PauseDataType::STEALS)]);
+}
+
+TEST_F(PlayerMatchTest, SuccessfulStealSidestepsThenRunsAtTheBasketThenTakesPossession) {
+    Player& stealer = *user(0);
+    Player& holder = *com(0);
+    m.teamUser->player_control = &stealer;
+    const float attackZ = stealer.getOffenseBasketPos().z;
+    // On the side where the sidestep is mirrored (x > 0 attacking left, x < 0 attacking right).
+    const float x = stealer.isAttackLeft() ? 2.0f : -2.0f;
+    for (int i = 0; i < 200 && !stealer.steal_is_success; ++i) {
+        place(holder, {x, 0, 4});
+        place(stealer, {x, 0, 3.2f});
+        holder.do_idle();
+        holder.do_dribble_stay();
+        stealer.do_idle();
+        stealer.do_steal();
+    }
+    ASSERT_TRUE(stealer.steal_is_success);
+    ASSERT_FALSE(stealer.isMirror);
+    stealer.myAnimation->setNormalizedTime("steal_success", 0.45f);
+    stealer.stateMachine.fixedUpdate();
+    EXPECT_TRUE(stealer.isMirror);
+
+    stealer.myAnimation->setNormalizedTime("steal_success", 0.7f);
+    const float before = std::fabs(stealer.getPosition().z - attackZ);
+    stealer.stateMachine.fixedUpdate();
+    EXPECT_LT(std::fabs(stealer.getPosition().z - attackZ), before) << "runs at the basket he attacks";
+
+    stealer.team->isOffense = false;
+    stealer.myAnimation->setNormalizedTime("steal_success", 0.95f);
+    stealer.stateMachine.fixedUpdate();
+    EXPECT_TRUE(stealer.team->isOffense);
 }
 
 } // namespace
