@@ -82,18 +82,24 @@ int run(int argc, char** argv) {
 
     if (o.simulate) {
         MyScreen::setScreenSize(o.width, o.height);
-        return runSimulate(o);
+        const int status = runSimulate(o);
+        engine::SceneManager::reset();
+        return status;
     }
     if (o.headless) {
         MyScreen::setScreenSize(o.width, o.height);
-        return runHeadless(o);
+        const int status = runHeadless(o);
+        engine::SceneManager::reset();
+        return status;
     }
     Window window;
     if (!window.open(o.width, o.height, o.mute)) {
         std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
                      window.error().c_str());
         MyScreen::setScreenSize(o.width, o.height);
-        return runSimulate(o);
+        const int status = runSimulate(o);
+        engine::SceneManager::reset();
+        return status;
     }
     int w = 0, h = 0;
     window.drawableSize(w, h);
@@ -102,7 +108,9 @@ int run(int argc, char** argv) {
         return 1;
     }
     registerPreviewScene();
-    engine::SceneManager::loadScene(1);
+    registerMatchScene();
+    setWatchMode(o.watch);
+    engine::SceneManager::loadScene(o.watch ? 4 : 1);
     const int status = window.loop(o.seconds, o.script, Window::Shot{o.screenshot, o.screenshotAt});
     engine::Store::main().close();
     return status;

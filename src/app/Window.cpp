@@ -10,6 +10,8 @@
 #include "engine/render/Screenshot.h"
 #include "content/models/RenderContent.h"
 #include "game/ui/MyScreen.h"
+#include "game/ui/UIGame.h"
+#include "game/view/MatchView.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenContext.h"
@@ -137,6 +139,10 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
                     // Fingers and keys held when the window went away must not stay held.
                     input.releaseAll();
                     GameData::save();
+                    // The match never runs on while the window is in the background.
+                    if (UIGame::instance) {
+                        UIGame::instance->onApplicationPause(true);
+                    }
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                     GameData::save();
                 }
@@ -160,7 +166,14 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
         glClearColor(0.08f, 0.1f, 0.16f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (engine::Scene* scene = engine::SceneManager::active()) {
-            if (engine::Camera* camera = scene->findComponent<engine::Camera>()) {
+            engine::Camera* camera = nullptr;
+            if (MatchView* view = scene->findComponent<MatchView>()) {
+                camera = view->camera();
+            }
+            if (!camera) {
+                camera = scene->findComponent<engine::Camera>();
+            }
+            if (camera) {
                 renderer.quality = qualityFor(MyScreen::phoneType);
                 renderer.render(*scene, *camera, engine::Viewport{0, 0, w, h});
             }
@@ -172,6 +185,7 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
             const bool saved = engine::saveScreenshot(shot.path);
             std::printf("%s %s\n", saved ? "screenshot written:" : "screenshot failed:", shot.path.c_str());
             GameData::save();
+            engine::SceneManager::reset();
             return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
@@ -183,6 +197,8 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
         }
     }
     GameData::save();
+    // Scenes go while the GL context and the game's registries still exist.
+    engine::SceneManager::reset();
     if (script && script->failed()) {
         std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
         return script->exitCode();
