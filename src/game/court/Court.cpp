@@ -284,6 +284,11 @@ void Court::OnGrabedRebound(Player* player) {
     }
     Team* own = player->team;
     Team* other = own == teamUser ? static_cast<Team*>(teamComputer) : static_cast<Team*>(teamUser);
+    // A ball gained while an inbound was being set up is live: left in BaseLine, the court would
+    // swallow the next basket's inbound.
+    if (isInState(CourtStateBaseLine::getInstance())) {
+        changeState(CourtStatePlaying::getInstance());
+    }
     own->setIsOffense(true);
     if (other) {
         other->setIsOffense(false);

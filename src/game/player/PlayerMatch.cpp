@@ -344,7 +344,12 @@ void courtSetUserGetJumpBall(bool value) {
     }
 }
 bool isCourtInFoul() { return live() && live()->isInState(CourtStateFoul::getInstance()); }
-bool isCourtInBaseLine() { return live() && live()->isInState(CourtStateBaseLine::getInstance()); }
+bool isCourtInBaseLine() {
+    if (Court* c = live()) {
+        return c->isInState(CourtStateBaseLine::getInstance());
+    }
+    return standIn && standIn->courtInBaseLine;
+}
 int countFreeThrow() { return live() ? live()->count_FreeThrow : 0; }
 void setCountFreeThrow(int count) {
     if (Court* c = live()) {

@@ -163,6 +163,7 @@ struct StandIn {
     bool joystickDragging = false;
     bool pressingShoot = false;
     bool courtInFreeThrow = false;
+    bool courtInBaseLine = false;
     TutorialStep step = TutorialStep::Game_RealGame;
 };
 inline StandIn* standIn = nullptr;

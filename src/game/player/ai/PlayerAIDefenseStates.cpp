@@ -64,7 +64,9 @@ void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
         if ((mu->isControlBall && !beyondArc) || ai.defense_defense_time_chase >= t->time_out_three_to_steal) {
             ai.defense_defense_time_steal += dt();
         }
-        if (ai.defense_defense_time_steal >= DSS::NPC_WaitStealTime && mu->isControlBall) {
+        // No steal from an inbounder walking the ball out: the ball is dead until the pass.
+        if (ai.defense_defense_time_steal >= DSS::NPC_WaitStealTime && mu->isControlBall &&
+            !match::isCourtInBaseLine()) {
             ai.defense_defense_time_steal = 0;
             ai.do_defense_steal();
             return;
