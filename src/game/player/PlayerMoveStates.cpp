@@ -42,6 +42,8 @@ void pickUpLooseBall(Player& p, float heightLimit, bool userOnly) {
 // A player who lets go of a ball still in his hand makes it loose.
 void dropBall(Player& p) {
     if (p.isBallInHand()) {
+        // Let go first: a loose ball still parented to the hand would never fall.
+        p.getBallOutHand();
         match::ballDoRebound();
     }
 }
