@@ -58,6 +58,21 @@ protected:
     std::array<GameData::Ints<8>, 5> savedCoach{};
 };
 
+TEST_F(PlayerMatchTest, StarBonusGoesToTheTeamRowsStarPlayer) {
+    for (Team* team : {static_cast<Team*>(m.teamUser), static_cast<Team*>(m.teamComputer)}) {
+        const int star = LoadData::teamDatas[team->indexInTeamData].data_star; // 1-based
+        ASSERT_GE(star, 1);
+        for (int i = 0; i < 5; ++i) {
+            Player& p = *match::teamPlayer(team, i);
+            p.heightType = HeightType::BIG; // no height bonus on either shot
+            const int base2 = ability(p)[0], base3 = ability(p)[1];
+            const int bonus = i == star - 1 ? 15 : 0;
+            EXPECT_EQ(base2 + bonus, p.getData_Shoot(2)) << team->indexInTeamData << " player " << i;
+            EXPECT_EQ(base3 + bonus, p.getData_Shoot(3)) << team->indexInTeamData << " player " << i;
+        }
+    }
+}
+
 // ---- Loose ball --------------------------------------------------------------------------------
 
 struct PickUpCase {
@@ -98,6 +113,25 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.state) + (info.param.userPlayer ? "User" : "Com") +
                (info.param.picksUp ? "PicksUp" : "LeavesIt") + std::to_string(info.index);
     });
+
+TEST_F(PlayerMatchTest, StandingRunningOrDefendingWithTheBallInHandDropsIt) {
+    for (const char* state : {"Idle", "Run", "Defense"}) {
+        Player& p = *user(2);
+        p.do_dribble_stay();
+        ASSERT_TRUE(p.isBallInHand());
+        const std::string s = state;
+        if (s == "Idle") {
+            p.do_idle();
+        } else if (s == "Run") {
+            p.do_run();
+        } else {
+            p.do_defense();
+        }
+        EXPECT_FALSE(p.isBallInHand()) << state;
+        EXPECT_FALSE(m.ball->isInSomeOneHand) << state << ": free to fall";
+        EXPECT_TRUE(m.ball->isInState(BallState_Rebound::getInstance())) << state;
+    }
+}
 
 TEST_F(PlayerMatchTest, NobodyPicksUpALooseBallDuringFreeThrows) {
     Player& p = *user(2);
