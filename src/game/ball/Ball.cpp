@@ -114,17 +114,35 @@ void Ball::onDestroy() {
 
 void Ball::changeState(State<Ball>* state) { stateMachine.changeState(state); }
 bool Ball::isInState(const State<Ball>* state) const { return stateMachine.isInState(state); }
-void Ball::do_idle() { changeState(BallState_Idle::getInstance()); }
+void Ball::do_idle() {
+    isMissedShotLoose = false;
+    changeState(BallState_Idle::getInstance());
+}
 void Ball::do_rebound() { changeState(BallState_Rebound::getInstance()); }
-void Ball::OnBallOut() { changeState(BallState_Rebound::getInstance()); }
-void Ball::do_jumpball() { changeState(BallState_JumpBall::getInstance()); }
-void Ball::do_baseline() { changeState(BallState_BaseLine::getInstance()); }
+void Ball::OnBallOut() {
+    isMissedShotLoose = true;
+    changeState(BallState_Rebound::getInstance());
+}
+void Ball::do_jumpball() {
+    isMissedShotLoose = false;
+    changeState(BallState_JumpBall::getInstance());
+}
+void Ball::do_baseline() {
+    isMissedShotLoose = false;
+    changeState(BallState_BaseLine::getInstance());
+}
 void Ball::do_rebound_inhand() { changeState(BallState_ReboundInHand::getInstance()); }
 void Ball::do_dribble_run() { changeState(BallState_Dribble_Run::getInstance()); }
 void Ball::do_dribble_stay() { changeState(BallState_Dribble_Stay::getInstance()); }
 void Ball::do_block() { changeState(BallState_Block::getInstance()); }
-void Ball::do_steal() { changeState(BallState_Steal::getInstance()); }
-void Ball::do_steal_grab() { changeState(BallState_Steal_Grab::getInstance()); }
+void Ball::do_steal() {
+    isMissedShotLoose = false;
+    changeState(BallState_Steal::getInstance());
+}
+void Ball::do_steal_grab() {
+    isMissedShotLoose = false;
+    changeState(BallState_Steal_Grab::getInstance());
+}
 void Ball::do_catch() { changeState(BallState_Catch::getInstance()); }
 void Ball::do_shoot() { changeState(BallState_Shoot::getInstance()); }
 
@@ -133,6 +151,7 @@ void Ball::OnShoot(Player* player, bool dunk, bool layUp, bool freeThrow) {
         LogUtils::Error("not find player");
         return;
     }
+    isMissedShotLoose = false;
     isUserShoot = player->isUser();
     isShootLeft = player->isAttackLeft();
     const glm::vec3 p = player->getPosition();
@@ -147,6 +166,7 @@ void Ball::OnShoot(Player* player, bool dunk, bool layUp, bool freeThrow) {
 }
 
 void Ball::do_pass(bool referee) {
+    isMissedShotLoose = false;
     isRerferPass = referee;
     Player* receiver = pass_player_catch_ball;
     if (!receiver) {

@@ -56,6 +56,8 @@ public:
     int block_leftframe = 1;
     float block_move_speed = 0;
     bool isRebounded = false;
+    // A missed (or blocked) shot is loose: whoever gains it next takes a rebound.
+    bool isMissedShotLoose = false;
     bool isJumpBalled = false;
     bool isInvokeingRestartGame = false;
     bool isInSomeOneHand = false;

@@ -217,6 +217,7 @@ void BallState_Block::fixedUpdate(Ball& ball) {
         glm::vec3 back{ball.block_blocked_back_x, ball.block_blocked_back_y, ball.block_blocked_back_z};
         back = glm::length(back) > 1e-6f ? glm::normalize(back) : glm::vec3(0);
         ball.addImpulse(back * static_cast<float>(engine::Random::range(1, 6)));
+        ball.isMissedShotLoose = true;
         ball.changeState(BallState_Rebound::getInstance());
         const bool comBlocker = ball.player_make_ball_outside && !ball.player_make_ball_outside->isUser();
         if (comBlocker) {

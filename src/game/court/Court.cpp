@@ -294,6 +294,11 @@ void Court::OnGrabedRebound(Player* player) {
         other->setIsOffense(false);
     }
     own->setIsCrossHalfCourt(false);
+    // Gaining a missed shot is a rebound, however the ball was taken.
+    if (Ball::instance && Ball::instance->isMissedShotLoose) {
+        Ball::instance->isMissedShotLoose = false;
+        (own == teamUser ? count_PauseData_User : count_PauseData_Com)[static_cast<int>(PauseDataType::REBOUNDS)] += 1;
+    }
     own->OnGetBall(player);
     if (other) {
         other->OnParaGetBall();

@@ -303,6 +303,10 @@ void setUserControlPlayer(Player* player) {
 bool isHomeCourt(const Player& /*player*/) { return false; }
 
 void countStat(const Player& player, Stat stat) {
+    // A rebound caught in the air is counted once, not again when possession follows.
+    if (Ball* b = liveBall(); b && stat == Stat::REBOUNDS) {
+        b->isMissedShotLoose = false;
+    }
     if (Court* c = live()) {
         (player.isUser() ? c->count_PauseData_User : c->count_PauseData_Com)[static_cast<int>(stat)] += 1;
     }

@@ -24,6 +24,37 @@ protected:
     }
 };
 
+TEST_F(MatchEventsTest, MissedShotPickedUpOffTheFloorCountsOneRebound) {
+    m.ball->getBallOutHand();
+    m.ball->gameObject().setPosition({0, 0.3f, 9});
+    m.ball->OnBallOut();
+    const int before = rebounds(false);
+    m.court->OnGrabedRebound(com(4));
+    EXPECT_EQ(before + 1, rebounds(false));
+    // The same ball taken again (a second report of the same gain) is not a second rebound.
+    m.court->OnGrabedRebound(com(4));
+    EXPECT_EQ(before + 1, rebounds(false));
+}
+
+TEST_F(MatchEventsTest, MissedShotCaughtInTheAirCountsOnceWhenPossessionFollows) {
+    m.ball->getBallOutHand();
+    m.ball->gameObject().setPosition({0, 2.8f, 9});
+    m.ball->OnBallOut();
+    const int before = rebounds(false);
+    match::countStat(*com(4), match::Stat::REBOUNDS); // the jump's catch
+    m.court->OnGrabedRebound(com(4));
+    EXPECT_EQ(before + 1, rebounds(false));
+}
+
+TEST_F(MatchEventsTest, LooseBallThatWasNoShotIsNoRebound) {
+    m.ball->getBallOutHand();
+    m.ball->gameObject().setPosition({0, 0.3f, 9});
+    m.ball->do_rebound();
+    const int before = rebounds(true);
+    m.court->OnGrabedRebound(user(2));
+    EXPECT_EQ(before, rebounds(true));
+}
+
 TEST_F(MatchEventsTest, BallGainedDuringAnInboundPutsTheCourtBackInPlay) {
     m.court->do_baseline(TeamType::USER, Global::posBaseLineLeft);
     ASSERT_TRUE(m.court->isInState(CourtStateBaseLine::getInstance()));

@@ -189,7 +189,6 @@ void PlayerAIState_Defense_GrabRebound::fixedUpdate(PlayerAI& ai) {
             if (Court* c = court()) {
                 c->OnGrabedRebound(&p);
             }
-            match::countStat(p, match::Stat::REBOUNDS);
         }
         return;
     }

@@ -325,7 +325,6 @@ void PlayerAIState_Offense_GrabRebound::fixedUpdate(PlayerAI& ai) {
         if (h > DSS::NPC_BallToJumpHeight) {
             p.do_rebound();
         } else if (h < 1.8f) {
-            match::countStat(p, match::Stat::REBOUNDS);
             onSuccess(ai);
         }
         return;
