@@ -416,6 +416,58 @@ TEST_F(PlayerMatchTest, MissedBlockWithoutFoulEndsInReboundingOrIdle) {
     }
 }
 
+TEST_F(PlayerMatchTest, ControlledUserBlockHandsTheChaseToATeammateAndTwoOpponents) {
+    for (bool mateRebounding : {false, true}) {
+        Player& blocker = *user(0);
+        Player& shooter = *blocker.paraPlayer;
+        m.teamUser->player_control = &blocker;
+        place(shooter, {0, 0, 4});
+        place(blocker, {0, 0, 3.5f});
+        for (int i = 0; i < 5; ++i) {
+            user(i)->AI->do_idle();
+            com(i)->AI->do_idle();
+        }
+        Player* mate = m.teamUser->getPlayer_ClosestTeammate(&blocker);
+        Player* shooterMate = m.teamComputer->getPlayer_ClosestTeammate(&shooter);
+        ASSERT_NE(nullptr, mate);
+        ASSERT_NE(nullptr, shooterMate);
+        if (mateRebounding) {
+            mate->do_rebound();
+        } else {
+            mate->do_idle();
+        }
+        shotInAir(&shooter, {0, 2.2f, 4}, false, false);
+        blocker.do_idle();
+        blocker.do_block();
+        ASSERT_TRUE(blocker.block_is_success);
+        blocker.myAnimation->setNormalizedTime("block_success", 0.95f);
+        blocker.stateMachine.fixedUpdate();
+
+        EXPECT_TRUE(blocker.isInState(PlayerStateBehavior_Idle::getInstance()));
+        Player* userChaser = mate;
+        if (mateRebounding) {
+            // The first teammate in position order who is not jumping for the ball goes instead.
+            userChaser = user(1) == mate ? user(2) : user(1);
+        }
+        for (int i = 1; i < 5; ++i) {
+            EXPECT_EQ(user(i) == userChaser, user(i)->AI->isInState(PlayerAIState_ChaseBall::getInstance()))
+                << "user " << i << (mateRebounding ? " (mate rebounding)" : "");
+        }
+        // The shooter's nearest teammate chases, and the first other opponent who is neither
+        // him nor the shooter.
+        Player* firstOther = nullptr;
+        for (int i = 0; i < 5 && !firstOther; ++i) {
+            if (com(i) != shooterMate && com(i) != &shooter) {
+                firstOther = com(i);
+            }
+        }
+        for (int i = 0; i < 5; ++i) {
+            const bool chases = com(i) == shooterMate || com(i) == firstOther;
+            EXPECT_EQ(chases, com(i)->AI->isInState(PlayerAIState_ChaseBall::getInstance())) << "com " << i;
+        }
+    }
+}
+
 struct BlockFoulCase {
     float distance; // from the defended basket's floor point, straight out
     int freeThrows;
