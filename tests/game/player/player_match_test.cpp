@@ -623,6 +623,68 @@ INSTANTIATE_TEST_SUITE_P(Spots, CanBlock,
                              return std::string(info.param.name);
                          });
 
+// ---- Moves -------------------------------------------------------------------------------------
+
+TEST_F(PlayerMatchTest, DrivingDribblerClipByStrengthAgainstHisDefender) {
+    const struct {
+        int mine, theirs;
+        const char* clip;
+    } cases[] = {{6, 6, "dribble_charging"}, {5, 6, "dribble_charging_back"}, {7, 6, "dribble_run"}};
+    for (const auto& c : cases) {
+        Player& p = *user(0);
+        ability(p)[7] = c.mine;
+        ability(*p.paraPlayer)[7] = c.theirs;
+        p.do_idle();
+        p.do_dribble_run();
+        p.dribblerun_is_charging = true;
+        p.stateMachine.fixedUpdate();
+        EXPECT_TRUE(p.IsPlayingAnimation(c.clip)) << c.mine << " against " << c.theirs;
+        p.dribblerun_is_charging = false;
+    }
+}
+
+TEST_F(PlayerMatchTest, CrowdRisesOnceWhenAUserDribblerCrossesTheArc) {
+    const struct {
+        bool userPlayer;
+        float fromBasket;
+        bool rises;
+    } cases[] = {{true, 6, true}, {true, 8, false}, {false, 6, false}};
+    for (const auto& c : cases) {
+        Player& p = c.userPlayer ? *user(0) : *com(0);
+        const glm::vec3 basket = p.getOffenseBasketPos();
+        place(p, basket + glm::vec3(0, 0, basket.z > 0 ? -c.fromBasket : c.fromBasket));
+        p.team->isPlayIntenseSound = false;
+        p.do_idle();
+        p.do_dribble_run();
+        p.stateMachine.fixedUpdate();
+        EXPECT_EQ(c.rises, p.team->isPlayIntenseSound) << c.userPlayer << " at " << c.fromBasket;
+    }
+}
+
+TEST_F(PlayerMatchTest, FastRunOnlyForAQuickDefenderCaughtUpCourt) {
+    const struct {
+        int speed;
+        bool opponentsAttack, upCourt;
+        const char* clip;
+    } cases[] = {{9, true, true, "run_fast"},
+                 {8, true, true, "run"},
+                 {9, false, true, "run"},
+                 {9, true, false, "run"}};
+    for (const auto& c : cases) {
+        Player& p = *com(2);
+        ability(p)[3] = c.speed;
+        m.teamUser->isOffense = c.opponentsAttack;
+        const float attackSide = p.getOffenseBasketPos().z > 0 ? 1.0f : -1.0f;
+        place(p, {0, 0, attackSide * (c.upCourt ? 5.0f : -5.0f)});
+        p.do_idle();
+        p.do_run();
+        EXPECT_TRUE(p.IsPlayingAnimation(c.clip)) << c.speed << c.opponentsAttack << c.upCourt;
+        const float speed =
+            std::string(c.clip) == "run_fast" ? c.speed * 0.111f : p.getMoveSpeed() * 1.5f * 0.2f;
+        EXPECT_NEAR(speed, p.myAnimation->speed(c.clip), 1e-4f);
+    }
+}
+
 // ---- Free throws -------------------------------------------------------------------------------
 
 TEST_F(PlayerMatchTest, LastOfTwoFreeThrowsPutsTheShooterOnOffenceAndPlayResumes) {
