@@ -685,6 +685,40 @@ TEST_F(PlayerMatchTest, FastRunOnlyForAQuickDefenderCaughtUpCourt) {
     }
 }
 
+TEST_F(PlayerMatchTest, OpeningWalkEndsOnceAtTheJumpBallSpot) {
+    Player& p = *com(3);
+    const int i = static_cast<int>(p.playerType);
+    const glm::vec3 spot = p.isAttackLeft() ? Global::posJumpBall_Right[i] : Global::posJumpBall_Left[i];
+    place(p, spot + glm::vec3(3, 0, 0));
+    const int before = m.court->count_ReadyToJumpBall;
+    p.do_opening();
+    int steps = 0;
+    while (!p.isInState(PlayerStateBehavior_Idle::getInstance()) && steps < 200) {
+        p.stateMachine.fixedUpdate();
+        ++steps;
+    }
+    EXPECT_TRUE(p.isInState(PlayerStateBehavior_Idle::getInstance()));
+    // Three units at four a second, a step of 0.02 s at a time, until within reach of the spot.
+    EXPECT_NEAR((3 - std::sqrt(0.1f)) / (4 * engine::Time::fixedDeltaTime()) + 1, steps, 1.5);
+    EXPECT_EQ(before + 1, m.court->count_ReadyToJumpBall);
+    p.stateMachine.fixedUpdate();
+    EXPECT_EQ(before + 1, m.court->count_ReadyToJumpBall) << "counted once";
+}
+
+TEST_F(PlayerMatchTest, UserShotLocksTheControlsUntilItEnds) {
+    Player& p = *user(1);
+    place(p, {0, 0, 0}); // far out: a jump shot
+    m.ui->isLockShootBtn = m.ui->isLockPassBtn = m.ui->isLockJoystick = m.ui->isLockPauseBtn = false;
+    p.do_shoot();
+    EXPECT_TRUE(m.ui->isLockShootBtn && m.ui->isLockPassBtn && m.ui->isLockJoystick);
+    EXPECT_FALSE(m.ui->isLockPauseBtn);
+    p.stopAnimation();
+    p.stateMachine.fixedUpdate();
+    EXPECT_TRUE(p.isInState(PlayerStateBehavior_Idle::getInstance()));
+    EXPECT_FALSE(m.ui->isLockShootBtn || m.ui->isLockPassBtn || m.ui->isLockJoystick || m.ui->isLockPauseBtn);
+    EXPECT_FALSE(p.isMirror);
+}
+
 // ---- Free throws -------------------------------------------------------------------------------
 
 TEST_F(PlayerMatchTest, LastOfTwoFreeThrowsPutsTheShooterOnOffenceAndPlayResumes) {
