@@ -73,6 +73,24 @@ TEST_F(PlayerMatchTest, StarBonusGoesToTheTeamRowsStarPlayer) {
     }
 }
 
+TEST_F(PlayerMatchTest, BeingDefendedAsksOnlyTheNearestOpponent) {
+    Player& p = *user(2);
+    const glm::vec3 basket = p.getOffenseBasketPos();
+    const glm::vec3 toBasket(0, 0, basket.z > 0 ? 1.0f : -1.0f);
+    const glm::vec3 spot = basket - toBasket * 6.0f;
+    place(p, spot);
+    Player& front = *com(2);
+    Player& other = *com(3);
+    place(front, spot + toBasket * 1.0f); // in front, squared distance 1 (< 1.2)
+    place(other, {6, 0, 0});
+    EXPECT_TRUE(p.IsBeingDefense());
+    place(other, spot - toBasket * 0.5f); // nearer, but behind him
+    EXPECT_FALSE(p.IsBeingDefense());
+    place(other, {6, 0, 0});
+    place(front, spot + toBasket * 1.1f); // squared 1.21: too far to count
+    EXPECT_FALSE(p.IsBeingDefense());
+}
+
 // ---- Loose ball --------------------------------------------------------------------------------
 
 struct PickUpCase {
