@@ -19,7 +19,7 @@ glm::vec2 NumberSheetLayout::mirrorOffset(int n) {
 }
 
 std::shared_ptr<engine::Texture> makeNumberSheet(int sheet) {
-    constexpr int w = 512, h = 448;
+    constexpr int w = 512, h = 512;
     Canvas c(w, h, "Number/haoma0" + std::to_string(sheet));
     c.fill({1, 1, 1, 0});
     const float cw = static_cast<float>(w) / NumberSheetLayout::columns;

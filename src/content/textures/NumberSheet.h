@@ -7,14 +7,14 @@
 
 namespace fb::content {
 
-// The shirt-number sheet "Number/haoma0<k>": numbers 0 to 53 in a grid of 8 columns and 7 rows,
+// The shirt-number sheet "Number/haoma0<k>": numbers 0 to 53 in a grid of 8 columns and 8 rows (64 px cells),
 // number n in column n % 8 and row n / 8 counted from the top. The number quads of a body cover one
 // cell at the sheet's bottom-left corner, so the material's "_MainTex" offset picks the number.
 // Drawn mirrored (texture scale (-1, 1)) the offset is (-mirrorOffset.x, mirrorOffset.y): the
 // stored x is minus the cell's right edge.
 struct NumberSheetLayout {
     static constexpr int columns = 8;
-    static constexpr int rows = 7;
+    static constexpr int rows = 8;
     static constexpr int count = 54;
     static constexpr glm::vec2 cell{1.0f / columns, 1.0f / rows};
     static glm::vec2 offset(int number);

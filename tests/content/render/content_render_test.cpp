@@ -79,13 +79,13 @@ TEST(KitTexture, ClothesCarryTheKitColoursAndSkinShowsThrough) {
 TEST(NumberSheet, OffsetsPickTheCellOfEachNumber) {
     using L = content::NumberSheetLayout;
     auto near = [](glm::vec2 a, glm::vec2 b) { return glm::length(a - b) < 1e-5f; };
-    EXPECT_TRUE(near(L::offset(0), {0, 6.0f / 7}));
-    EXPECT_TRUE(near(L::offset(9), {1.0f / 8, 5.0f / 7}));
-    EXPECT_TRUE(near(L::offset(53), {5.0f / 8, 0}));
+    EXPECT_TRUE(near(L::offset(0), {0, 7.0f / 8}));
+    EXPECT_TRUE(near(L::offset(9), {1.0f / 8, 6.0f / 8}));
+    EXPECT_TRUE(near(L::offset(53), {5.0f / 8, 1.0f / 8}));
     // Mirrored drawing flips u inside the same cell: scale -1 and offset = right edge.
     const glm::vec2 m = L::mirrorOffset(9);
     EXPECT_FLOAT_EQ(-m.x, 2.0f / 8);
-    EXPECT_FLOAT_EQ(m.y, 5.0f / 7);
+    EXPECT_FLOAT_EQ(m.y, 6.0f / 8);
     auto sheet = content::makeNumberSheet(0);
     // The middle of cell 8 (a single digit) is ink, a corner of it is clear.
     const glm::vec2 o = L::offset(8);
