@@ -13,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Prefab.h"
 #include "game/ball/Ball.h"
@@ -292,6 +294,7 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
         cam->clearColour = {0.05f, 0.06f, 0.09f, 1};
         cam->aspect = 1.6666666f;
     }
+    v.buildRings();
     return v;
 }
 
@@ -346,6 +349,39 @@ void MatchView::placeHair(Player& player, const content::PlayerModel& pm) {
     hair.setLocalRotation(glm::quat_cast(glm::mat3(inv)));
 }
 
+void MatchView::buildRings() {
+    TeamUser* team = match.teamUser;
+    if (!team) {
+        return;
+    }
+    static std::shared_ptr<engine::Mesh> ringMesh = [] {
+        auto mesh = std::make_shared<engine::Mesh>("cursor_ring");
+        engine::MeshBuilder(*mesh).arcBand({0, 0, 0}, 0.46f, 0.6f, 0, 6.2831853f, 40);
+        mesh->markDirty();
+        return mesh;
+    }();
+    for (engine::GameObject* cursor : {team->transCursor_Control, team->transCursor_Pass, team->transCursor_Star}) {
+        if (!cursor) {
+            continue;
+        }
+        auto material = std::make_shared<engine::Material>("cursor_ring", "Unlit/Transparent");
+        material->queue = 4;
+        cursor->addComponent<engine::MeshRenderer>(ringMesh, std::vector<std::shared_ptr<engine::Material>>{material});
+        rings_.emplace_back(cursor, material);
+    }
+    colourRings();
+}
+
+void MatchView::colourRings() {
+    TeamUser* team = match.teamUser;
+    if (!team) {
+        return;
+    }
+    for (auto& [cursor, material] : rings_) {
+        material->colour = cursor == team->transCursor_Pass ? team->color_cursor_pass_alpha : team->colorCursorNow;
+    }
+}
+
 void MatchView::start() {}
 
 void MatchView::lateUpdate(float /*dt*/) {
@@ -357,6 +393,7 @@ void MatchView::lateUpdate(float /*dt*/) {
     }
     placeBall();
     dressEffects();
+    colourRings();
 }
 
 void MatchView::fixedUpdate(float /*dt*/) {

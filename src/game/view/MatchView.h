@@ -7,12 +7,15 @@
 #include "game/court/MatchSceneBuilder.h"
 #include "game/ui/MyScreen.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace fb {
 
 namespace engine {
 class Camera;
+class Material;
 class ClipPlayer;
 class GameObject;
 } // namespace engine
@@ -61,6 +64,10 @@ private:
     void placeBall();
     void dressEffects();
     void dressEffect(engine::GameObject* effect);
+    // The rings under the user's controlled player and his pass target.
+    void buildRings();
+    void colourRings();
+    std::vector<std::pair<engine::GameObject*, std::shared_ptr<engine::Material>>> rings_;
     std::vector<Body> bodies_;
     std::vector<engine::GameObject*> dressed_;
 };
