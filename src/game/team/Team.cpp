@@ -261,6 +261,8 @@ void Team::OnGetBall(Player* player) {
     player->isControlBall = true;
     for (Player* p : players()) {
         if (p && p != player) {
+            // One ball: a teammate who took a loose ball a moment earlier no longer has it.
+            p->isControlBall = false;
             p->AI->do_offense_findpos();
         }
     }
