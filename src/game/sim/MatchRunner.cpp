@@ -16,6 +16,7 @@
 #include "game/player/Player.h"
 #include "game/sim/InputBot.h"
 #include "game/sim/MatchScene.h"
+#include "game/sim/PlayerRayProbe.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/utils/GameHelperCourt.h"
@@ -93,7 +94,9 @@ struct Saved {
     GameMode mode = UIChooseMode::gameMode;
     bool finished = GameData::IsFinishTutorial;
     decltype(GameData::TeamLevel) levels = GameData::TeamLevel;
+    GameHelperCourt::RayProbe probe = GameHelperCourt::rayProbe;
     ~Saved() {
+        GameHelperCourt::rayProbe = probe;
         UIChooseTeam::indexInTeamData_User = userRow;
         UIChooseTeam::indexInTeamData_Com = comRow;
         UIChooseTeam::comLevel = comLevel;
@@ -131,6 +134,9 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
         }
     }
     const Saved saved;
+    // The obstacle rays from the players' capsules directly: the physics world would re-sync
+    // every body for each of them. Put back when the match ends.
+    GameHelperCourt::rayProbe = PlayerRayProbe::cast;
     r.userRow = std::clamp(cfg.userRow, 0, LoadData::TeamRows - 1);
     r.comRow = std::clamp(cfg.comRow, 0, LoadData::TeamRows - 1);
     r.userLevel = std::clamp(cfg.userLevel, 1, 10);
