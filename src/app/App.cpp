@@ -111,6 +111,9 @@ int run(int argc, char** argv) {
     registerMatchScene();
     setWatchMode(o.watch);
     engine::SceneManager::loadScene(o.watch ? 4 : 1);
+    if (o.seedGiven || !o.screenshot.empty()) {
+        window.fixedFrameTime = 1.0f / 60.0f;
+    }
     const int status = window.loop(o.seconds, o.script, Window::Shot{o.screenshot, o.screenshotAt});
     engine::Store::main().close();
     return status;

@@ -152,7 +152,7 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
         }
         Platform::deliverQueued();
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = static_cast<float>((now - last) / freq);
+        const float dt = fixedFrameTime ? *fixedFrameTime : static_cast<float>((now - last) / freq);
         last = now;
         if (script) {
             script->update(dt);

@@ -23,6 +23,9 @@ public:
         float at = 1;
     };
     int loop(std::optional<float> seconds, const std::string& scriptPath, const Shot& shot);
+    // Every frame advances the game by exactly this much instead of the measured time, so a seed
+    // replays the same match frame for frame (a 60 Hz display keeps it at real speed).
+    std::optional<float> fixedFrameTime;
     const std::string& error() const { return error_; }
     void drawableSize(int& w, int& h) const;
 
