@@ -299,6 +299,16 @@ void BallState_Shoot::fixedUpdate(Ball& ball) {
         }
         return;
     }
+    // A ball come to rest on the rim would keep the shot in the air for ever: two seconds after
+    // its flight should have ended it is tipped into the hoop, where the decided outcome holds.
+    if (timeInAir >= timeTotal + 2 && ball.gameObject().position().y >= 2.9f) {
+        const glm::vec3 rim = ball.isShootLeft ? Global::posBallIn_Left_Basketry : Global::posBallIn_Right_Basketry;
+        glm::vec3 in = rim - ball.gameObject().position();
+        in.y = 0;
+        if (glm::length(in) > 1e-4f) {
+            ball.setVelocity(glm::normalize(in) * 1.0f);
+        }
+    }
     timeInAir += dt();
     ball.useGravity();
 }
