@@ -99,7 +99,7 @@ bool InputBot::pressShoot(TeamUser& team) {
     hud()->isPressingShoot = true;
     holding_ = true;
     holdSteps_ = 0;
-    const float onTime = 50 + 0.45f * std::clamp(skill, 0, 100);
+    const float onTime = 40 + 0.5f * std::clamp(skill, 0, 100);
     holdPlan_ = MathHelper::isInPercent(onTime) ? 1 : (MathHelper::isInPercent(50) ? 0 : 2);
     onTimeExtra_ = engine::Random::range(1, 4);
     team.onClickShoot();
@@ -272,11 +272,12 @@ void InputBot::offence(TeamUser& team, Player& pc) {
         if (pc.IsCrossHalfCourt()) {
             float want = 0;
             if (close && !blocked) {
-                want = 55 + 35 * s;
+                want = 40 + 30 * s;
             } else if (inside && open) {
                 want = 35 - 10 * s;
-            } else if (!inside && open && d2 < 75) {
-                want = 12 + 6 * s;
+            } else if (!inside && !blocked && d2 < 75) {
+                // Most people like the long shot more than its odds deserve.
+                want = 15 + 10 * s;
             } else if (blocked) {
                 want = 8 * (1 - s);
             }
@@ -338,7 +339,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         }
         if (!blockTried_ && pc.IsCanBlock()) {
             blockTried_ = true;
-            if (MathHelper::isInPercent(40 + 50 * s) && pressShoot(team)) {
+            if (MathHelper::isInPercent(10 + 50 * s) && pressShoot(team)) {
                 ++defenceButtonsPressed;
             }
         }
@@ -382,7 +383,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         return;
     }
     if (hd2 < 2 && h->isInState(PlayerStateBehavior_Dribble_Stay::getInstance()) && stealCooldown_ <= 0 &&
-        chance(60 + 60 * s, dt)) {
+        chance(20 + 40 * s, dt)) {
         stealCooldown_ = 1.2f + (1 - s);
         release(team);
         if (pressShoot(team)) {
