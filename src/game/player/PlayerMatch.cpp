@@ -4,6 +4,7 @@
 #include "game/data/LoadData.h"
 #include "game/player/Player.h"
 #include "game/utils/MathHelper.h"
+#include "game/audio/AudioController.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"
 #include "game/camera/CameraController.h"
@@ -383,6 +384,11 @@ bool cameraPos(glm::vec3& out) {
     }
     return false;
 }
-void playSound(const char* /*audioType*/) {}
+void playSound(const char* audioType) {
+    // Headless matches have no sound player; the drawn match has one per scene.
+    if (AudioController::instance && audioType) {
+        AudioController::instance->play(audioTypeFromName(audioType));
+    }
+}
 
 } // namespace fb::match
