@@ -12,9 +12,9 @@ file(SIZE ${WORK}/audio.raw size)
 if(size LESS 20000)
     message(FATAL_ERROR "the sound device got only ${size} bytes")
 endif()
-# The device writes silence while the game starts up; the music is in the last part.
-math(EXPR tail "${size} - 8000")
-file(READ ${WORK}/audio.raw bytes OFFSET ${tail} LIMIT 8000 HEX)
+# The device writes silence while the game starts up and after the scene goes; the music lies
+# somewhere between, later the busier the machine.
+file(READ ${WORK}/audio.raw bytes HEX)
 if(NOT bytes MATCHES "[1-9a-f]")
     message(FATAL_ERROR "the sound device got only silence")
 endif()
