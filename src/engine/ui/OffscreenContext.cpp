@@ -1,45 +1,21 @@
 #include "engine/ui/OffscreenContext.h"
 
 #include <GLES3/gl3.h>
-#include <SDL.h>
 
 #include <cstring>
 
 namespace fb::engine {
 
 OffscreenContext::~OffscreenContext() {
-    if (context_) {
+    if (gl_.valid()) {
         glDeleteFramebuffers(1, &fbo_);
         glDeleteRenderbuffers(1, &colour_);
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    }
-    if (window_) {
-        SDL_DestroyWindow(window_);
-    }
-    if (startedVideo_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 
 bool OffscreenContext::open(int width, int height) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error_ = SDL_GetError();
-            return false;
-        }
-        startedVideo_ = true;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("offscreen", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window_) {
-        error_ = SDL_GetError();
-        return false;
-    }
-    context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        error_ = SDL_GetError();
+    if (!gl_.create()) {
+        error_ = gl_.error();
         return false;
     }
     width_ = width;

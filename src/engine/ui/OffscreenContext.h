@@ -1,15 +1,14 @@
 #pragma once
+#include "engine/render/OffscreenGlContext.h"
 #include "engine/ui/Image.h"
 
 #include <string>
 
-struct SDL_Window;
-
 namespace fb::engine {
 
-// A hidden window with an OpenGL ES 3.0 context and a framebuffer of a chosen size, for
-// rendering without a screen (tests, headless screenshots). With SDL_VIDEODRIVER=offscreen it
-// needs no display server.
+// The renderer's offscreen GL context plus a colour framebuffer of a chosen size, for drawing
+// UI without a screen (tests, headless screenshots). With SDL_VIDEODRIVER=offscreen it needs no
+// display server.
 class OffscreenContext {
 public:
     OffscreenContext() = default;
@@ -27,11 +26,9 @@ public:
     Image read() const;
 
 private:
-    SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;
+    OffscreenGlContext gl_;
     unsigned fbo_ = 0, colour_ = 0;
     int width_ = 0, height_ = 0;
-    bool startedVideo_ = false;
     std::string error_;
 };
 
