@@ -142,6 +142,8 @@ void BallState_BaseLine::fixedUpdate(Ball& ball) {
     }
 }
 
+void BallState_BaseLine::exit(Ball& ball) { ball.isOutSide = false; }
+
 // ---- Passes -------------------------------------------------------------------------------------
 
 void BallState_Pass::enter(Ball& ball) {

@@ -18,7 +18,6 @@ class AbstractBallState : public State<Ball> {};
 
 FB_BALL_STATE(BallState_Idle)
 FB_BALL_STATE(BallState_JumpBall)
-FB_BALL_STATE(BallState_BaseLine)
 FB_BALL_STATE(BallState_Rebound)
 FB_BALL_STATE(BallState_ReboundInHand)
 FB_BALL_STATE(BallState_Dribble_Stay)
@@ -28,6 +27,14 @@ FB_BALL_STATE(BallState_Steal)
 FB_BALL_STATE(BallState_Steal_Grab)
 FB_BALL_STATE(BallState_Catch)
 #undef FB_BALL_STATE
+
+// The inbound pass: its end clears the out-of-bounds call.
+class BallState_BaseLine : public AbstractBallState, public SharedState<BallState_BaseLine> {
+public:
+    void enter(Ball& ball) override;
+    void fixedUpdate(Ball& ball) override;
+    void exit(Ball& ball) override;
+};
 
 class BallState_Pass : public AbstractBallState, public SharedState<BallState_Pass> {
 public:

@@ -1,6 +1,7 @@
 #include "game/court/MatchSceneBuilder.h"
 
 #include "content/anim/CameraClipLibrary.h"
+#include "content/anim/HumanSkeleton.h"
 #include "content/anim/PlayerClipLibrary.h"
 #include "content/anim/RefereeClipLibrary.h"
 #include "engine/anim/ClipPlayer.h"
@@ -103,6 +104,7 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
             auto& o = t.gameObject().scene().createObject(t.gameObject().name() + "_Player" + std::to_string(index),
                                                           &t.gameObject());
             auto& clips = o.addComponent<engine::ClipPlayer>();
+            clips.setSkeleton(&content::humanSkeleton());
             clips.addClips(content::playerClipLibrary());
             clips.setUpdateMode(engine::ClipPlayer::UpdateMode::FixedStep);
             if (physics) {

@@ -179,7 +179,10 @@ void PlayerStateBehavior_BaseLineThrow::enter(Player& player) {
         }
     }
     if (!receiver) {
+        // Nobody waits for the throw: give it to the nearest teammate rather than throw it to
+        // no one, which would leave the inbound hanging for ever.
         engine::Log::error("not find player");
+        receiver = match::teamClosestTeammate(player);
     }
     match::ballSetPassReceiver(receiver);
     if (receiver) {
@@ -348,8 +351,14 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
             return;
         }
         if (!player.IsPlayingAnimation()) {
+            // Only while still blocking: a dead ball in the meantime has given him a new job
+            // (say, receiving the inbound), which the rebound hunt must not overwrite.
             if (!player.isUser()) {
-                player.AI->changeState(PlayerAIState_Defense_GrabRebound::getInstance());
+                if (player.AI->isInState(PlayerAIState_Defense_Block::getInstance())) {
+                    player.AI->changeState(PlayerAIState_Defense_GrabRebound::getInstance());
+                } else {
+                    player.do_idle();
+                }
             } else {
                 player.do_idle();
             }

@@ -122,6 +122,8 @@ void fillStats(const Court& c, MatchResult& r) {
 
 } // namespace
 
+std::string MatchRunner::describeActors() { return Court::instance ? actorStates(*Court::instance) : std::string(); }
+
 MatchResult MatchRunner::play(const MatchConfig& cfg) {
     MatchResult r;
     r.seed = cfg.seed;

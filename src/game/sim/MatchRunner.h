@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace fb::sim {
 
@@ -31,6 +32,9 @@ struct MatchConfig {
 class MatchRunner {
 public:
     static MatchResult play(const MatchConfig& config);
+
+    // Every actor's state and place in the running match, as a stuck match reports it.
+    static std::string describeActors();
 
     // Called after every fixed step with the running result (tests).
     static inline std::function<void(const MatchResult&)> onStep;

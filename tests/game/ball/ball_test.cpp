@@ -121,6 +121,16 @@ TEST_F(BallTest, FailedPassPastTheSidelineIsOutWithInboundAtEightPointThree) {
     }
 }
 
+// The call is cleared when the inbound ends, or the next ball out of bounds flies on for ever.
+TEST_F(BallTest, InboundPassEndClearsTheOutOfBoundsCall) {
+    toPlaying();
+    m.ball->isOutSide = true;
+    m.ball->changeState(BallState_BaseLine::getInstance());
+    EXPECT_TRUE(m.ball->isOutSide);
+    m.ball->changeState(BallState_Dribble_Stay::getInstance());
+    EXPECT_FALSE(m.ball->isOutSide);
+}
+
 TEST_F(BallTest, DunkScoresTwoAtReleaseAndDropsAtThreeMetresASecond) {
     toPlaying();
     Player* dunker = m.teamUser->playerC;

@@ -421,7 +421,12 @@ TEST_F(PlayerMatchTest, MissedBlockWithoutFoulEndsInReboundingOrIdle) {
         place(blocker, {0, 0, 3.5f});
         shotInAir(blocker.paraPlayer, {0, 2.2f, 4}, false, false);
         blocker.do_idle();
-        blocker.do_block();
+        if (userBlocker) {
+            blocker.do_block();
+        } else {
+            blocker.AI->changeState(PlayerAIState_Defense_Block::getInstance());
+        }
+        ASSERT_TRUE(blocker.isInState(PlayerStateBehavior_Block::getInstance()));
         blocker.block_is_success = false;
         blocker.block_is_foul = false;
         blocker.stopAnimation();
@@ -432,6 +437,24 @@ TEST_F(PlayerMatchTest, MissedBlockWithoutFoulEndsInReboundingOrIdle) {
             EXPECT_TRUE(blocker.AI->isInState(PlayerAIState_Defense_GrabRebound::getInstance()));
         }
     }
+}
+
+// The shot went out while he was in the air and the team sent him to receive the inbound: the
+// end of his jump must not send him rebounding, or nobody takes the throw.
+TEST_F(PlayerMatchTest, MissedBlockEndingAfterAnInboundCallKeepsTheNewJob) {
+    Player& blocker = *com(1);
+    place(*blocker.paraPlayer, {0, 0, 4});
+    place(blocker, {0, 0, 3.5f});
+    shotInAir(blocker.paraPlayer, {0, 2.2f, 4}, false, false);
+    blocker.AI->changeState(PlayerAIState_Defense_Block::getInstance());
+    ASSERT_TRUE(blocker.isInState(PlayerStateBehavior_Block::getInstance()));
+    blocker.block_is_success = false;
+    blocker.block_is_foul = false;
+    blocker.AI->do_acceptbaselineball();
+    blocker.stopAnimation();
+    blocker.stateMachine.fixedUpdate();
+    EXPECT_TRUE(blocker.AI->isInState(PlayerAIState_AcceptBaseLineBall::getInstance()));
+    EXPECT_FALSE(blocker.isInState(PlayerStateBehavior_Block::getInstance()));
 }
 
 TEST_F(PlayerMatchTest, ControlledUserBlockHandsTheChaseToATeammateAndTwoOpponents) {
