@@ -89,6 +89,7 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
 
     auto& refObject = scene.createObject("Referee");
     auto& refClips = refObject.addComponent<engine::ClipPlayer>();
+    refClips.setSkeleton(&content::humanSkeleton());
     refClips.addClips(content::refereeClipLibrary());
     refClips.setUpdateMode(engine::ClipPlayer::UpdateMode::FixedStep);
     auto& hand = scene.createObject("hand_R", &refObject);

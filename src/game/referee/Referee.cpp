@@ -46,7 +46,20 @@ void Referee::awake() {
 
 void Referee::start() {}
 
-void Referee::fixedUpdate(float /*dt*/) { stateMachine.fixedUpdate(); }
+void Referee::fixedUpdate(float /*dt*/) {
+    syncBallHolder();
+    stateMachine.fixedUpdate();
+}
+
+void Referee::syncBallHolder() {
+    // The toss and the hand-over release the ball where the clip holds it, so the holder follows
+    // the ball bone of the pose.
+    if (!myAnimation || !myAnimation->skeleton() || !trans_ball || trans_ball->parent() != &gameObject() ||
+        myAnimation->boneIndex(boneBall) < 0) {
+        return;
+    }
+    trans_ball->setPosition(myAnimation->boneWorldPosition(boneBall));
+}
 
 bool Referee::isInState(const State<Referee>* state) const { return stateMachine.isInState(state); }
 void Referee::changeState(State<Referee>* state) { stateMachine.changeState(state); }

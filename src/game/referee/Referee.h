@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+
 namespace fb {
 
 namespace engine {
@@ -24,6 +26,10 @@ public:
     StateMachine<Referee> stateMachine;
     // The hand bone that holds the ball.
     engine::GameObject* trans_ball = nullptr;
+    // The bone of the clips' skeleton that trans_ball follows.
+    static inline const std::string boneBall = "ballholder_L";
+    // Moves trans_ball onto the pose of the clip player.
+    void syncBallHolder();
 
     void do_opening();
     void do_jumpball();

@@ -33,6 +33,7 @@ TEST_F(BallTest, WorkedJumpShotFlightPassesThroughTheAimPoint) {
 }
 
 TEST_F(BallTest, FlightThatCannotBeComputedAppliesNoVelocityAndLastsOneSecond) {
+    m.ball->getBallOutHand(); // out of the referee's posed hand, so the point straight above is exact
     m.ball->gameObject().setPosition({0, 2, 5});
     m.ball->setVelocity({1, 1, 1});
     float timeTotal = 0;
