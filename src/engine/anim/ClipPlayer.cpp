@@ -16,12 +16,26 @@ void ClipPlayer::addClip(const std::string& name, float length, bool loop) {
 }
 
 void ClipPlayer::addClip(const AnimationClip& clip) {
+    settlePose();
     ClipState s;
     s.clip = &clip;
     s.length = clip.length > 0 ? clip.length : 0.0001f;
     s.loop = clip.loop;
     bind(s);
-    clips_[clip.name] = std::move(s);
+    auto at = std::lower_bound(names_.begin(), names_.end(), clip.name);
+    const auto i = at - names_.begin();
+    if (at != names_.end() && *at == clip.name) {
+        clips_[static_cast<std::size_t>(i)] = std::move(s);
+    } else {
+        names_.insert(at, clip.name);
+        clips_.insert(clips_.begin() + i, std::move(s));
+    }
+    playing_.clear();
+    for (std::size_t k = 0; k < clips_.size(); ++k) {
+        if (clips_[k].playing) {
+            playing_.push_back(static_cast<int>(k));
+        }
+    }
 }
 
 void ClipPlayer::addClips(const ClipLibrary& library) {
@@ -30,40 +44,40 @@ void ClipPlayer::addClips(const ClipLibrary& library) {
     }
 }
 
-ClipPlayer::ClipState* ClipPlayer::find(const std::string& name) {
-    auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+ClipPlayer::ClipState* ClipPlayer::find(std::string_view name) {
+    auto at = std::lower_bound(names_.begin(), names_.end(), name,
+                               [](const std::string& a, std::string_view b) { return std::string_view(a) < b; });
+    return at != names_.end() && *at == name ? &clips_[static_cast<std::size_t>(at - names_.begin())] : nullptr;
 }
-const ClipPlayer::ClipState* ClipPlayer::find(const std::string& name) const {
-    auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+const ClipPlayer::ClipState* ClipPlayer::find(std::string_view name) const {
+    return const_cast<ClipPlayer*>(this)->find(name);
 }
-ClipPlayer::ClipState* ClipPlayer::findOrLog(const std::string& name) {
+ClipPlayer::ClipState* ClipPlayer::findOrLog(std::string_view name) {
     ClipState* s = find(name);
     if (!s) {
-        Log::error("no clip named " + name);
+        Log::error("no clip named " + std::string(name));
     }
     return s;
 }
 
-bool ClipPlayer::hasClip(const std::string& name) const {
+bool ClipPlayer::hasClip(std::string_view name) const {
     return find(name) != nullptr;
 }
-float ClipPlayer::clipLength(const std::string& name) const {
+float ClipPlayer::clipLength(std::string_view name) const {
     const ClipState* s = find(name);
     return s ? s->length : 0;
 }
-const AnimationClip* ClipPlayer::clip(const std::string& name) const {
+const AnimationClip* ClipPlayer::clip(std::string_view name) const {
     const ClipState* s = find(name);
     return s ? s->clip : nullptr;
 }
 
-void ClipPlayer::setSpeed(const std::string& name, float speed) {
+void ClipPlayer::setSpeed(std::string_view name, float speed) {
     if (ClipState* s = findOrLog(name)) {
         s->speed = speed;
     }
 }
-float ClipPlayer::speed(const std::string& name) const {
+float ClipPlayer::speed(std::string_view name) const {
     const ClipState* s = find(name);
     return s ? s->speed : 0;
 }
@@ -71,6 +85,17 @@ float ClipPlayer::speed(const std::string& name) const {
 void ClipPlayer::rewind(ClipState& s) {
     s.time = 0;
     s.freshStart = false;
+}
+
+void ClipPlayer::halt(ClipState& s) {
+    if (s.playing) {
+        const int i = static_cast<int>(&s - clips_.data());
+        playing_.erase(std::lower_bound(playing_.begin(), playing_.end(), i));
+    }
+    s.playing = false;
+    s.weight = 0;
+    s.fadeRate = 0;
+    rewind(s);
 }
 
 void ClipPlayer::begin(ClipState& s) {
@@ -81,22 +106,21 @@ void ClipPlayer::begin(ClipState& s) {
             s.time = 0;
         }
         s.freshStart = true;
+        const int i = static_cast<int>(&s - clips_.data());
+        playing_.insert(std::lower_bound(playing_.begin(), playing_.end(), i), i);
     }
     s.playing = true;
     s.finished = false;
 }
 
-void ClipPlayer::play(const std::string& name) {
+void ClipPlayer::play(std::string_view name) {
     ClipState* target = findOrLog(name);
     if (!target) {
         return;
     }
-    for (auto& [n, s] : clips_) {
+    for (ClipState& s : clips_) {
         if (&s != target) {
-            s.playing = false;
-            s.weight = 0;
-            s.fadeRate = 0;
-            rewind(s);
+            halt(s);
         }
     }
     begin(*target);
@@ -104,10 +128,11 @@ void ClipPlayer::play(const std::string& name) {
     target->fadeRate = 0;
     haveSnapshot_ = false;
     lastFade_ = 0;
-    evaluatePose();
+    // The target plays at full weight, so the new pose owes nothing to the old one.
+    poseDue();
 }
 
-void ClipPlayer::crossFade(const std::string& name, float fadeSeconds) {
+void ClipPlayer::crossFade(std::string_view name, float fadeSeconds) {
     ClipState* target = findOrLog(name);
     if (!target) {
         return;
@@ -119,8 +144,9 @@ void ClipPlayer::crossFade(const std::string& name, float fadeSeconds) {
     lastFade_ = fadeSeconds;
     const float rate = 1.0f / fadeSeconds;
     takeSnapshot();
-    for (auto& [n, s] : clips_) {
-        if (&s != target && s.playing) {
+    for (int i : playing_) {
+        ClipState& s = clips_[static_cast<std::size_t>(i)];
+        if (&s != target) {
             s.fadeRate = -rate;
         }
     }
@@ -132,53 +158,50 @@ void ClipPlayer::crossFade(const std::string& name, float fadeSeconds) {
 }
 
 void ClipPlayer::stop() {
-    for (auto& [n, s] : clips_) {
-        s.playing = false;
-        s.weight = 0;
-        s.fadeRate = 0;
-        rewind(s);
+    settlePose();
+    for (ClipState& s : clips_) {
+        halt(s);
     }
 }
 
-void ClipPlayer::stop(const std::string& name) {
+void ClipPlayer::stop(std::string_view name) {
     if (ClipState* s = findOrLog(name)) {
-        s->playing = false;
-        s->weight = 0;
-        s->fadeRate = 0;
-        rewind(*s);
+        settlePose();
+        halt(*s);
     }
 }
 
-bool ClipPlayer::isPlaying(const std::string& name) const {
+bool ClipPlayer::isPlaying(std::string_view name) const {
     const ClipState* s = find(name);
     return s && s->playing;
 }
 
 bool ClipPlayer::isPlaying() const {
-    return std::any_of(clips_.begin(), clips_.end(), [](const auto& kv) { return kv.second.playing; });
+    return !playing_.empty();
 }
 
-float ClipPlayer::normalizedTime(const std::string& name) const {
+float ClipPlayer::normalizedTime(std::string_view name) const {
     const ClipState* s = find(name);
     return s ? static_cast<float>(s->time / s->length) : 0;
 }
 
-void ClipPlayer::setNormalizedTime(const std::string& name, float t) {
+void ClipPlayer::setNormalizedTime(std::string_view name, float t) {
     if (ClipState* s = findOrLog(name)) {
         setTime(name, t * s->length);
     }
 }
 
-float ClipPlayer::time(const std::string& name) const {
+float ClipPlayer::time(std::string_view name) const {
     const ClipState* s = find(name);
     return s ? static_cast<float>(s->time) : 0;
 }
 
-void ClipPlayer::setTime(const std::string& name, float seconds) {
+void ClipPlayer::setTime(std::string_view name, float seconds) {
     ClipState* s = findOrLog(name);
     if (!s) {
         return;
     }
+    settlePose();
     double t = seconds;
     if (s->loop) {
         t = std::fmod(t, static_cast<double>(s->length));
@@ -192,19 +215,44 @@ void ClipPlayer::setTime(const std::string& name, float seconds) {
     s->freshStart = s->playing ? false : s->freshStart;
 }
 
-float ClipPlayer::weight(const std::string& name) const {
+float ClipPlayer::weight(std::string_view name) const {
     const ClipState* s = find(name);
     return s ? s->weight : 0;
 }
 
 void ClipPlayer::bind(ClipState& s) const {
     s.boneOfTrack.clear();
+    s.trackOfBone.assign(skeleton_ ? skeleton_->bones().size() : 0, -1);
+    s.rootTrack = -1;
+    s.rootTrackCount = 0;
     if (!s.clip) {
         return;
     }
-    for (const BoneTrack& t : s.clip->tracks) {
-        s.boneOfTrack.push_back(skeleton_ ? skeleton_->find(t.bone) : -1);
+    for (std::size_t k = 0; k < s.clip->tracks.size(); ++k) {
+        const int b = skeleton_ ? skeleton_->find(s.clip->tracks[k].bone) : -1;
+        s.boneOfTrack.push_back(b);
+        if (b >= 0) {
+            s.trackOfBone[static_cast<std::size_t>(b)] = static_cast<int>(k); // the last track wins
+        }
     }
+}
+
+glm::vec3 ClipPlayer::rootOffset(ClipState& s, double t) const {
+    const AnimationClip* c = s.clip;
+    if (!c) {
+        return glm::vec3(0);
+    }
+    // The root track is looked up once; a clip whose tracks changed since is looked up again.
+    const std::size_t n = c->tracks.size();
+    if (s.rootTrackCount != n ||
+        (s.rootTrack >= 0 && c->tracks[static_cast<std::size_t>(s.rootTrack)].bone != c->rootBone)) {
+        const BoneTrack* root = c->findTrack(c->rootBone);
+        s.rootTrack = root ? static_cast<int>(root - c->tracks.data()) : -1;
+        s.rootTrackCount = n;
+    }
+    return s.rootTrack >= 0 ? AnimationClip::sample(c->tracks[static_cast<std::size_t>(s.rootTrack)].positions,
+                                                    static_cast<float>(t))
+                            : glm::vec3(0);
 }
 
 void ClipPlayer::setSkeleton(const Skeleton* skeleton) {
@@ -213,27 +261,69 @@ void ClipPlayer::setSkeleton(const Skeleton* skeleton) {
     const std::size_t n = skeleton ? skeleton->bones().size() : 0;
     localRot_.assign(n, glm::quat(1, 0, 0, 0));
     localOffset_.assign(n, glm::vec3(0));
+    boneStamp_.assign(n, poseStamp_);
+    poseDue_ = false;
+    rootBoneIndex_ = skeleton ? skeleton->find("root") : -1;
     haveSnapshot_ = false;
-    for (auto& [name, s] : clips_) {
+    for (ClipState& s : clips_) {
         bind(s);
     }
 }
 
-int ClipPlayer::boneIndex(const std::string& bone) const {
-    return skeleton_ ? skeleton_->find(bone) : -1;
+void ClipPlayer::setApplyRootMotion(bool apply) {
+    settlePose();
+    applyRootMotion_ = apply;
 }
 
-glm::mat4 ClipPlayer::boneWorldMatrix(const std::string& bone) const {
+int ClipPlayer::boneIndex(std::string_view bone) const {
+    if (!skeleton_) {
+        return -1;
+    }
+    const auto& bones = skeleton_->bones();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i].name == bone) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const std::vector<glm::mat4>& ClipPlayer::boneModelMatrices() const {
+    settlePose();
+    return boneModel_;
+}
+
+const glm::mat4& ClipPlayer::boneModelMatrix(int index) const {
+    const auto b = static_cast<std::size_t>(index);
+    if (poseDue_) {
+        poseBone(b);
+    }
+    return boneModel_[b];
+}
+
+glm::mat4 ClipPlayer::boneWorldMatrix(std::string_view bone) const {
     const int i = boneIndex(bone);
     if (i < 0) {
-        Log::error("no bone named " + bone);
+        Log::error("no bone named " + std::string(bone));
         return gameObject().worldMatrix();
     }
-    return gameObject().worldMatrix() * boneModel_[static_cast<std::size_t>(i)];
+    return boneWorldMatrix(i);
 }
 
-glm::vec3 ClipPlayer::boneWorldPosition(const std::string& bone) const {
+glm::vec3 ClipPlayer::boneWorldPosition(std::string_view bone) const {
     return glm::vec3(boneWorldMatrix(bone)[3]);
+}
+
+glm::mat4 ClipPlayer::boneWorldMatrix(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= boneModel_.size()) {
+        Log::error("no bone number " + std::to_string(index));
+        return gameObject().worldMatrix();
+    }
+    return gameObject().worldMatrix() * boneModelMatrix(index);
+}
+
+glm::vec3 ClipPlayer::boneWorldPosition(int index) const {
+    return glm::vec3(boneWorldMatrix(index)[3]);
 }
 
 glm::vec3 ClipPlayer::rootMotionDeltaWorld() const {
@@ -241,6 +331,7 @@ glm::vec3 ClipPlayer::rootMotionDeltaWorld() const {
 }
 
 void ClipPlayer::takeSnapshot() {
+    settlePose();
     snapRot_ = localRot_;
     snapOffset_ = localOffset_;
     haveSnapshot_ = !localRot_.empty();
@@ -263,7 +354,7 @@ void ClipPlayer::stepClip(ClipState& s, float dt, std::vector<std::string>& fire
         if (s.weight >= 1) {
             s.fadeRate = 0;
         } else if (s.weight <= 0 && s.fadeRate < 0) {
-            s.playing = false;
+            s.playing = false; // leaves the playing list at the end of the step
             s.fadeRate = 0;
             rewind(s);
             return;
@@ -275,7 +366,7 @@ void ClipPlayer::stepClip(ClipState& s, float dt, std::vector<std::string>& fire
     }
     const bool fires = s.fadeRate >= 0 && s.clip != nullptr;
     const double len = s.length;
-    auto offset = [&](double t) { return s.clip ? s.clip->rootOffset(static_cast<float>(t)) : glm::vec3(0); };
+    auto offset = [&](double t) { return rootOffset(s, t); };
     // Forward span (a, b], plus a itself on a fresh start.
     auto fireForward = [&](double a, double b, bool withA) {
         if (!fires) {
@@ -367,91 +458,130 @@ void ClipPlayer::stepClip(ClipState& s, float dt, std::vector<std::string>& fire
     }
 }
 
-void ClipPlayer::evaluatePose() {
+void ClipPlayer::poseDue() {
     if (!skeleton_) {
         return;
     }
-    const std::size_t n = skeleton_->bones().size();
-    std::vector<glm::vec4> accRot(n, glm::vec4(0));
-    std::vector<glm::vec3> accOff(n, glm::vec3(0));
-    std::vector<glm::quat> rot(n);
-    std::vector<glm::vec3> off(n);
-    float total = 0;
-    auto accumulate = [&](float w) {
-        for (std::size_t b = 0; b < n; ++b) {
-            glm::vec4 q(rot[b].x, rot[b].y, rot[b].z, rot[b].w);
-            if (glm::dot(q, accRot[b]) < 0) {
-                q = -q;
+    ++poseStamp_;
+    poseDue_ = true;
+    weightsKnown_ = false;
+}
+
+void ClipPlayer::settlePose() const {
+    if (!poseDue_) {
+        return;
+    }
+    for (std::size_t b = 0; b < boneStamp_.size(); ++b) {
+        poseBone(b);
+    }
+    poseDue_ = false;
+}
+
+void ClipPlayer::poseBone(std::size_t b) const {
+    if (boneStamp_[b] == poseStamp_) {
+        return;
+    }
+    if (!weightsKnown_) {
+        poseClips_.clear();
+        poseTotal_ = 0;
+        for (int i : playing_) {
+            const ClipState& s = clips_[static_cast<std::size_t>(i)];
+            if ((s.playing || s.finished) && s.weight > 0 && s.clip) {
+                poseClips_.emplace_back(i, s.weight);
+                poseTotal_ += s.weight;
             }
-            accRot[b] += w * q;
-            accOff[b] += w * off[b];
         }
+        weightsKnown_ = true;
+        if (poseTotal_ <= 0) {
+            // Nothing with weight: the last pose stays.
+            std::fill(boneStamp_.begin(), boneStamp_.end(), poseStamp_);
+            poseDue_ = false;
+            return;
+        }
+    }
+    const Bone& bone = skeleton_->bones()[b];
+    if (bone.parent >= 0) {
+        poseBone(static_cast<std::size_t>(bone.parent));
+    }
+    glm::vec4 accRot(0);
+    glm::vec3 accOff(0);
+    float total = 0;
+    auto accumulate = [&](const glm::quat& r, const glm::vec3& o, float w) {
+        glm::vec4 q(r.x, r.y, r.z, r.w);
+        if (glm::dot(q, accRot) < 0) {
+            q = -q;
+        }
+        accRot += w * q;
+        accOff += w * o;
         total += w;
     };
-    for (auto& [name, s] : clips_) {
-        if (!(s.playing || s.finished) || s.weight <= 0 || !s.clip) {
-            continue;
+    for (const auto& [i, w] : poseClips_) {
+        const ClipState& s = clips_[static_cast<std::size_t>(i)];
+        const int k = s.trackOfBone.size() > b ? s.trackOfBone[b] : -1;
+        if (k >= 0 && static_cast<std::size_t>(k) < s.clip->tracks.size()) {
+            const BoneTrack& track = s.clip->tracks[static_cast<std::size_t>(k)];
+            const float t = static_cast<float>(s.time);
+            accumulate(AnimationClip::sample(track.rotations, t), AnimationClip::sample(track.positions, t), w);
+        } else {
+            accumulate(glm::quat(1, 0, 0, 0), glm::vec3(0), w);
         }
-        std::fill(rot.begin(), rot.end(), glm::quat(1, 0, 0, 0));
-        std::fill(off.begin(), off.end(), glm::vec3(0));
-        const float t = static_cast<float>(s.time);
-        for (std::size_t k = 0; k < s.clip->tracks.size() && k < s.boneOfTrack.size(); ++k) {
-            const int b = s.boneOfTrack[k];
-            if (b < 0) {
-                continue;
-            }
-            const BoneTrack& track = s.clip->tracks[k];
-            rot[static_cast<std::size_t>(b)] = AnimationClip::sample(track.rotations, t);
-            off[static_cast<std::size_t>(b)] = AnimationClip::sample(track.positions, t);
-        }
-        accumulate(s.weight);
     }
-    if (total <= 0) {
-        return; // nothing with weight: the last pose stays
+    if (total < 1 && haveSnapshot_ && snapRot_.size() == boneStamp_.size()) {
+        accumulate(snapRot_[b], snapOffset_[b], 1 - total);
     }
-    if (total < 1 && haveSnapshot_ && snapRot_.size() == n) {
-        rot = snapRot_;
-        off = snapOffset_;
-        accumulate(1 - total);
+    const float len = glm::length(accRot);
+    localRot_[b] = len > 0 ? glm::quat(accRot.w / len, accRot.x / len, accRot.y / len, accRot.z / len)
+                           : glm::quat(1, 0, 0, 0);
+    localOffset_[b] = accOff / total;
+    if (applyRootMotion_ && static_cast<int>(b) == rootBoneIndex_) {
+        localOffset_[b] = glm::vec3(0);
     }
-    const int rootIndex = skeleton_->find("root");
-    const auto& bones = skeleton_->bones();
-    for (std::size_t b = 0; b < n; ++b) {
-        const glm::vec4 q = accRot[b];
-        const float len = glm::length(q);
-        localRot_[b] =
-            len > 0 ? glm::quat(q.w / len, q.x / len, q.y / len, q.z / len) : glm::quat(1, 0, 0, 0);
-        localOffset_[b] = accOff[b] / total;
-        if (applyRootMotion_ && static_cast<int>(b) == rootIndex) {
-            localOffset_[b] = glm::vec3(0);
-        }
-        const Bone& bone = bones[b];
-        const glm::mat4 local = glm::translate(glm::mat4(1), bone.restPosition + localOffset_[b]) *
-                                glm::mat4_cast(bone.restRotation * localRot_[b]);
-        boneModel_[b] = bone.parent >= 0 ? boneModel_[static_cast<std::size_t>(bone.parent)] * local : local;
-    }
+    const glm::mat4 local = glm::translate(glm::mat4(1), bone.restPosition + localOffset_[b]) *
+                            glm::mat4_cast(bone.restRotation * localRot_[b]);
+    boneModel_[b] = bone.parent >= 0 ? boneModel_[static_cast<std::size_t>(bone.parent)] * local : local;
+    boneStamp_[b] = poseStamp_;
 }
 
 void ClipPlayer::advance(float dt) {
+    // A pending pose is replaced by this step's unless nothing may hold weight after it.
+    if (poseDue_) {
+        const bool replaced = dt >= 0 && std::any_of(playing_.begin(), playing_.end(), [&](int i) {
+            const ClipState& s = clips_[static_cast<std::size_t>(i)];
+            return s.clip && s.fadeRate >= 0 && s.weight >= 1e-4f;
+        });
+        if (!replaced) {
+            settlePose();
+        }
+    }
     std::vector<std::string> fired;
-    bool posed = false;
-    for (auto& [n, s] : clips_) {
+    bool finished = false;
+    for (int i : playing_) {
+        ClipState& s = clips_[static_cast<std::size_t>(i)];
         stepClip(s, dt, fired);
-        posed = posed || s.playing || s.finished;
+        finished = finished || s.finished;
     }
     glm::vec3 delta(0);
     float total = 0;
-    for (auto& [n, s] : clips_) {
+    for (int i : playing_) {
+        const ClipState& s = clips_[static_cast<std::size_t>(i)];
         if ((s.playing || s.finished) && s.weight > 0) {
             delta += s.weight * s.rootDelta;
             total += s.weight;
         }
     }
     rootDelta_ = total > 0 ? delta / total : glm::vec3(0);
+    const bool posed = std::any_of(playing_.begin(), playing_.end(), [&](int i) {
+        const ClipState& s = clips_[static_cast<std::size_t>(i)];
+        return s.playing || s.finished;
+    });
     if (posed) {
-        evaluatePose();
+        poseDue();
+        if (finished || !driveBone_.empty()) {
+            settlePose(); // the clips that end now still count in this pose
+        }
     }
-    for (auto& [n, s] : clips_) {
+    for (int i : playing_) {
+        ClipState& s = clips_[static_cast<std::size_t>(i)];
         if (s.finished) {
             // A clip that ends by itself stops; its last pose stays on screen.
             s.finished = false;
@@ -461,6 +591,9 @@ void ClipPlayer::advance(float dt) {
             rewind(s);
         }
     }
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
+                                  [&](int i) { return !clips_[static_cast<std::size_t>(i)].playing; }),
+                   playing_.end());
     if (posed && !driveBone_.empty()) {
         const int i = boneIndex(driveBone_);
         if (i >= 0) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fb::engine {
@@ -28,6 +29,11 @@ namespace fb::engine {
 //   the start skipped waits until the playhead passes it again. Moving the playhead with
 //   setNormalizedTime fires nothing. Clips that are fading out fire nothing (they have been
 //   replaced), so a shot clip being faded away cannot release the ball a second time.
+//
+// The pose is evaluated when it is read, and only the bones asked for (with their parents): a
+// headless match reads a few bones of each player per step and draws none. Evaluating later
+// gives the same pose as evaluating at once, because anything that would change its inputs
+// first evaluates what is still pending.
 class ClipPlayer : public Component {
 public:
     enum class UpdateMode { Frame, FixedStep };
@@ -45,6 +51,9 @@ public:
         bool finished = false;
         glm::vec3 rootDelta{0};
         std::vector<int> boneOfTrack; // skeleton bone index of each track, -1 when absent
+        std::vector<int> trackOfBone; // the track that poses each bone, -1 when none
+        int rootTrack = -1;           // the clip's root-motion track, -1 when none
+        std::size_t rootTrackCount = 0; // the clip's track count when rootTrack was found
     };
 
     // A clip with only a length and a loop flag, owned by this player.
@@ -52,25 +61,25 @@ public:
     // A shared clip; the clip must outlive the player.
     void addClip(const AnimationClip& clip);
     void addClips(const ClipLibrary& library);
-    bool hasClip(const std::string& name) const;
-    float clipLength(const std::string& name) const;
-    const AnimationClip* clip(const std::string& name) const;
+    bool hasClip(std::string_view name) const;
+    float clipLength(std::string_view name) const;
+    const AnimationClip* clip(std::string_view name) const;
 
-    void setSpeed(const std::string& name, float speed);
-    float speed(const std::string& name) const;
+    void setSpeed(std::string_view name, float speed);
+    float speed(std::string_view name) const;
     // Starts `name` at once with full weight; every other clip stops.
-    void play(const std::string& name);
+    void play(std::string_view name);
     // Fades `name` in and every other playing clip out over `fadeSeconds`.
-    void crossFade(const std::string& name, float fadeSeconds);
+    void crossFade(std::string_view name, float fadeSeconds);
     void stop();
-    void stop(const std::string& name);
-    bool isPlaying(const std::string& name) const;
+    void stop(std::string_view name);
+    bool isPlaying(std::string_view name) const;
     bool isPlaying() const;
-    float normalizedTime(const std::string& name) const;
-    void setNormalizedTime(const std::string& name, float t);
-    float time(const std::string& name) const;
-    void setTime(const std::string& name, float seconds);
-    float weight(const std::string& name) const;
+    float normalizedTime(std::string_view name) const;
+    void setNormalizedTime(std::string_view name, float t);
+    float time(std::string_view name) const;
+    void setTime(std::string_view name, float seconds);
+    float weight(std::string_view name) const;
     // Length of the fade that the last crossFade used (tests and debugging).
     float lastFadeSeconds() const { return lastFade_; }
 
@@ -78,18 +87,23 @@ public:
     // until clips with keys play). Index order is the skeleton's.
     void setSkeleton(const Skeleton* skeleton);
     const Skeleton* skeleton() const { return skeleton_; }
-    const std::vector<glm::mat4>& boneModelMatrices() const { return boneModel_; }
-    int boneIndex(const std::string& bone) const;
+    const std::vector<glm::mat4>& boneModelMatrices() const;
+    int boneIndex(std::string_view bone) const;
+    // One bone's object-space matrix; the index must be valid.
+    const glm::mat4& boneModelMatrix(int index) const;
     // World placement of a bone through the owner's world matrix (so a mirrored owner, scale
     // x = -1, gives mirrored positions). An unknown bone logs an error and gives the owner's.
-    glm::mat4 boneWorldMatrix(const std::string& bone) const;
-    glm::vec3 boneWorldPosition(const std::string& bone) const;
+    glm::mat4 boneWorldMatrix(std::string_view bone) const;
+    glm::vec3 boneWorldPosition(std::string_view bone) const;
+    // The same by index (from boneIndex), for callers that ask every step.
+    glm::mat4 boneWorldMatrix(int index) const;
+    glm::vec3 boneWorldPosition(int index) const;
 
     // Root motion: how far the root bone moved during the last advance, in the owner's space and
     // in world space. By default the root bone moves inside the pose (the owner can read where
     // it went); with applyRootMotion the pose keeps the root at the owner's origin and the owner
     // moves itself by the delta.
-    void setApplyRootMotion(bool apply) { applyRootMotion_ = apply; }
+    void setApplyRootMotion(bool apply);
     bool applyRootMotion() const { return applyRootMotion_; }
     glm::vec3 rootMotionDelta() const { return rootDelta_; }
     glm::vec3 rootMotionDeltaWorld() const;
@@ -119,23 +133,40 @@ public:
     }
 
 protected:
-    ClipState* find(const std::string& name);
-    const ClipState* find(const std::string& name) const;
-    ClipState* findOrLog(const std::string& name);
+    ClipState* find(std::string_view name);
+    const ClipState* find(std::string_view name) const;
+    ClipState* findOrLog(std::string_view name);
     void bind(ClipState& s) const;
     void begin(ClipState& s);
     void rewind(ClipState& s);
+    void halt(ClipState& s);
     void stepClip(ClipState& s, float dt, std::vector<std::string>& fired);
-    void evaluatePose();
+    glm::vec3 rootOffset(ClipState& s, double t) const;
+    // Pose bookkeeping: a new pose is due (from the clips as they are now), or everything
+    // still due is evaluated before its inputs change.
+    void poseDue();
+    void settlePose() const;
+    void poseBone(std::size_t b) const;
     void takeSnapshot();
 
-    std::map<std::string, ClipState> clips_;
+    // Sorted by name, so clips blend and fire events in the same order whatever order they
+    // were added in.
+    std::vector<std::string> names_;
+    std::vector<ClipState> clips_;
+    std::vector<int> playing_; // indices of the playing clips, ascending
     std::map<std::string, std::unique_ptr<AnimationClip>> owned_;
     float lastFade_ = -1;
     const Skeleton* skeleton_ = nullptr;
-    std::vector<glm::mat4> boneModel_;
-    std::vector<glm::quat> localRot_;
-    std::vector<glm::vec3> localOffset_;
+    int rootBoneIndex_ = -1;
+    mutable std::vector<glm::mat4> boneModel_;
+    mutable std::vector<glm::quat> localRot_;
+    mutable std::vector<glm::vec3> localOffset_;
+    mutable std::vector<unsigned> boneStamp_; // poseStamp_ of each bone's last evaluation
+    mutable unsigned poseStamp_ = 0;
+    mutable bool poseDue_ = false; // some bones are behind poseStamp_
+    mutable bool weightsKnown_ = false;
+    mutable std::vector<std::pair<int, float>> poseClips_; // clip index, weight
+    mutable float poseTotal_ = 0;
     std::vector<glm::quat> snapRot_;
     std::vector<glm::vec3> snapOffset_;
     bool haveSnapshot_ = false;
