@@ -477,6 +477,14 @@ void PlayerStateBehavior_Rebound::exit(Player& player) { AbstractPlayerStateBeha
 
 namespace {
 
+glm::vec3 leftHand(const Player& player) {
+    return player.trans_LeftHand ? player.trans_LeftHand->position() : player.getPosition();
+}
+
+bool reachesTip(const glm::vec3& hand, const glm::vec3& ball) {
+    return ball.y > 2.8f && hand.y >= ball.y - 0.1f && MathHelper::getSqrDistance(hand, ball) < 0.9f;
+}
+
 void tipBall(Player& player, float h) {
     match::courtSetUserGetJumpBall(player.isUser());
     match::ballSetJumpBalled(true);
@@ -525,10 +533,21 @@ void PlayerStateBehavior_JumpBall::fixedUpdate(Player& player) {
         }
         return;
     }
-    const glm::vec3 hand = player.trans_LeftHand ? player.trans_LeftHand->position() : player.getPosition();
-    if (ball.y > 2.8f && hand.y >= ball.y - 0.1f && MathHelper::getSqrDistance(hand, ball) < 0.9f) {
-        tipBall(player, -0.6f);
+    const glm::vec3 hand = leftHand(player);
+    if (!reachesTip(hand, ball)) {
+        return;
     }
+    // Both centres can reach in the same step: the hand nearer the ball wins it, not whichever
+    // side happens to step first.
+    const Player* other = player.paraPlayer;
+    if (other && other->isInState(PlayerStateBehavior_JumpBall::getInstance())) {
+        const glm::vec3 otherHand = leftHand(*other);
+        if (reachesTip(otherHand, ball) &&
+            MathHelper::getSqrDistance(otherHand, ball) < MathHelper::getSqrDistance(hand, ball)) {
+            return;
+        }
+    }
+    tipBall(player, -0.6f);
 }
 
 void PlayerStateBehavior_JumpBall::exit(Player& player) {

@@ -1,0 +1,185 @@
+#include "game/court/MatchFixture.h"
+#include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/PlayerMatch.h"
+#include "game/sim/InputBot.h"
+
+namespace fb::test {
+namespace {
+
+// The opening tip on the real match scene: the referee's posed toss, the two centres' posed
+// jumps, the tip to a point guard and the chase that ends it.
+class JumpBallTest : public MatchFixture {
+protected:
+    Player& userCentre() { return *match::teamPlayer(m.teamUser, 4); }
+    Player& comCentre() { return *match::teamPlayer(m.teamComputer, 4); }
+    static bool jumping(const Player& p) { return p.isInState(PlayerStateBehavior_JumpBall::getInstance()); }
+    // The jumper's rule, on the hand bone where the clip put it this step.
+    static bool reaches(const Player& p, const glm::vec3& ball) {
+        const glm::vec3 h = p.trans_LeftHand->position();
+        return ball.y > 2.8f && h.y >= ball.y - 0.1f && MathHelper::getSqrDistance(h, ball) < 0.9f;
+    }
+    int handTips() const { return logs.count("velocity = Vector3.zero"); }
+
+    // A fresh match scene for another seed and pair of teams.
+    void rebuild(std::uint64_t seed, int userRow, int comRow) {
+        engine::Engine::reset();
+        engine::Random::seed(seed);
+        UIChooseTeam::indexInTeamData_User = userRow;
+        UIChooseTeam::indexInTeamData_Com = comRow;
+        engine::SceneManager::loadScene(4);
+        engine::Engine::tick(0);
+        engine::Engine::tick(0.02f);
+        logs.clear();
+    }
+
+    // Skips the walk-out and runs the HUD countdown until the referee tosses.
+    void countdownToToss() {
+        touch();
+        ASSERT_TRUE(m.court->isInState(CourtStateJumpBall::getInstance()));
+        for (int i = 0; i < 250 && m.court->isInState(CourtStateJumpBall::getInstance()); ++i) {
+            frames(1);
+        }
+        ASSERT_TRUE(m.court->isInState(CourtStatePlaying::getInstance())) << "the court left the jump ball";
+        ASSERT_TRUE(m.ball->isInState(BallState_JumpBall::getInstance()));
+    }
+
+    struct Tip {
+        bool tipped = false;
+        Player* tipper = nullptr;
+        float releaseHeight = 0;
+        bool reachedEarlier = false; // a jumper met the rule on a step before the tip
+        glm::vec3 hand{0}, ball{0};
+    };
+    // Steps until the ball is marked tipped; `beforeStep` may press for the user's centre.
+    template <class F> Tip watch(F beforeStep) {
+        Tip t;
+        for (int i = 0; i < 400 && !m.ball->isJumpBalled; ++i) {
+            const bool held = m.ball->isInState(BallState_JumpBall::getInstance());
+            beforeStep();
+            frames(1);
+            const glm::vec3 b = m.ball->getPosition();
+            if (held && !m.ball->isInState(BallState_JumpBall::getInstance())) {
+                t.releaseHeight = b.y;
+            }
+            if (!m.ball->isJumpBalled) {
+                t.reachedEarlier |= (jumping(userCentre()) && reaches(userCentre(), b)) ||
+                                    (jumping(comCentre()) && reaches(comCentre(), b));
+                continue;
+            }
+            t.tipped = handTips() == 1;
+            t.tipper = m.court->isUserGetJumpBall ? &userCentre() : &comCentre();
+            t.hand = t.tipper->trans_LeftHand->position();
+            t.ball = b;
+        }
+        return t;
+    }
+    // What every tip must show.
+    void expectTipByTheRule(const Tip& t) {
+        EXPECT_TRUE(m.ball->isJumpBalled);
+        ASSERT_TRUE(t.tipped) << "exactly one hand tip";
+        EXPECT_GT(t.releaseHeight, 2.0f) << "the toss leaves the referee's raised hand";
+        EXPECT_FALSE(t.reachedEarlier) << "the first hand to reach the ball takes it";
+        EXPECT_TRUE(reaches(*t.tipper, t.ball));
+        EXPECT_GT(t.hand.y, t.tipper->getPosition().y + 2.5f) << "from the raised hand, not the feet";
+        Player& guard = *match::teamPlayer(t.tipper->team, 0);
+        Player& otherGuard = *match::teamPlayer(t.tipper->getParaTeam(), 0);
+        EXPECT_TRUE(guard.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
+        EXPECT_FALSE(otherGuard.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
+    }
+    // After the tip somebody gains the ball and play goes on.
+    void expectPossessionWithin(float seconds) {
+        const int steps = static_cast<int>(seconds / 0.02f);
+        int i = 0;
+        for (; i < steps && !m.teamUser->getIsOffense() && !m.teamComputer->getIsOffense(); ++i) {
+            frames(1);
+        }
+        EXPECT_LT(i, steps) << "nobody gained the tipped ball";
+        EXPECT_TRUE(m.court->isInState(CourtStatePlaying::getInstance()));
+        EXPECT_EQ(1, handTips()) << "the ball is tipped once";
+    }
+};
+
+struct PressCase {
+    const char* name;
+    float pressAtBallHeight; // while the referee lifts it; 0: the user's centre never jumps
+    bool userWins;
+};
+
+class JumpBallPress : public JumpBallTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(JumpBallPress, TheFirstRaisedHandToReachTheBallTipsItToItsPointGuard) {
+    const PressCase c = GetParam();
+    countdownToToss();
+    bool pressed = false;
+    const Tip t = watch([&] {
+        if (c.pressAtBallHeight > 0 && !pressed && m.ball->isInState(BallState_JumpBall::getInstance()) &&
+            m.ball->getPosition().y > c.pressAtBallHeight) {
+            m.teamUser->onClickShoot();
+            pressed = true;
+            ASSERT_TRUE(jumping(userCentre()));
+        }
+    });
+    expectTipByTheRule(t);
+    EXPECT_EQ(c.userWins, t.tipper == &userCentre());
+    EXPECT_EQ(c.userWins, m.court->isUserGetJumpBall);
+    expectPossessionWithin(6);
+}
+
+// An early jumper meets the ball on its way up; a late one meets it as it falls, but after the
+// computer's centre, who jumps 0.45 s after the toss starts.
+INSTANTIATE_TEST_SUITE_P(Timings, JumpBallPress,
+                         ::testing::Values(PressCase{"Early", 1.25f, true}, PressCase{"Late", 2.15f, false},
+                                           PressCase{"Never", 0, false}),
+                         [](const ::testing::TestParamInfo<PressCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(JumpBallTest, CentresReachingInTheSameStepGoToTheHandNearerTheBall) {
+    countdownToToss();
+    // Both jump together; the computer's centre stands a little nearer the ball.
+    m.teamComputer->cancelInvoke("invokeJumpBall");
+    const glm::vec3 toss = m.ball->getPosition();
+    Player& near = comCentre();
+    near.setPositon(near.getPosition() + glm::vec3(0, 0, 0.1f * (toss.z > near.getPosition().z ? 1 : -1)));
+    bool jumped = false;
+    const Tip t = watch([&] {
+        if (!jumped && m.ball->getPosition().y > 1.6f) {
+            m.teamUser->onClickShoot();
+            near.AI->do_jumpball();
+            jumped = true;
+        }
+    });
+    ASSERT_TRUE(t.tipped);
+    ASSERT_TRUE(reaches(userCentre(), t.ball) && reaches(near, t.ball)) << "fixture: a same-step reach";
+    EXPECT_EQ(&near, t.tipper) << "the user's centre steps first but his hand is farther";
+    EXPECT_FALSE(m.court->isUserGetJumpBall);
+}
+
+// Seeded matches as the headless runner plays them: the input bot jumps for the user's centre
+// at a height of its own choosing.
+TEST_F(JumpBallTest, OverSeedsBothSidesWinTheTipByTheRuleAndPlayGoesOn) {
+    int userWins = 0, comWins = 0;
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        rebuild(seed, static_cast<int>(seed * 7 % LoadData::TeamRows),
+                static_cast<int>(seed * 13 % LoadData::TeamRows));
+        engine::SceneManager::active()->createObject("InputBot").addComponent<sim::InputBot>().skill =
+            static_cast<int>(seed * 37 % 101);
+        countdownToToss();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const Tip t = watch([] {});
+        expectTipByTheRule(t);
+        if (HasFatalFailure()) {
+            return;
+        }
+        (t.tipper == &userCentre() ? userWins : comWins) += 1;
+        expectPossessionWithin(6);
+    }
+    EXPECT_GE(userWins, 5);
+    EXPECT_GE(comWins, 5);
+}
+
+} // namespace
+} // namespace fb::test
