@@ -101,12 +101,14 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     if (parent_) {
         parent_->children_.push_back(this);
     }
+    moved();
     if (keepWorld) {
         setPosition(wp);
         setRotation(wr);
         const glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
         localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                                 ps.z != 0 ? ws.z / ps.z : ws.z);
+        moved();
     }
     notifyActiveChanged(wasActive);
 }
@@ -182,7 +184,10 @@ void GameObject::notifyActiveChanged(bool wasActive) {
 }
 
 glm::vec3 GameObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void GameObject::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = quatFromEuler(d); }
+void GameObject::setLocalEulerAngles(const glm::vec3& d) {
+    localRotation_ = quatFromEuler(d);
+    moved();
+}
 
 glm::mat4 GameObject::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1), localPosition_);
@@ -191,7 +196,19 @@ glm::mat4 GameObject::localMatrix() const {
 }
 
 glm::mat4 GameObject::worldMatrix() const {
-    return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+    if (!haveWorld_) {
+        world_ = parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
+        haveWorld_ = kept_ = true;
+    }
+    return world_;
+}
+
+glm::mat4 GameObject::worldToLocalMatrix() const {
+    if (!haveInverse_) {
+        inverse_ = glm::inverse(worldMatrix());
+        haveInverse_ = true;
+    }
+    return inverse_;
 }
 
 glm::vec3 GameObject::position() const {
@@ -199,15 +216,25 @@ glm::vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->worldMatrix()) * glm::vec4(world, 1)) : world;
+    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1)) : world;
+    moved();
 }
 
 glm::quat GameObject::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) {
+        kept_ = true; // a child may keep a rotation made from this one
+        return localRotation_;
+    }
+    if (!haveRotation_) {
+        rotation_ = glm::normalize(parent_->rotation() * localRotation_);
+        haveRotation_ = kept_ = true;
+    }
+    return rotation_;
 }
 
 void GameObject::setRotation(const glm::quat& world) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    moved();
 }
 
 glm::vec3 GameObject::eulerAngles() const { return eulerFromQuat(rotation()); }

@@ -45,17 +45,28 @@ public:
 
     // Local transform.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        moved();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        moved();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        moved();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
-    // World transform.
+    // World transform. The world matrix, its inverse and the world rotation are kept until this
+    // object or one of its parents moves.
     glm::mat4 localMatrix() const;
     glm::mat4 worldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
     glm::quat rotation() const;
@@ -104,6 +115,18 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     void notifyActiveChanged(bool wasActive);
+    // Forgets the kept world transforms of this object and everything under it. An object whose
+    // kept values are already gone has none kept below it either, so the walk stops there.
+    void moved() {
+        if (!kept_) {
+            return;
+        }
+        kept_ = false;
+        haveWorld_ = haveInverse_ = haveRotation_ = false;
+        for (GameObject* child : children_) {
+            child->moved();
+        }
+    }
 
     Scene* scene_;
     std::string name_;
@@ -114,6 +137,13 @@ private:
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
+    mutable bool kept_ = false; // some world value below is kept (then so are the parents')
+    mutable bool haveWorld_ = false;
+    mutable bool haveInverse_ = false;
+    mutable bool haveRotation_ = false;
+    mutable glm::mat4 world_{1};
+    mutable glm::mat4 inverse_{1};
+    mutable glm::quat rotation_{1, 0, 0, 0};
     std::vector<std::unique_ptr<Component>> components_;
 };
 

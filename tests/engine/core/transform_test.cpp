@@ -52,4 +52,70 @@ TEST(TransformTest, HidingAParentHidesItsChildren) {
     EXPECT_TRUE(c.activeInHierarchy());
 }
 
+// The world matrix built from the local transforms up the tree, with nothing kept.
+glm::mat4 worldFromLocals(const GameObject& o) {
+    return o.parent() ? worldFromLocals(*o.parent()) * o.localMatrix() : o.localMatrix();
+}
+
+glm::quat rotationFromLocals(const GameObject& o) {
+    return o.parent() ? glm::normalize(rotationFromLocals(*o.parent()) * o.localRotation()) : o.localRotation();
+}
+
+// Every way to move an object, applied to a grandparent, a parent or the child itself after
+// all of them were read: what the child reports afterwards must follow.
+TEST(TransformTest, KeptWorldTransformsFollowEveryMoveUpTheTree) {
+    using Move = void (*)(GameObject&, GameObject&);
+    const std::pair<const char*, Move> moves[] = {
+        {"local position", [](GameObject& o, GameObject&) { o.setLocalPosition({1, 2, 3}); }},
+        {"local rotation", [](GameObject& o, GameObject&) { o.setLocalRotation(quatFromEuler({0, 40, 0})); }},
+        {"local euler", [](GameObject& o, GameObject&) { o.setLocalEulerAngles({10, 0, 20}); }},
+        {"mirrored", [](GameObject& o, GameObject&) { o.setLocalScale({-1, 1, 1}); }},
+        {"world position", [](GameObject& o, GameObject&) { o.setPosition({-4, 0, 2}); }},
+        {"world rotation", [](GameObject& o, GameObject&) { o.setEulerAngles({0, 200, 0}); }},
+        {"look at", [](GameObject& o, GameObject&) { o.lookAt({5, 0, 5}); }},
+        {"reparented keeping local", [](GameObject& o, GameObject& other) { o.setParent(&other, false); }},
+        {"reparented keeping world", [](GameObject& o, GameObject& other) { o.setParent(&other, true); }},
+        {"unparented", [](GameObject& o, GameObject&) { o.setParent(nullptr, false); }},
+    };
+    for (const auto& [what, move] : moves) {
+        for (int level = 0; level < 6; ++level) {
+            const bool onlyRotation = level >= 3;
+            SCOPED_TRACE(std::string(what) + " at level " + std::to_string(level % 3) +
+                         (onlyRotation ? " after reading the rotation alone" : ""));
+            Scene s("t", 0);
+            GameObject& other = s.createObject("other");
+            other.setLocalPosition({0, 5, 0});
+            other.setLocalEulerAngles({0, 0, 30});
+            GameObject& top = s.createObject("top");
+            top.setLocalPosition({2, 0, 0});
+            top.setLocalEulerAngles({0, 90, 0});
+            GameObject& mid = s.createObject("mid", &top);
+            mid.setLocalPosition({0, 1, 1});
+            mid.setLocalScale({-1, 1, 1});
+            GameObject& leaf = s.createObject("leaf", &mid);
+            leaf.setLocalPosition({0.5f, 0, 0});
+            leaf.setLocalEulerAngles({0, 30, 0});
+            // Read once so it is kept.
+            (void)leaf.rotation();
+            if (!onlyRotation) {
+                (void)leaf.worldMatrix();
+                (void)leaf.position();
+                (void)leaf.worldToLocalMatrix();
+            }
+            GameObject* levels[] = {&top, &mid, &leaf};
+            move(*levels[level % 3], other);
+            const glm::mat4 expected = worldFromLocals(leaf);
+            for (int c = 0; c < 4; ++c) {
+                for (int r = 0; r < 4; ++r) {
+                    EXPECT_NEAR(expected[c][r], leaf.worldMatrix()[c][r], 1e-5f);
+                }
+            }
+            expectVec(glm::vec3(expected[3]), leaf.position());
+            expectVec(glm::vec3(1, 2, 3), glm::vec3(leaf.worldToLocalMatrix() * leaf.worldMatrix() *
+                                                    glm::vec4(1, 2, 3, 1)));
+            expectVec(rotationFromLocals(leaf) * glm::vec3(0, 0, 1), leaf.forward());
+        }
+    }
+}
+
 } // namespace
