@@ -101,7 +101,7 @@ protected:
 
 struct PressCase {
     const char* name;
-    float pressAtBallHeight; // while the referee lifts it; 0: the user's centre never jumps
+    float pressAtBallHeight; // in the referee's hands (held at about 1.4 m); 0: never jumps
     bool userWins;
 };
 
@@ -125,10 +125,11 @@ TEST_P(JumpBallPress, TheFirstRaisedHandToReachTheBallTipsItToItsPointGuard) {
     expectPossessionWithin(6);
 }
 
-// An early jumper meets the ball on its way up; a late one meets it as it falls, but after the
-// computer's centre, who jumps 0.45 s after the toss starts.
+// Jumping as the toss starts meets the ball on its way up; jumping as it leaves the referee's
+// hand meets it as it falls, after the computer's centre, who jumps 0.45 s into the toss.
 INSTANTIATE_TEST_SUITE_P(Timings, JumpBallPress,
-                         ::testing::Values(PressCase{"Early", 1.25f, true}, PressCase{"Late", 2.15f, false},
+                         ::testing::Values(PressCase{"AtTheToss", 1.25f, true},
+                                           PressCase{"AtTheRelease", 2.15f, false},
                                            PressCase{"Never", 0, false}),
                          [](const ::testing::TestParamInfo<PressCase>& info) {
                              return std::string(info.param.name);
