@@ -100,6 +100,8 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
     world_->setGravity(btVector3(0, 0, 0));
+    // Every body's bounds are still refreshed each sub-step: skipping the static ones would
+    // reorder the broadphase's pairs and so change how a ball touching two colliders bounces.
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -178,13 +180,12 @@ PhysicsBody& PhysicsWorld::addPlayerCapsule(GameObject& player, float radius, fl
     const float cylinder = std::max(0.0f, height - 2 * radius);
     b.objectOffset_ = glm::vec3(0, height * 0.5f, 0);
     b.shapes_.push_back(std::make_unique<btCapsuleShape>(radius, cylinder));
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, b.shapes_.back().get());
-    info.m_startWorldTransform.setIdentity();
-    info.m_startWorldTransform.setOrigin(bt(player.position() + b.objectOffset_));
-    auto rb = std::make_unique<btRigidBody>(info);
-    rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb->setActivationState(DISABLE_DEACTIVATION);
-    b.body_ = std::move(rb);
+    // Not a rigid body: nothing but rays meets a capsule, so the dynamics never need it.
+    auto o = std::make_unique<btCollisionObject>();
+    o->setCollisionShape(b.shapes_.back().get());
+    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(player.position() + b.objectOffset_)));
+    o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    b.body_ = std::move(o);
     b.group_ = kPlayer;
     b.mask_ = kRay;
     addToWorld(b);
@@ -316,10 +317,10 @@ PhysicsBody* PhysicsWorld::byId(int id) const {
     return nullptr;
 }
 
-void PhysicsWorld::syncFromObjects() {
+void PhysicsWorld::syncFromObjects(bool capsules) {
     for (auto& p : bodies_) {
         PhysicsBody& b = *p;
-        if (!b.object_) {
+        if (!b.object_ || (b.kind_ == BodyKind::Kinematic && !capsules)) {
             continue;
         }
         const glm::vec3 pos = b.object_->position();
@@ -410,7 +411,7 @@ void PhysicsWorld::step(float dt) {
     if (dt <= 0) {
         return;
     }
-    syncFromObjects();
+    syncFromObjects(false);
     const float sub = dt / kSubSteps;
     for (int i = 0; i < kSubSteps; ++i) {
         world_->stepSimulation(sub, 0, sub);
@@ -445,7 +446,7 @@ RayHit PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction
     if (len <= 0 || maxDistance <= 0) {
         return result;
     }
-    syncFromObjects();
+    syncFromObjects(true);
     const glm::vec3 dir = direction / len;
     const btVector3 from = bt(origin);
     const btVector3 to = bt(origin + dir * maxDistance);

@@ -85,7 +85,8 @@ private:
     PhysicsBody& newBody(BodyKind kind);
     void addToWorld(PhysicsBody& b);
     void removeFromWorld(PhysicsBody& b);
-    void syncFromObjects();
+    // Puts bodies where their objects are; the capsules only when a ray is about to be cast.
+    void syncFromObjects(bool capsules);
     void syncToObjects();
     void collectPairs(std::set<std::pair<int, int>>& out) const;
     void queuePairEvents(const std::set<std::pair<int, int>>& now);
