@@ -21,7 +21,7 @@ using MatPtr = std::shared_ptr<Material>;
 
 constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kRimZ = 12.325f, kRimY = 3.05f, kLine = 0.05f;
 constexpr float kPi = glm::pi<float>();
-// Opaque draw queue of the floor, stands and walls: after the players and the crowd, which hide
+// Opaque draw queue of the floor and stands: after the players and the crowd, which hide
 // parts of them.
 constexpr int kBackdrop = 4;
 // Opaque queues of the floor paint, top layer first, all before the bare wood.
@@ -222,40 +222,60 @@ void buildBaskets(engine::Scene& s, GameObject* root, ArenaModel& a) {
 void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     auto steps = std::make_shared<Mesh>("stands"), upper = std::make_shared<Mesh>("secondfloor"),
          crowd = std::make_shared<Mesh>("people"), boards = std::make_shared<Mesh>("billboard"),
-         benches = std::make_shared<Mesh>("bench"), walls = std::make_shared<Mesh>("walls"),
+         benches = std::make_shared<Mesh>("bench"),
          adboard = std::make_shared<Mesh>("adboard"), fansUser = std::make_shared<Mesh>("fans_user"),
          fansCom = std::make_shared<Mesh>("fans_com");
-    MeshBuilder bs(*steps), bu(*upper), bc(*crowd), bb(*boards), bn(*benches), bw(*walls), ba(*adboard),
+    MeshBuilder bs(*steps), bu(*upper), bc(*crowd), bb(*boards), bn(*benches), ba(*adboard),
         bfu(*fansUser), bfc(*fansCom);
+    bs.colour = {0.13f, 0.19f, 0.36f, 1};
     const int rows = 9;
     const float x0 = 10.8f, depth = 0.85f, rise = 0.42f;
+    // A row of spectators is one quad 0.7 tall on its step, facing the court, from `from` to `to`
+    // (seats 0.62 apart); each row takes one strip of the crowd texture at its own offset.
     unsigned seed = 1;
-    auto spectator = [&](MeshBuilder& b, glm::vec3 base, glm::vec3 facing, float seatW) {
-        // A sprite 0.6 wide standing on its seat, facing the court.
-        const int cell = static_cast<int>(hashNoise(static_cast<int>(seed++), 3, 21) * 32) % 32;
-        const float u0 = static_cast<float>(cell % 8) / 8, v1 = 1 - static_cast<float>(cell / 8) / 4;
-        const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), facing)) * (seatW * 0.5f);
-        const float jitter = hashNoise(static_cast<int>(seed), 7, 3) * 0.08f;
-        const glm::vec3 p = base + glm::vec3(0, jitter, 0);
-        b.quad(p - side, p + side, p + side + glm::vec3(0, 0.7f, 0), p - side + glm::vec3(0, 0.7f, 0),
-               {u0 + 1.0f / 8, v1 - 0.25f, u0, v1});
+    constexpr float kSeat = 0.62f;
+    auto spectators = [&](MeshBuilder& b, glm::vec3 from, glm::vec3 to) {
+        const int strip = static_cast<int>(hashNoise(static_cast<int>(seed), 3, 21) * 64) % ArenaTextures::kPeopleStrips;
+        const float offset = std::floor(hashNoise(static_cast<int>(seed), 5, 21) * ArenaTextures::kPeoplePerStrip);
+        ++seed;
+        const glm::vec3 along = glm::normalize(to - from) * (kSeat * 0.5f);
+        from -= along;
+        to += along;
+        const float seats = glm::length(to - from) / kSeat;
+        // Half a texel in from the strip's edges, so that filtering does not reach the next strip.
+        constexpr float kStrips = ArenaTextures::kPeopleStrips, kInset = 0.5f / 256;
+        const float vTop = 1 - static_cast<float>(strip) / kStrips - kInset;
+        const float vBottom = 1 - static_cast<float>(strip + 1) / kStrips + kInset;
+        const float u0 = offset / ArenaTextures::kPeoplePerStrip;
+        const glm::vec3 up(0, 0.7f, 0);
+        b.quad(from, to, to + up, from + up, {u0 + seats / ArenaTextures::kPeoplePerStrip, vBottom, u0, vTop});
     };
     auto fan = [&](MeshBuilder& b, glm::vec3 base) {
         // Low-poly fan in a team shirt: body in the kit's shirt, head in skin.
         b.box(base + glm::vec3(0, 0.3f, 0), {0.2f, 0.4f, 0.36f}, {0.05f, 0.6f, 0.2f, 0.9f});
         b.sphere(base + glm::vec3(0, 0.62f, 0), glm::vec3(0.1f), 6, 4, {0.05f, 0.05f, 0.2f, 0.45f});
     };
-    // Far side: rows rising away from the court.
+    // Far side: rows rising away from the court; the team fans sit in the two front rows.
     for (int r = 0; r < rows; ++r) {
         const float x = x0 + static_cast<float>(r) * depth, y = 0.3f + static_cast<float>(r) * rise;
         bs.box({x + depth * 0.5f, y * 0.5f, 0}, {depth, y, 36}, {0, 0, 18, 1});
-        for (float z = -17.2f; z <= 17.2f; z += 0.62f) {
+        float runStart = -17.2f;
+        bool inRun = false;
+        for (float z = -17.2f; z <= 17.2f + 0.01f; z += kSeat) {
             const bool fanSection = r < 2 && std::abs(z) > 2.5f && std::abs(z) < 9.0f;
             if (fanSection) {
                 fan(z > 0 ? bfu : bfc, {x + 0.45f, y, z});
-            } else if (hashNoise(static_cast<int>(z * 10), r, 5) < 0.9f) {
-                spectator(bc, {x + 0.35f, y, z}, {-1, 0, 0}, 0.62f);
+                if (inRun) {
+                    spectators(bc, {x + 0.35f, y, runStart}, {x + 0.35f, y, z - kSeat});
+                    inRun = false;
+                }
+            } else if (!inRun) {
+                runStart = z;
+                inRun = true;
             }
+        }
+        if (inRun) {
+            spectators(bc, {x + 0.35f, y, runStart}, {x + 0.35f, y, 17.2f});
         }
     }
     // Behind the baselines.
@@ -264,11 +284,7 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
             const float z = sz * (18.0f + static_cast<float>(r) * depth),
                         y = 0.3f + static_cast<float>(r) * rise;
             bs.box({0, y * 0.5f, z + sz * depth * 0.5f}, {24, y, depth}, {0, 0, 12, 1});
-            for (float x = -11.5f; x <= 11.5f; x += 0.62f) {
-                if (hashNoise(static_cast<int>(x * 10), r + 20, 5) < 0.85f) {
-                    spectator(bc, {x, y, z + sz * 0.35f}, {0, 0, -sz}, 0.62f);
-                }
-            }
+            spectators(bc, {sz * 11.5f, y, z + sz * 0.35f}, {-sz * 11.5f, y, z + sz * 0.35f});
         }
     }
     // Upper stand behind the far rows, its fascia carrying the billboards.
@@ -277,17 +293,8 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     for (int r = 0; r < 6; ++r) {
         const float x = ux + 0.5f + static_cast<float>(r) * 0.9f, y = uy + static_cast<float>(r) * 0.55f;
         bu.box({x, y - 0.3f, 0}, {0.9f, 0.6f, 38}, {0, 0, 19, 1});
-        for (float z = -18.0f; z <= 18.0f; z += 0.62f) {
-            if (hashNoise(static_cast<int>(z * 10), r + 40, 5) < 0.8f) {
-                spectator(bc, {x, y, z}, {-1, 0, 0}, 0.62f);
-            }
-        }
+        spectators(bc, {x, y, -18.0f}, {x, y, 18.0f});
     }
-    // Walls and roof edge in a dark arena tone.
-    bw.box({ux + 7, 9, 0}, {1, 18, 60});
-    bw.box({0, 9, 25}, {60, 18, 1});
-    bw.box({0, 9, -25}, {60, 18, 1});
-
     // Courtside advert board (rolls in v) and the boards behind the baskets.
     const float ax = 9.9f, ah = 0.9f;
     ba.quad({ax, 0, -9}, {ax, 0, 9}, {ax, ah, 9}, {ax, ah, -9}, {3, 0.9f, 0, 1.0f});
@@ -304,7 +311,9 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
         }
     }
 
-    auto standMat = material("stands", "Lit", ArenaTextures::secondFloor(1));
+    // The steps are plain colour (the seat texture's average): the crowd covers most of them, and
+    // what shows is not worth a texture fetch per pixel.
+    auto standMat = material("stands", "Lit");
     standMat->rim = 0;
     standMat->queue = kBackdrop;
     addMesh(s, root, "stands", steps, standMat);
@@ -319,14 +328,10 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     addMesh(s, root, "adboard", adboard, a.adChangeUv);
     a.bench = material("material_bench", "Lit", ArenaTextures::bench(1));
     addMesh(s, root, "bench", benches, a.bench);
-    auto wallMat = material("walls", "Unlit/Texture", nullptr, {0.07f, 0.08f, 0.12f, 1});
-    wallMat->queue = kBackdrop + 1; // behind everything
-    addMesh(s, root, "walls", walls, wallMat);
 
     GameObject& people = s.createObject("people", root);
     a.people = &people;
     auto crowdMat = material("people", "Unlit/Texture", ArenaTextures::people(), {0.92f, 0.92f, 0.92f, 1});
-    crowdMat->blend = engine::BlendMode::Cutout;
     crowdMat->doubleSided = true;
     addMesh(s, &people, "crowd", crowd, crowdMat, engine::Detail::Crowd);
     a.userTeamPeople =

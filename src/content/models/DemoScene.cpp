@@ -86,7 +86,7 @@ DemoScene buildDemoScene(engine::Scene& scene) {
     d.camera->aspect = 800.0f / 480.0f;
     d.camera->nearClip = 0.5f;
     d.camera->farClip = 80;
-    d.camera->clearColour = {0.05f, 0.06f, 0.09f, 1};
+    d.camera->clearColour = {0.07f, 0.08f, 0.12f, 1}; // the dark arena beyond the stands
     return d;
 }
 

@@ -120,14 +120,22 @@ std::shared_ptr<engine::Texture> ArenaTextures::advertBoard() {
 }
 
 std::shared_ptr<engine::Texture> ArenaTextures::people() {
-    // 8 x 4 sprites of spectators (head and shoulders), varied shirts, hair and skin.
-    Canvas c(512, 256, "Scene/people");
-    c.fill({0.3f, 0.3f, 0.3f, 0});
+    // Four strips of sixteen spectators (head and shoulders; varied shirts, hair and skin; a few
+    // empty seats), each strip repeating along u so that one quad draws a whole row. The seats are
+    // painted in and the strips are opaque: a cut-out would cost every crowd pixel its shading
+    // before the depth test, and sprite-sized triangles cost their edges twice.
+    Canvas c(1024, 256, "Scene/people");
+    c.fill({0.16f, 0.16f, 0.2f, 1});
     static const glm::vec3 skins[4] = {
         {0.87f, 0.7f, 0.58f}, {0.62f, 0.43f, 0.3f}, {0.42f, 0.27f, 0.18f}, {0.95f, 0.8f, 0.68f}};
-    for (int i = 0; i < 32; ++i) {
-        const float x0 = static_cast<float>(i % 8) * 64, y0 = static_cast<float>(i / 8) * 64;
+    for (int i = 0; i < kPeoplePerStrip * kPeopleStrips; ++i) {
+        const float x0 = static_cast<float>(i % kPeoplePerStrip) * 64, y0 = static_cast<float>(i / kPeoplePerStrip) * 64;
         const float r1 = hashNoise(i, 1, 11), r2 = hashNoise(i, 2, 11), r3 = hashNoise(i, 3, 11);
+        // Seat back in the stands' seat colour.
+        c.rect(x0 + 4, y0 + 40, x0 + 60, y0 + 62, {0.1f, 0.22f, 0.55f, 1});
+        if (hashNoise(i, 4, 11) < 0.12f) {
+            continue; // an empty seat
+        }
         glm::vec3 shirt = kTeamColours[i % 5];
         if (r1 > 0.5f) {
             shirt = glm::vec3(0.3f + 0.7f * r2, 0.3f + 0.6f * r3, 0.3f + 0.7f * r1 * r2);
@@ -145,7 +153,6 @@ std::shared_ptr<engine::Texture> ArenaTextures::people() {
         c.circle(x0 + 32, y0 + 19, 10, {glm::vec3(0.08f, 0.06f, 0.05f) + glm::vec3(0.4f * r1 * r3), 1});
         c.circle(x0 + 32, y0 + 26, 9, {skin, 1});
     }
-    c.texture().repeat = false;
     return c.take();
 }
 

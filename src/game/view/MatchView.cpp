@@ -291,7 +291,7 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
     if (engine::Camera* cam = v.camera()) {
         cam->nearClip = 0.5f;
         cam->farClip = 80;
-        cam->clearColour = {0.05f, 0.06f, 0.09f, 1};
+        cam->clearColour = {0.07f, 0.08f, 0.12f, 1}; // the dark arena beyond the stands
         cam->aspect = 1.6666666f;
     }
     v.buildRings();
