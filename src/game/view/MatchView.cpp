@@ -1,8 +1,6 @@
 #include "game/view/MatchView.h"
 
 #include "content/anim/HumanSkeleton.h"
-#include "content/anim/PlayerClipLibrary.h"
-#include "content/anim/RefereeClipLibrary.h"
 #include "content/models/PlayerModel.h"
 #include "content/models/RenderContent.h"
 #include "content/textures/KitTexture.h"
@@ -53,52 +51,21 @@ public:
     }
 };
 
-// Poses a drawn body from the clip player the rules run: the clip the actor shows most, at the
-// actor's playhead. The drawn player never advances on its own and its events go nowhere, so the
-// simulation is the same with or without the view.
-class PoseMirror : public engine::Component {
-public:
-    const engine::ClipPlayer* source = nullptr;
-    engine::ClipPlayer* target = nullptr;
-    std::vector<std::string> names;
-    int executionOrder() const override { return 90; } // before the bone objects follow
-    // Frames and fixed steps both: the drawn pose must not lag the step that just ran.
-    void lateUpdate(float) override { sync(); }
-    void fixedUpdate(float) override { sync(); }
-    void start() override { sync(); }
-    void sync() {
-        if (!source || !target) {
-            return;
-        }
-        const std::string* best = nullptr;
-        float weight = 0;
-        for (const std::string& n : names) {
-            if (source->isPlaying(n) && source->weight(n) > weight) {
-                weight = source->weight(n);
-                best = &n;
-            }
-        }
-        if (!best) {
-            return; // a finished clip keeps its last pose
-        }
-        if (!target->isPlaying(*best)) {
-            target->play(*best);
-        }
-        target->setTime(*best, source->time(*best));
-        target->advance(0);
-    }
-};
-
-void mirrorPose(content::PlayerModel& pm, const engine::ClipPlayer* source,
-                const engine::ClipLibrary& library) {
-    pm.clips->addClips(library);
+// The drawn body takes the pose of the clip player the rules run, cross-fades included: its skin
+// and bone objects read that player's bone matrices, which the rules work out anyway. Reading a
+// pose changes nothing in the player, so the simulation is the same with or without the view. The
+// model's own clip player stays idle.
+void showPoseOf(content::PlayerModel& pm, const engine::ClipPlayer* source) {
     pm.clips->setEnabled(false);
-    auto& mirror = pm.model->addComponent<PoseMirror>();
-    mirror.source = source;
-    mirror.target = pm.clips;
-    mirror.names = library.names();
-    mirror.sync();
+    if (!source) {
+        return;
+    }
+    if (source->skeleton() != pm.body->skeleton()) {
+        engine::Log::warning("a drawn body follows a clip player with another skeleton: it shows that one's pose");
+    }
+    pm.body->setClipPlayer(source);
     if (auto* follower = pm.model->getComponent<content::BoneFollower>()) {
+        follower->clips = source;
         follower->sync();
     }
 }
@@ -273,7 +240,7 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
     if (Referee* r = m.referee) {
         content::PlayerModel pm =
             content::buildPlayerModel(scene, &r->gameObject(), content::BodySize::Normal);
-        mirrorPose(pm, r->myAnimation, content::refereeClipLibrary());
+        showPoseOf(pm, r->myAnimation);
         v.refereeBody = pm;
         pm.clothe->mainTexture = content::makeKitTexture({{0.95f, 0.95f, 0.95f},
                                                           {0.06f, 0.06f, 0.07f},
@@ -310,7 +277,7 @@ void MatchView::dressPlayer(Player& player, int heightClass) {
     // Small players stand lower and big ones higher than the floor: the body's feet go back on it.
     const float lift = h == 0 ? Global::HeightOffest_Small : h == 2 ? -Global::HeightOffest_Big : 0.0f;
     pm.model->setLocalPosition({0, lift, 0});
-    mirrorPose(pm, player.myAnimation, content::playerClipLibrary());
+    showPoseOf(pm, player.myAnimation);
     if (MyScreen::phoneType != PhoneType::LOW) {
         // The shared body material goes in now, before the kit and skin reach it.
         if (auto loaded = engine::Resources::load<engine::Material>("fuzhuangskin")) {

@@ -150,24 +150,37 @@ TEST_F(MatchViewTest, MatchWithVisualsPlaysExactlyLikeTheHeadlessOne) {
 
 TEST_F(MatchViewTest, BodiesDrawThePlayersOwnPoseWhereHeStandsFeetOnTheFloor) {
     build(true);
-    steps(400);
+    // The drawn bones are the rules' pose, cross-fades included: watch until several bodies have
+    // been caught mid-fade, and compare every body at every step.
+    const auto& names = content::playerClipLibrary().names();
+    int fadesSeen = 0;
+    for (int step = 0; step < 400; ++step) {
+        steps(1);
+        for (const MatchView::Body& b : view->bodies()) {
+            const engine::ClipPlayer& rules = *b.player->myAnimation;
+            ASSERT_EQ(&rules, b.model.body->clipPlayer()) << b.player->gameObject().name();
+            const auto& pose = rules.boneModelMatrices();
+            ASSERT_EQ(pose.size(), b.model.bones.size());
+            for (std::size_t i = 0; i < pose.size(); ++i) {
+                ASSERT_EQ(glm::vec3(pose[i][3]), b.model.bones[i]->localPosition())
+                    << b.player->gameObject().name() << " bone " << i << " at step " << step;
+            }
+            // Mid-fade: a clip fading in still shares the pose with what was shown before it.
+            for (const std::string& n : names) {
+                fadesSeen += rules.isPlaying(n) && rules.weight(n) > 0.05f && rules.weight(n) < 0.95f;
+            }
+        }
+    }
+    EXPECT_GT(fadesSeen, 5) << "the run should cross-fade some clips";
+    ASSERT_NE(nullptr, view->refereeBody.body);
+    EXPECT_EQ(m.referee->myAnimation, view->refereeBody.body->clipPlayer());
     ASSERT_EQ(10u, view->bodies().size());
     for (const MatchView::Body& b : view->bodies()) {
         Player& p = *b.player;
         SCOPED_TRACE(p.gameObject().name());
-        // The drawn pose is the clip the rules play, at their playhead.
-        std::string shown;
-        float weight = 0;
-        for (const std::string& n : content::playerClipLibrary().names()) {
-            if (p.myAnimation->isPlaying(n) && p.myAnimation->weight(n) > weight) {
-                weight = p.myAnimation->weight(n);
-                shown = n;
-            }
-        }
-        if (!shown.empty()) {
-            EXPECT_TRUE(b.model.clips->isPlaying(shown)) << shown;
-            EXPECT_FLOAT_EQ(p.myAnimation->time(shown), b.model.clips->time(shown)) << shown;
-        }
+        // Nothing evaluates clips a second time for the drawing.
+        EXPECT_FALSE(b.model.clips->enabled());
+        EXPECT_FALSE(b.model.clips->hasClip(names.front()));
         const glm::vec3 feet = b.model.model->position();
         EXPECT_NEAR(p.getPosition().x, feet.x, 1e-4f);
         EXPECT_NEAR(p.getPosition().z, feet.z, 1e-4f);
