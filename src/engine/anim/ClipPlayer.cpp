@@ -323,7 +323,14 @@ glm::mat4 ClipPlayer::boneWorldMatrix(int index) const {
 }
 
 glm::vec3 ClipPlayer::boneWorldPosition(int index) const {
-    return glm::vec3(boneWorldMatrix(index)[3]);
+    if (index < 0 || static_cast<std::size_t>(index) >= boneModel_.size()) {
+        return glm::vec3(boneWorldMatrix(index)[3]); // logs the bad index
+    }
+    // Only the last column of the world matrix times the bone's, summed in the order a whole
+    // matrix product sums it, so the position is the same to the bit.
+    const glm::mat4 w = gameObject().worldMatrix();
+    const glm::vec4& t = boneModelMatrix(index)[3];
+    return glm::vec3(w[0] * t[0] + w[1] * t[1] + w[2] * t[2] + w[3] * t[3]);
 }
 
 glm::vec3 ClipPlayer::rootMotionDeltaWorld() const {

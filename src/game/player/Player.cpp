@@ -169,8 +169,11 @@ void Player::syncBones() {
         return;
     }
     const auto place = [this](engine::GameObject* o, const std::string& bone) {
-        if (o && o->parent() == &gameObject() && myAnimation->boneIndex(bone) >= 0) {
-            o->setPosition(myAnimation->boneWorldPosition(bone));
+        if (!o || o->parent() != &gameObject()) {
+            return;
+        }
+        if (const int i = myAnimation->boneIndex(bone); i >= 0) {
+            o->setPosition(myAnimation->boneWorldPosition(i));
         }
     };
     place(trans_LeftHand, boneLeftHand);

@@ -15,6 +15,7 @@ namespace {
 constexpr float kRadius = 0.3f;
 constexpr float kHeight = 1.95f;
 constexpr float kHalfCylinder = kHeight * 0.5f - kRadius;
+constexpr float kPassBySqr = (kRadius * 1.01f) * (kRadius * 1.01f);
 
 // Distance along the ray to the capsule standing at `base`, or a negative number for a miss.
 float hitDistance(const glm::vec3& from, const glm::vec3& dir, float length, const glm::vec3& base) {
@@ -83,6 +84,14 @@ bool PlayerRayProbe::cast(const glm::vec3& from, const glm::vec3& direction, flo
             const float dx = base.x - from.x, dz = base.z - from.z;
             const float reach = length + kRadius;
             if (dx * dx + dz * dz > reach * reach) {
+                continue;
+            }
+            // Seen from above, the ray passes the axis no nearer than it does in space: a ray
+            // that clearly passes by (a margin far above float error) cannot hit.
+            const float hh = dir.x * dir.x + dir.z * dir.z;
+            const float along = hh > 0 ? std::clamp((dx * dir.x + dz * dir.z) / hh, 0.0f, length) : 0.0f;
+            const float ex = from.x + dir.x * along - base.x, ez = from.z + dir.z * along - base.z;
+            if (ex * ex + ez * ez > kPassBySqr) {
                 continue;
             }
             const float d = hitDistance(from, dir, length, base);

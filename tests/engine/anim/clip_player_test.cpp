@@ -8,6 +8,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
+#include <functional>
+
 using namespace fb::engine;
 
 namespace {
@@ -304,4 +307,76 @@ TEST_F(Fixture, RequestingAPlayingClipAgainDoesNotRewindIt) {
     player.play("run");
     player.crossFade("run", 0.5f);
     EXPECT_NEAR(player.time("run"), 0.2f, 1e-5);
+}
+
+// The pose is evaluated when read. One player read after every call and one read only now and
+// then (a bone here, everything there) must hold the same pose to the bit whatever happens in
+// between: fades ending, one-shots finishing, stops, playhead moves, switching root motion.
+TEST(ClipPlayerPose, ReadingLateGivesThePoseReadingAtOnceGives) {
+    const Skeleton skeleton = makeSkeleton();
+    AnimationClip swing("swing", 0.6f, true);
+    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
+                                    {0.6f, glm::quat(1, 0, 0, 0)}};
+    swing.track("root").positions = {{0, glm::vec3(0)}, {0.6f, glm::vec3(0, 0, 0.5f)}};
+    AnimationClip reach("reach", 0.4f, false);
+    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
+    reach.track("arm").positions = {{0, glm::vec3(0)}, {0.4f, glm::vec3(0, 0.3f, 0.1f)}};
+    AnimationClip idle("idle", 1, true);
+
+    Scene scene{"test", 0};
+    ClipPlayer* players[2];
+    for (ClipPlayer*& p : players) {
+        p = &scene.createObject("actor").addComponent<ClipPlayer>();
+        p->setSkeleton(&skeleton);
+        p->addClip(swing);
+        p->addClip(reach);
+        p->addClip(idle);
+    }
+    ClipPlayer& eager = *players[0];
+    ClipPlayer& late = *players[1];
+    using Op = std::function<void(ClipPlayer&)>;
+    const auto steps = [](int n) { return [n](ClipPlayer& p) { for (int i = 0; i < n; ++i) p.advance(kStep); }; };
+    const std::vector<std::pair<Op, int>> script = {
+        // operation, then how the late player reads: 0 not at all, 1 the hand only, 2 everything
+        {[](ClipPlayer& p) { p.play("swing"); }, 0},
+        {steps(7), 1},
+        {[](ClipPlayer& p) { p.crossFade("reach", 0.2f); }, 0},
+        {steps(3), 0},
+        {[](ClipPlayer& p) { p.crossFade("idle", 0.1f); }, 1},
+        {steps(30), 2}, // the reach ends and the fades finish
+        {[](ClipPlayer& p) { p.play("reach"); }, 0},
+        {steps(25), 1}, // the one-shot ends by itself and keeps its last pose
+        {steps(5), 0},
+        {[](ClipPlayer& p) { p.crossFade("swing", 0.3f); }, 0},
+        {steps(4), 0},
+        {[](ClipPlayer& p) { p.stop(); }, 0},
+        {steps(3), 1},
+        {[](ClipPlayer& p) { p.crossFade("swing", 0.5f); }, 0},
+        {steps(6), 0},
+        {[](ClipPlayer& p) { p.setNormalizedTime("swing", 0.8f); }, 0},
+        {steps(2), 0},
+        {[](ClipPlayer& p) { p.setApplyRootMotion(true); }, 0},
+        {steps(3), 1},
+        {[](ClipPlayer& p) { p.stop("swing"); }, 0},
+        {[](ClipPlayer& p) { p.play("swing"); }, 0},
+        {[](ClipPlayer& p) { p.advance(-kStep); }, 2},
+    };
+    const int hand = late.boneIndex("hand");
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        SCOPED_TRACE("after call " + std::to_string(i));
+        const auto& [op, read] = script[i];
+        op(eager);
+        (void)eager.boneModelMatrices();
+        op(late);
+        if (read == 1) {
+            EXPECT_EQ(0, std::memcmp(&eager.boneModelMatrices()[hand], &late.boneModelMatrix(hand), sizeof(glm::mat4)));
+            EXPECT_EQ(eager.boneWorldPosition("hand"), late.boneWorldPosition(hand));
+        } else if (read == 2) {
+            const auto& a = eager.boneModelMatrices();
+            const auto& b = late.boneModelMatrices();
+            EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(glm::mat4)));
+        }
+    }
 }
