@@ -65,9 +65,9 @@ bool chance(float percentPerSecond, float dt) { return MathHelper::isInPercent(p
 } // namespace
 
 float InputBot::reaction() const {
-    // A sharp player reacts in about 0.15 s, a beginner in about half a second.
+    // A sharp player reacts in about 0.2 s, an average one in about 0.4 s, a beginner in 0.7 s.
     const float s = std::clamp(skill, 0, 100) / 100.0f;
-    return engine::Random::range(0.1f, 0.25f) + (1 - s) * 0.35f;
+    return engine::Random::range(0.1f, 0.25f) + (1 - s) * 0.5f;
 }
 
 void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
@@ -161,6 +161,13 @@ void InputBot::fixedUpdate(float dt) {
     switchCooldown_ -= dt;
     think_ -= dt;
     sidestep_ -= dt;
+    // A loose ball takes a person a moment to notice: the rim sound, then the thumb.
+    if (ballIn(BallState_Rebound::getInstance())) {
+        looseWait_ = looseSeen_ ? looseWait_ - dt : reaction() + 0.2f;
+        looseSeen_ = true;
+    } else {
+        looseSeen_ = false;
+    }
     // Between periods a person taps the screen to go on, after a look at the score.
     if (c && c->touchThisFrame) {
         c->touchThisFrame = false;
@@ -182,18 +189,20 @@ void InputBot::fixedUpdate(float dt) {
     }
     Player& pc = *team->player_control;
 
-    // The opening tip: jump as the ball rises past the chosen height.
+    // The opening tip.
     if (courtIn(CourtStateJumpBall::getInstance()) || (ball() && !ball()->isJumpBalled)) {
         if (!ballIn(BallState_JumpBall::getInstance())) {
             jumpPressed_ = false;
             jumpAt_ = 0;
             return;
         }
+        // He jumps once he has seen the toss go up: a reaction, and a beginner's hesitation.
         if (jumpAt_ == 0) {
             const float s = std::clamp(skill, 0, 100) / 100.0f;
-            jumpAt_ = engine::Random::range(0.6f, 1.6f) + s * 0.8f;
+            jumpAt_ = reaction() + engine::Random::range(0.0f, 0.6f) * (1 - s) + 0.01f;
         }
-        if (!jumpPressed_ && ball()->getPosition().y > jumpAt_) {
+        jumpAt_ = std::max(0.001f, jumpAt_ - dt);
+        if (!jumpPressed_ && jumpAt_ <= 0.001f) {
             jumpPressed_ = pressShoot(*team);
         }
         return;
@@ -236,6 +245,9 @@ void InputBot::offence(TeamUser& team, Player& pc) {
     if (!pc.isControlBall) {
         // Without the ball: a loose ball is chased, otherwise he heads for the attacked end.
         if (ballIn(BallState_Rebound::getInstance())) {
+            if (looseWait_ > 0) {
+                return;
+            }
             drag(team, flatDir(pc.getPosition(), ball()->getPosition()));
         } else {
             release(team);
@@ -339,7 +351,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         }
         if (!blockTried_ && pc.IsCanBlock()) {
             blockTried_ = true;
-            if (MathHelper::isInPercent(10 + 50 * s) && pressShoot(team)) {
+            if (MathHelper::isInPercent(5 + 40 * s) && pressShoot(team)) {
                 ++defenceButtonsPressed;
             }
         }
@@ -348,6 +360,9 @@ void InputBot::defence(TeamUser& team, Player& pc) {
     }
     shotSeen_ = nullptr;
     if (ballIn(BallState_Rebound::getInstance())) {
+        if (looseWait_ > 0) {
+            return;
+        }
         const glm::vec3 b = ball()->getPosition();
         if (floorSqr(pos, b) < 1 && b.y > 1.8f && b.y < 3.4f && think_ <= 0) {
             think_ = reaction();
@@ -383,7 +398,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         return;
     }
     if (hd2 < 2 && h->isInState(PlayerStateBehavior_Dribble_Stay::getInstance()) && stealCooldown_ <= 0 &&
-        chance(20 + 40 * s, dt)) {
+        chance(10 + 30 * s, dt)) {
         stealCooldown_ = 1.2f + (1 - s);
         release(team);
         if (pressShoot(team)) {

@@ -56,10 +56,13 @@ private:
     float switchCooldown_ = 0;
     float freeThrowWait_ = -1;
     bool jumpPressed_ = false;
-    float jumpAt_ = 0;
+    float jumpAt_ = 0; // seconds until he jumps at the tip, 0 before the toss
     const void* shotSeen_ = nullptr;
     bool blockTried_ = false;
     float tapWait_ = 0;
+    // Time left before he goes for the loose ball seen.
+    bool looseSeen_ = false;
+    float looseWait_ = 0;
 };
 
 } // namespace sim
