@@ -14,11 +14,11 @@ namespace sim {
 // button entry points only, gated by the HUD locks as the buttons are. Skill 0 to 100 sets how
 // well it times shots, how patient it is for a good shot and how quickly it reacts.
 //
-// Skill 50 is an average phone player: reacts in about a third of a second, releases a jump
-// shot on time two times in three, takes an open three about one look in four, goes up for
-// about a third of the shots he could block (the controlled player's block always lands, so a
-// bot that tried them all would be far better than any person) and reaches for the ball about
-// once every two seconds a dribbler stands still next to him.
+// Skill 50 is an average phone player: reacts in about 0.4 s (a little more to a loose ball),
+// releases a jump shot on time two times in three, takes an open three about one look in four,
+// goes up for about a quarter of the shots he could block (the controlled player's block always
+// lands, so a bot that tried them all would be far better than any person) and reaches for the
+// ball about once every four seconds a dribbler stands still next to him.
 class InputBot : public engine::Component {
 public:
     int skill = 50;
