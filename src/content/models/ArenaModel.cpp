@@ -26,6 +26,8 @@ constexpr float kPi = glm::pi<float>();
 constexpr int kBackdrop = 4;
 // Opaque queues of the floor paint, top layer first, all before the bare wood.
 constexpr int kLinesQueue = 1, kKeysQueue = 2, kApronQueue = 3;
+// Floor meshes map 4 m to a unit of texture space; the wood texture's tile is 16 m.
+constexpr float kWoodScale = 0.25f;
 
 MatPtr material(const char* name, const char* shader, std::shared_ptr<engine::Texture> tex = nullptr,
                 glm::vec4 colour = glm::vec4(1)) {
@@ -40,12 +42,13 @@ MatPtr material(const char* name, const char* shader, std::shared_ptr<engine::Te
 // test; the colour stays the material's "_MainColor" for the court dressing.
 MatPtr paint(const char* name, const std::shared_ptr<engine::Texture>& wood, glm::vec4 colour, int queue) {
     auto m = material(name, "Lit/Paint", wood, glm::min(colour, glm::vec4(1)));
+    m->textureScale = glm::vec2(kWoodScale);
     m->rim = 0.0f;
     m->queue = queue;
     return m;
 }
 
-// Paint meshes take the wood's mapping (4 m a tile), so the grain runs on under the paint.
+// Paint meshes take the wood's mapping, so the planks run on under the paint.
 void mapLikeTheWood(Mesh& m) {
     for (engine::Vertex& v : m.vertices) {
         v.uv = {v.position.x / 4, v.position.z / 4};
@@ -83,6 +86,7 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
     }
     const auto woodTexture = ArenaTextures::floor();
     auto woodMat = material("floor", "Lit", woodTexture);
+    woodMat->textureScale = glm::vec2(kWoodScale);
     woodMat->rim = 0.0f;
     woodMat->queue = kBackdrop;
     addMesh(s, root, "floor", wood, woodMat);

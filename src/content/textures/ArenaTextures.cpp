@@ -36,23 +36,21 @@ std::shared_ptr<engine::Texture> padded(const glm::vec3& base, const glm::vec3& 
 } // namespace
 
 std::shared_ptr<engine::Texture> ArenaTextures::floor() {
-    // One texture tile is 4 m x 4 m of floor: planks 0.25 m wide running along z (v).
-    constexpr int S = 512;
+    // One texel is 0.25 m of floor, one tile 16 m x 16 m: planks one texel wide running along z (v),
+    // 2 m lengths with joints staggered by 0.75 m, a tone per length. Sampled nearest, each texel a
+    // flat piece of plank with a crisp edge to the next: the floor is most of the screen, and
+    // filtering would be most of its cost.
+    constexpr int S = 64, kLength = 8, kStagger = 3;
     Canvas c(S, S, "Scene/floor");
     for (int y = 0; y < S; ++y) {
         for (int x = 0; x < S; ++x) {
-            const int plank = x / 32;
-            const int segment = (y + plank * 97) / 256;
-            const float tone = 0.9f + 0.1f * hashNoise(plank, segment, 5);
-            const float grain =
-                0.96f + 0.04f * std::sin(static_cast<float>(x) * 0.9f + 3 * hashNoise(x / 3, y / 40, 9));
-            glm::vec3 col = glm::vec3(0.86f, 0.66f, 0.42f) * tone * grain;
-            if (x % 32 == 0 || (y + plank * 97) % 256 == 0) {
-                col *= 0.8f;
-            }
-            c.texture().setPixel(x, y, {col, 1});
+            // Lengths counted modulo the tile's eight, so the pattern runs on across tiles.
+            const int segment = ((y + x * kStagger) / kLength) % (S / kLength);
+            const float tone = 0.88f + 0.12f * hashNoise(x, segment, 5);
+            c.texture().setPixel(x, y, {glm::vec3(0.86f, 0.66f, 0.42f) * tone, 1});
         }
     }
+    c.texture().smooth = false;
     return c.take();
 }
 

@@ -38,6 +38,9 @@ public:
 
     bool repeat = true;
     bool mipmaps = true;
+    // False samples the nearest texel, with no mipmaps: for texels that are flat areas (a plank's
+    // tone), where a software rasteriser's filtering is most of the pixel's cost.
+    bool smooth = true;
     // Call after changing pixels so the next draw uploads them.
     void markDirty() { dirty_ = true; }
 

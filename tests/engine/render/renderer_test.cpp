@@ -235,6 +235,38 @@ TEST(GlRenderer, MissingTextureDrawsTheFallbackChecker) {
     EXPECT_GT(c.b, 0.4f);
 }
 
+// A black and a white texel stretched over a box face: filtered, the middle shades into grey;
+// sampled nearest, every pixel is one texel or the other.
+TEST(GlRenderer, UnsmoothTextureShowsFlatTexelsWithCrispEdges) {
+    FB_REQUIRE_GL();
+    for (bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth ? "smooth" : "nearest");
+        Scene s("t", 0);
+        Camera& cam = addCamera(s, 30);
+        auto mat = colourMaterial("m", glm::vec4(1));
+        mat->mainTexture = std::make_shared<Texture>(2, 1);
+        mat->mainTexture->setPixel(1, 0, glm::vec4(1));
+        mat->mainTexture->setPixel(0, 0, glm::vec4(0, 0, 0, 1));
+        mat->mainTexture->repeat = false;
+        mat->mainTexture->smooth = smooth;
+        addBox(s, "box", {0, 0, 2.5f}, mat);
+        const FrameImage img = renderFrame(s, cam, 48, 48);
+        ASSERT_FALSE(img.rgba.empty());
+        int grey = 0, white = 0;
+        for (int x = 0; x < 48; ++x) {
+            const float r = pixelAt(img, x, 24).r;
+            grey += r > 0.1f && r < 0.9f;
+            white += r >= 0.9f;
+        }
+        EXPECT_GT(white, 3);
+        if (smooth) {
+            EXPECT_GT(grey, 3);
+        } else {
+            EXPECT_EQ(grey, 0);
+        }
+    }
+}
+
 TEST(GlRenderer, SkinnedVerticesMoveWithTheirBone) {
     FB_REQUIRE_GL();
     Skeleton sk({Bone{"root", -1, {0, 0, 0}, {1, 0, 0, 0}}});
