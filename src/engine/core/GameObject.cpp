@@ -212,7 +212,14 @@ glm::mat4 GameObject::worldToLocalMatrix() const {
 }
 
 glm::vec3 GameObject::position() const {
-    return parent_ ? glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1)) : localPosition_;
+    if (!parent_) {
+        return localPosition_;
+    }
+    if (!havePosition_) {
+        position_ = glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1));
+        havePosition_ = kept_ = true;
+    }
+    return position_;
 }
 
 void GameObject::setPosition(const glm::vec3& world) {

@@ -62,8 +62,8 @@ public:
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
-    // World transform. The world matrix, its inverse and the world rotation are kept until this
-    // object or one of its parents moves.
+    // World transform. The world matrix, its inverse, the world position and rotation are kept
+    // until this object or one of its parents moves.
     glm::mat4 localMatrix() const;
     glm::mat4 worldMatrix() const;
     glm::mat4 worldToLocalMatrix() const;
@@ -122,7 +122,7 @@ private:
             return;
         }
         kept_ = false;
-        haveWorld_ = haveInverse_ = haveRotation_ = false;
+        haveWorld_ = haveInverse_ = haveRotation_ = havePosition_ = false;
         for (GameObject* child : children_) {
             child->moved();
         }
@@ -141,9 +141,11 @@ private:
     mutable bool haveWorld_ = false;
     mutable bool haveInverse_ = false;
     mutable bool haveRotation_ = false;
+    mutable bool havePosition_ = false;
     mutable glm::mat4 world_{1};
     mutable glm::mat4 inverse_{1};
     mutable glm::quat rotation_{1, 0, 0, 0};
+    mutable glm::vec3 position_{0};
     std::vector<std::unique_ptr<Component>> components_;
 };
 
