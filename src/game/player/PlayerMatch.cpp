@@ -13,6 +13,7 @@
 #include "game/court/MatchSelections.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
+#include "game/input/MyJoystick.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGame.h"
 
@@ -45,7 +46,11 @@ TutorialStep tutorialStep() {
     }
     return TutorialStep::Game_RealGame;
 }
-int countTutorialSteal() { return 0; }
+int countTutorialSteal() {
+    // The count before this attempt: the third attempt is the one that succeeds.
+    Court* c = live();
+    return c && c->tutorial ? c->tutorial->stealCount++ : 0;
+}
 const std::array<int, 8>* teamAbility(const Player& player) {
     if (standIn) {
         return player.isUser() ? &standIn->abilityUser : &standIn->abilityCom;
@@ -93,7 +98,7 @@ bool isUserControlPlayer(const Player& player) {
     return standIn && standIn->userControl == &player;
 }
 bool isUserTeamAllAI() { return live() && live()->teamUser && live()->teamUser->isAllAI; }
-bool isJoystickDragging() { return standIn && standIn->joystickDragging; }
+bool isJoystickDragging() { return standIn ? standIn->joystickDragging : MyJoystick::isDragging; }
 bool isPressingShoot() {
     if (live()) {
         return UIGame::instance && UIGame::instance->isPressingShoot;
@@ -376,7 +381,23 @@ void doTutorial(TutorialStep step) {
         c->tutorial->do_tutorial(static_cast<TutorialType>(static_cast<int>(step)));
     }
 }
-void tutorialStealEnded(bool /*success*/) {}
+void tutorialStealEnded(bool success) {
+    UIGame* hud = live() ? UIGame::instance : nullptr;
+    if (!hud) {
+        return;
+    }
+    hud->isLockPauseBtn = true;
+    hud->isLockPassBtn = true;
+    if (success) {
+        hud->isLockShootBtn = true;
+        hud->isLockJoystick = false;
+        hud->showTutorialHandDragJoystick();
+        hud->showTutorialLabel("Move your player to scoring area");
+    } else {
+        hud->isLockShootBtn = false;
+        hud->isLockJoystick = true;
+    }
+}
 bool cameraPos(glm::vec3& out) {
     if (live() && CameraController::instance) {
         out = CameraController::instance->getCameraPos();

@@ -6,6 +6,7 @@
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
 #include "game/data/DSS.h"
+#include "game/input/MyJoystick.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/team/TeamComputer.h"
@@ -81,6 +82,7 @@ void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
     if (!dragging_) {
         team.onDragStart();
         dragging_ = true;
+        MyJoystick::isDragging = true; // the thumb is on the stick, as the rules ask
     }
     team.onDragging(1, direction);
 }
@@ -88,7 +90,14 @@ void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
 void InputBot::release(TeamUser& team) {
     if (dragging_) {
         dragging_ = false;
+        MyJoystick::isDragging = false;
         team.onDragEnd();
+    }
+}
+
+void InputBot::onDestroy() {
+    if (dragging_) {
+        MyJoystick::isDragging = false;
     }
 }
 
@@ -294,7 +303,10 @@ void InputBot::offence(TeamUser& team, Player& pc) {
                 want = 8 * (1 - s);
             }
             if (MathHelper::isInPercent(want)) {
-                release(team);
+                // On a drive the thumb stays on the stick, which is what lets him lay up or dunk.
+                if (!close) {
+                    release(team);
+                }
                 if (pressShoot(team)) {
                     ++shotsPressed;
                 }

@@ -26,6 +26,7 @@ public:
     // Before the players, as the joystick feeds the controlled player ahead of his step.
     int executionOrder() const override { return -50; }
     void fixedUpdate(float dt) override;
+    void onDestroy() override;
 
     // What it did, for tests and the box score's curious reader.
     int shotsPressed = 0;

@@ -1,0 +1,62 @@
+#include "game/court/MatchFixture.h"
+#include "game/data/DSS.h"
+#include "game/input/MyJoystick.h"
+#include "game/player/PlayerMatch.h"
+
+namespace fb::test {
+namespace {
+
+class MatchHooksTest : public MatchFixture {
+protected:
+    void TearDown() override {
+        MyJoystick::isDragging = false;
+        GameData::IsFinishTutorial = true;
+        TutorialController::preTutorialType = TutorialType::NULL_;
+        MatchFixture::TearDown();
+    }
+};
+
+// A user drive ends in a lay-up or dunk only while the thumb is on the stick.
+TEST_F(MatchHooksTest, UserDunkAndLayUpNeedTheJoystickHeld) {
+    toPlaying();
+    Player* p = match::teamPlayer(m.teamUser, 4);
+    ASSERT_TRUE(p);
+    for (Player* o : m.teamComputer->players()) {
+        o->setPositon({6, 0, 0}); // nobody near enough to defend him
+    }
+    p->setPositon(MathHelper::setY(p->getOffenseBasketPos(), 0) + glm::vec3(2.5f, 0, 0));
+    ASSERT_TRUE(DSS::IsInDunkArea(p, DunkType::NORMAL));
+    MyJoystick::isDragging = false;
+    EXPECT_FALSE(DSS::IsCanDunk(p));
+    EXPECT_FALSE(DSS::IsCanLayUp(p));
+    MyJoystick::isDragging = true;
+    EXPECT_TRUE(DSS::IsCanDunk(p));
+}
+
+// The training's steal step: two tries fail, the third takes the ball, and the controls then
+// point the player at the basket.
+TEST_F(MatchHooksTest, TutorialStealSucceedsOnTheThirdTryThenFreesTheJoystick) {
+    ASSERT_TRUE(m.court->tutorial);
+    GameData::IsFinishTutorial = false;
+    TutorialController::preTutorialType = TutorialType::Game_Steal;
+    m.court->tutorial->stealCount = 0;
+    Player* stealer = match::teamPlayer(m.teamUser, 0);
+    EXPECT_FALSE(DSS::IsStealSuccess(stealer, 100, false));
+    EXPECT_FALSE(DSS::IsStealSuccess(stealer, 100, false));
+    EXPECT_TRUE(DSS::IsStealSuccess(stealer, 0, false));
+    EXPECT_EQ(3, m.court->tutorial->stealCount);
+
+    UIGame& hud = *m.ui;
+    match::tutorialStealEnded(false);
+    EXPECT_TRUE(hud.isLockJoystick);
+    EXPECT_FALSE(hud.isLockShootBtn);
+    match::tutorialStealEnded(true);
+    EXPECT_TRUE(hud.isLockPauseBtn);
+    EXPECT_TRUE(hud.isLockPassBtn);
+    EXPECT_TRUE(hud.isLockShootBtn);
+    EXPECT_FALSE(hud.isLockJoystick);
+    EXPECT_EQ("Move your player to scoring area", hud.tutorialLabel);
+}
+
+} // namespace
+} // namespace fb::test
