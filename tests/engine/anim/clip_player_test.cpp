@@ -380,3 +380,32 @@ TEST(ClipPlayerPose, ReadingLateGivesThePoseReadingAtOnceGives) {
         }
     }
 }
+
+// A clip without keys holds the rest pose; the pose built bone by bone must be the rest pose's
+// matrix products to the bit, also where entries are zeros of either sign.
+TEST(ClipPlayerPose, KeylessClipGivesTheRestPoseToTheBit) {
+    const glm::quat turnZ = glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 0, 1));
+    const glm::quat turnX = glm::angleAxis(glm::radians(120.0f), glm::vec3(-1, 0, 0));
+    const glm::quat turnAny = glm::angleAxis(glm::radians(75.0f), glm::normalize(glm::vec3(1, -2, 3)));
+    const Skeleton skeleton({Bone{"root", -1, {-0.0f, 0, 0}, {1, 0, 0, 0}},
+                             Bone{"hips", 0, {0, 1.02f, -0.0f}, turnZ},
+                             Bone{"chest", 1, {0.1f, 0.4f, 0}, turnX},
+                             Bone{"arm", 2, {-0.2f, 0, 0.05f}, turnAny},
+                             Bone{"hand", 3, {0, -0.3f, 0}, {1, 0, 0, 0}},
+                             Bone{"leg", 1, {0, -0.0f, -0.1f}, turnZ * turnX},
+                             // A half turn whose matrix holds negative zeros.
+                             Bone{"foot", 5, {-0.1f, -0.4f, -0.2f}, glm::quat(0, 0, -0.6f, -0.8f)},
+                             Bone{"toe", 6, {-0.0f, -0.1f, 0.1f}, glm::quat(0, 0, -0.6f, -0.8f)}});
+    Scene scene{"test", 0};
+    ClipPlayer& p = scene.createObject("actor").addComponent<ClipPlayer>();
+    p.setSkeleton(&skeleton);
+    p.addClip("hold", 1, true);
+    p.play("hold");
+    p.advance(kStep);
+    const std::vector<glm::mat4> rest = skeleton.restModelMatrices();
+    const auto& pose = p.boneModelMatrices();
+    ASSERT_EQ(rest.size(), pose.size());
+    for (std::size_t b = 0; b < rest.size(); ++b) {
+        EXPECT_EQ(0, std::memcmp(&rest[b], &pose[b], sizeof(glm::mat4))) << skeleton.bones()[b].name;
+    }
+}
