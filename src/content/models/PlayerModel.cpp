@@ -9,11 +9,12 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 namespace fb::content {
 namespace {
 using engine::MeshBuilder;
 using Ring = MeshBuilder::Ring;
-constexpr int kSeg = 12;
 
 float boneIndex(const char* name) {
     return static_cast<float>(humanSkeleton().find(name));
@@ -24,8 +25,11 @@ glm::vec4 sub(const glm::vec4& r, float v0, float v1) {
     return {r.x, r.y + (r.w - r.y) * v0, r.z, r.y + (r.w - r.y) * v1};
 }
 
-void buildBody(engine::Mesh& m) {
+// `kSeg` segments round the limbs and torso, `headSeg` round the head; the small round parts
+// (shoulders, hands, neck, ears) take fewer in step.
+void buildBody(engine::Mesh& m, int kSeg, int headSeg) {
     MeshBuilder b(m);
+    const int joint = kSeg * 2 / 3, jointRings = std::max(3, joint * 3 / 4), ear = std::max(4, kSeg / 2);
     m.beginSubMesh();
     // Torso: lower half on the spine, upper on the chest.
     b.bone = boneIndex("spine");
@@ -66,7 +70,7 @@ void buildBody(engine::Mesh& m) {
         b.box({0.1f * sx, 0.012f, 0.05f}, {0.12f, 0.024f, 0.3f}, sub(KitLayout::shoes, 0, 0.15f));
         // Arms hang a little out from the shoulders.
         b.bone = bone("upperarm");
-        b.sphere({0.215f * sx, 1.545f, 0}, {0.07f, 0.07f, 0.068f}, 8, 6, sub(KitLayout::arms, 0.8f, 1));
+        b.sphere({0.215f * sx, 1.545f, 0}, {0.07f, 0.07f, 0.068f}, joint, jointRings, sub(KitLayout::arms, 0.8f, 1));
         b.loft({{1.29f, 0.044f, 0.046f, {0.228f * sx, 0}},
                 {1.45f, 0.056f, 0.058f, {0.226f * sx, 0}},
                 {1.58f, 0.055f, 0.057f, {0.222f * sx, 0}}},
@@ -77,20 +81,20 @@ void buildBody(engine::Mesh& m) {
                 {1.3f, 0.043f, 0.045f, {0.228f * sx, 0}}},
                kSeg, sub(KitLayout::arms, 0, 0.5f), false, false);
         b.bone = bone("hand");
-        b.sphere({0.23f * sx, 0.955f, 0.01f}, {0.03f, 0.075f, 0.047f}, 8, 6, sub(KitLayout::arms, 0, 0.1f));
+        b.sphere({0.23f * sx, 0.955f, 0.01f}, {0.03f, 0.075f, 0.047f}, joint, jointRings, sub(KitLayout::arms, 0, 0.1f));
     }
     // Neck and head; the head is turned so that the face (u = 0.5 of its rect) looks forward.
     b.bone = boneIndex("neck");
-    b.loft({{1.58f, 0.058f, 0.058f}, {1.76f, 0.052f, 0.055f}}, 8, sub(KitLayout::arms, 0.6f, 0.9f), false,
+    b.loft({{1.58f, 0.058f, 0.058f}, {1.76f, 0.052f, 0.055f}}, joint, sub(KitLayout::arms, 0.6f, 0.9f), false,
            false);
     b.bone = boneIndex("head");
     const glm::mat4 saved = b.transform;
     b.transform = glm::translate(glm::mat4(1), glm::vec3(0, 1.84f, 0.012f)) *
                   glm::rotate(glm::mat4(1), glm::pi<float>(), glm::vec3(0, 1, 0));
-    b.sphere({0, 0, 0}, {0.098f, 0.122f, 0.112f}, 14, 10, KitLayout::head);
+    b.sphere({0, 0, 0}, {0.098f, 0.122f, 0.112f}, headSeg, headSeg * 5 / 7, KitLayout::head);
     b.transform = saved;
     for (float sx : {1.0f, -1.0f}) {
-        b.sphere({0.097f * sx, 1.835f, 0.0f}, {0.018f, 0.03f, 0.02f}, 6, 4, sub(KitLayout::arms, 0, 0.1f));
+        b.sphere({0.097f * sx, 1.835f, 0.0f}, {0.018f, 0.03f, 0.02f}, ear, ear * 2 / 3, sub(KitLayout::arms, 0, 0.1f));
     }
     m.endSubMesh();
 
@@ -129,13 +133,14 @@ float bodyScale(BodySize size) {
     return 1.0f;
 }
 
-std::shared_ptr<engine::Mesh> bodyMesh() {
-    static std::shared_ptr<engine::Mesh> mesh = [] {
-        auto m = std::make_shared<engine::Mesh>("body");
-        buildBody(*m);
-        m->markDirty();
-        return m;
-    }();
+std::shared_ptr<engine::Mesh> bodyMesh(bool far) {
+    static std::shared_ptr<engine::Mesh> meshes[2];
+    auto& mesh = meshes[far ? 1 : 0];
+    if (!mesh) {
+        mesh = std::make_shared<engine::Mesh>(far ? "body_far" : "body");
+        buildBody(*mesh, far ? 6 : 12, far ? 8 : 14);
+        mesh->markDirty();
+    }
     return mesh;
 }
 
@@ -216,6 +221,9 @@ PlayerModel buildPlayerModel(engine::Scene& scene, engine::GameObject* parent, B
     setNumberCell(*p.number, 0, false);
     p.body = &p.model->addComponent<engine::SkinnedMeshRenderer>();
     p.body->mesh = bodyMesh();
+    // The broadcast view sees most bodies a hundred pixels tall or less: half the triangles do.
+    p.body->farMesh = bodyMesh(true);
+    p.body->farBelowPixels = 160;
     p.body->materials = {p.clothe, p.number};
     p.body->setSkeleton(&humanSkeleton());
     p.body->setClipPlayer(p.clips);

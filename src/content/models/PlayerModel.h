@@ -18,7 +18,8 @@ float bodyScale(BodySize size);
 
 // Body mesh on the shared skeleton (normal size): submesh 0 is the body with its kit mapping
 // (material "fu"), submesh 1 the shirt numbers front and back (material "haoma").
-std::shared_ptr<engine::Mesh> bodyMesh();
+// The body; `far` gives the coarser one drawn when the body is small on screen. Same submeshes.
+std::shared_ptr<engine::Mesh> bodyMesh(bool far = false);
 // Hair styles 1 to 6, in the hair object's own space: placed at the player's position plus the
 // style's head offset (normal body) it sits on the head. Null for other styles.
 std::shared_ptr<engine::Mesh> hairMesh(int style);

@@ -21,6 +21,10 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
     Detail detail = Detail::Always;
+    // Level of detail: when the mesh's bounds would stand less than farBelowPixels tall on screen,
+    // farMesh (same submeshes, fewer triangles) is drawn instead.
+    std::shared_ptr<Mesh> farMesh;
+    float farBelowPixels = 0;
 
     Material* material() const { return materials.empty() ? nullptr : materials.front().get(); }
     // First material whose name begins with `prefix` ("fu", "haoma"), or null.

@@ -65,8 +65,17 @@ std::vector<DrawItem> Renderer::collect(Scene& scene, Camera& camera, const View
             if (!inView(centre, radius, tanY, tanX, camera.nearClip, camera.farClip)) {
                 continue;
             }
+            Mesh* mesh = mr->mesh.get();
+            if (mr->farMesh && -centre.z > camera.nearClip) {
+                // Height on screen of the rest bounds' diameter.
+                const float size = 2 * mr->mesh->boundsRadius() * scale;
+                const float pixels = size / (-centre.z * tanY) * 0.5f * static_cast<float>(viewport.height);
+                if (pixels < mr->farBelowPixels) {
+                    mesh = mr->farMesh.get();
+                }
+            }
             const std::vector<glm::mat4>* skin = skinned ? &skinned->skinMatrices() : nullptr;
-            const std::size_t n = std::min(mr->materials.size(), mr->mesh->submeshCount());
+            const std::size_t n = std::min(mr->materials.size(), mesh->submeshCount());
             for (std::size_t i = 0; i < n; ++i) {
                 Material* mat = mr->materials[i].get();
                 if (!mat) {
@@ -77,7 +86,7 @@ std::vector<DrawItem> Renderer::collect(Scene& scene, Camera& camera, const View
                     continue;
                 }
                 DrawItem it;
-                it.mesh = mr->mesh.get();
+                it.mesh = mesh;
                 it.submesh = i;
                 it.material = mat;
                 it.model = model;

@@ -95,6 +95,30 @@ TEST(NullRenderer, CountsDrawsAndTrianglesOfVisibleObjectsOnly) {
     EXPECT_EQ(r.stats().triangles, 12);
 }
 
+// A unit box (1.73 m across its bounds) seen through a 60 degree camera in a 480-pixel-tall view
+// stands 1.73 / (2 d tan 30) * 480 pixels tall: about 144 px at 5 m, 36 px at 20 m.
+TEST(NullRenderer, FarMeshDrawsOnlyWhereTheBodyIsSmallOnScreen) {
+    auto far = std::make_shared<Mesh>("far");
+    MeshBuilder(*far).quad({-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0});
+    far->markDirty();
+    struct Case {
+        float distance, farBelow;
+        const char* drawn;
+    };
+    for (Case c : {Case{5, 100, "box"}, Case{20, 100, "far"}, Case{5, 200, "far"}, Case{20, 0, "box"}}) {
+        SCOPED_TRACE(std::to_string(c.distance) + " m, far below " + std::to_string(c.farBelow));
+        Scene s("t", 0);
+        Camera& cam = addCamera(s);
+        MeshRenderer& r = addBox(s, "body", {0, 0, c.distance}, colourMaterial("m", glm::vec4(1)));
+        r.farMesh = far;
+        r.farBelowPixels = c.farBelow;
+        NullRenderer nr;
+        const auto items = nr.collect(s, cam, Viewport{});
+        ASSERT_EQ(1u, items.size());
+        EXPECT_EQ(std::string(c.drawn), items[0].mesh->name());
+    }
+}
+
 TEST(NullRenderer, QualityTrimsNumbersShadowsCrowdLogoAndAuras) {
     Scene s("t", 0);
     Camera& cam = addCamera(s);
