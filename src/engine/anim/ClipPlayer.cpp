@@ -465,66 +465,6 @@ void ClipPlayer::stepClip(ClipState& s, float dt, std::vector<std::string>& fire
     }
 }
 
-namespace {
-// Bone matrices are products of a translation and a rotation, so their last row is always
-// (0, 0, 0, 1). The two helpers below skip the terms that row makes zero and give the very
-// floats the whole 4 x 4 products give, signs of zero included: a sum of zeros is -0 only when
-// every term is -0, and adding zeros leaves anything else as it is.
-bool finite(const glm::vec3& p, const glm::mat3& r) {
-    bool ok = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-    for (int j = 0; j < 3; ++j) {
-        ok = ok && std::isfinite(r[j].x) && std::isfinite(r[j].y) && std::isfinite(r[j].z);
-    }
-    return ok;
-}
-
-bool finite(const glm::mat4& m) {
-    bool ok = true;
-    for (int j = 0; j < 4; ++j) {
-        ok = ok && std::isfinite(m[j].x) && std::isfinite(m[j].y) && std::isfinite(m[j].z) && std::isfinite(m[j].w);
-    }
-    return ok;
-}
-
-// A zero sum of (v, 0 * a, 0 * b, 0 * c): -0 when all four are negative zeros or negative.
-float zeroSum(float v, float a, float b, float c) {
-    return std::signbit(v) && std::signbit(a) && std::signbit(b) && std::signbit(c) ? -0.0f : 0.0f;
-}
-
-// translate(I, p) * mat4(r).
-glm::mat4 composeLocal(const glm::vec3& p, const glm::mat3& r) {
-    const glm::vec3 t = p + 0.0f; // the translation's sums turn -0 into +0
-    glm::mat4 m;
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            const float v = r[j][i];
-            m[j][i] = v != 0 ? v : zeroSum(v, r[j][(i + 1) % 3], r[j][(i + 2) % 3], t[i]);
-        }
-        m[j][3] = 0.0f;
-    }
-    m[3] = glm::vec4(t, 1.0f);
-    return m;
-}
-
-// parent * local, both with the last row (0, 0, 0, 1).
-glm::mat4 composeModel(const glm::mat4& a, const glm::mat4& l) {
-    glm::mat4 m;
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            const float s = a[0][i] * l[j][0] + a[1][i] * l[j][1] + a[2][i] * l[j][2];
-            // The dropped term is a[3][i] * 0.
-            m[j][i] = s != 0 ? s : (std::signbit(s) && std::signbit(a[3][i]) ? -0.0f : 0.0f);
-        }
-        m[j][3] = 0.0f;
-    }
-    for (int i = 0; i < 3; ++i) {
-        m[3][i] = a[0][i] * l[3][0] + a[1][i] * l[3][1] + a[2][i] * l[3][2] + a[3][i] * l[3][3];
-    }
-    m[3][3] = 1.0f;
-    return m;
-}
-} // namespace
-
 void ClipPlayer::poseDue() {
     if (!skeleton_) {
         return;
@@ -603,17 +543,9 @@ void ClipPlayer::poseBone(std::size_t b) const {
     if (applyRootMotion_ && static_cast<int>(b) == rootBoneIndex_) {
         localOffset_[b] = glm::vec3(0);
     }
-    const glm::vec3 p = bone.restPosition + localOffset_[b];
-    const glm::mat3 r = glm::mat3_cast(bone.restRotation * localRot_[b]);
-    if (!finite(p, r) || (bone.parent >= 0 && !finite(boneModel_[static_cast<std::size_t>(bone.parent)]))) {
-        // Not-a-number spreads through the skipped terms too: the whole products then.
-        const glm::mat4 local = glm::translate(glm::mat4(1), p) * glm::mat4(r);
-        boneModel_[b] = bone.parent >= 0 ? boneModel_[static_cast<std::size_t>(bone.parent)] * local : local;
-    } else if (bone.parent >= 0) {
-        boneModel_[b] = composeModel(boneModel_[static_cast<std::size_t>(bone.parent)], composeLocal(p, r));
-    } else {
-        boneModel_[b] = composeLocal(p, r);
-    }
+    const glm::mat4 local = glm::translate(glm::mat4(1), bone.restPosition + localOffset_[b]) *
+                            glm::mat4_cast(bone.restRotation * localRot_[b]);
+    boneModel_[b] = bone.parent >= 0 ? boneModel_[static_cast<std::size_t>(bone.parent)] * local : local;
     boneStamp_[b] = poseStamp_;
 }
 
