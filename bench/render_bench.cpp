@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -22,6 +23,12 @@ engine::OffscreenGlContext* context() {
         return c->create() ? std::move(c) : nullptr;
     }();
     return ctx.get();
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 void frame(benchmark::State& state, engine::render::Quality quality) {
@@ -38,10 +45,14 @@ void frame(benchmark::State& state, engine::render::Quality quality) {
     renderer.quality = quality;
     renderer.render(scene, *d.camera, {0, 0, w, h}); // uploads
     glFinish();
+    const double cpu0 = processCpuMs();
     for (auto _ : state) {
         renderer.render(scene, *d.camera, {0, 0, w, h});
         glFinish(); // count the GPU work, not just the submission
     }
+    // CPU time of every thread (the rasteriser's too) per frame: the work a frame is, which a busy
+    // machine's scheduling changes less than it changes the wall-clock time.
+    state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["fps"] =
