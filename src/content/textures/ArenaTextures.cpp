@@ -123,7 +123,7 @@ std::shared_ptr<engine::Texture> ArenaTextures::people() {
     // painted in and the strips are opaque: a cut-out would cost every crowd pixel its shading
     // before the depth test, and sprite-sized triangles cost their edges twice.
     Canvas c(1024, 256, "Scene/people");
-    c.fill({0.16f, 0.16f, 0.2f, 1});
+    c.fill({0.08f, 0.16f, 0.4f, 1}); // the stand's blue between the seats
     static const glm::vec3 skins[4] = {
         {0.87f, 0.7f, 0.58f}, {0.62f, 0.43f, 0.3f}, {0.42f, 0.27f, 0.18f}, {0.95f, 0.8f, 0.68f}};
     for (int i = 0; i < kPeoplePerStrip * kPeopleStrips; ++i) {
