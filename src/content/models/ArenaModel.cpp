@@ -257,7 +257,8 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     auto fan = [&](MeshBuilder& b, glm::vec3 base) {
         // Low-poly fan in a team shirt: body in the kit's shirt, head in skin.
         b.box(base + glm::vec3(0, 0.3f, 0), {0.2f, 0.4f, 0.36f}, {0.05f, 0.6f, 0.2f, 0.9f});
-        b.sphere(base + glm::vec3(0, 0.62f, 0), glm::vec3(0.1f), 6, 4, {0.05f, 0.05f, 0.2f, 0.45f});
+        // A box head: a few pixels across from the camera, and a quarter of a sphere's triangles.
+        b.box(base + glm::vec3(0, 0.62f, 0), glm::vec3(0.18f, 0.2f, 0.18f), {0.05f, 0.05f, 0.2f, 0.45f});
     };
     // Far side: rows rising away from the court; the team fans sit in the two front rows.
     for (int r = 0; r < rows; ++r) {
