@@ -266,6 +266,10 @@ void PlayerStateBehavior_Shoot::exit(Player& player) {
     }
     if (player.trans_RootBone) {
         player.setPositon(MathHelper::setY(player.trans_RootBone->position(), 0));
+        // The body is where the clip took it: a standing pose, so the bones stop carrying the
+        // clip's travel on top (the next action may play nothing for a while, as a block waits).
+        player.playAnimation(AN::player_idle, 1, -1); // at once
+        player.syncBones();
     }
     player.LookAt(player.getOffenseBasketPos());
     player.setNormalAnimation();

@@ -619,6 +619,50 @@ TEST_P(ShotApproach, StopsAtTheClipsTargetDistance) {
     }
 }
 
+// A lay-up carries the body forward inside the clip; when the shot ends, even cut short by
+// another action, the player is put where the clip took him and his hands must come with him,
+// not sit as far again ahead (a block started then hit the ball from behind the baseline).
+TEST_F(PlayerMatchTest, HandsStayOnTheBodyWhenALayUpIsCutShort) {
+    for (bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short by a block" : "played out");
+        Player& p = *com(2);
+        m.teamComputer->percent_shootdunk_shoot = 0;
+        m.teamComputer->percent_shootdunklayup_shoot = 0;
+        m.teamComputer->percent_shootdunklayup_layup = 100;
+        m.teamComputer->percent_shootlayup_shoot = 0;
+        m.teamComputer->percent_shootlayup_layup = 100;
+        p.do_idle();
+        const glm::vec3 basket = p.getOffenseBasketPos();
+        const float in = basket.z > 0 ? -1.0f : 1.0f;
+        place(p, basket + glm::vec3(0, 0, in * 4.5f));
+        p.do_shoot();
+        ASSERT_TRUE(p.shoot_is_layup);
+        const float dt = engine::Time::fixedDeltaTime();
+        const auto carried = [&] {
+            const glm::vec3 r = p.trans_RootBone->position() - p.getPosition();
+            return std::hypot(r.x, r.z);
+        };
+        for (int i = 0; i < 600 && p.isInState(PlayerStateBehavior_Shoot::getInstance()) &&
+                        !(cutShort && carried() > 1.0f);
+             ++i) {
+            p.myAnimation->advance(dt);
+            p.fixedUpdate(dt);
+        }
+        if (cutShort) {
+            ASSERT_TRUE(p.isInState(PlayerStateBehavior_Shoot::getInstance()));
+            p.do_block();
+        }
+        ASSERT_FALSE(p.isInState(PlayerStateBehavior_Shoot::getInstance()));
+        p.myAnimation->advance(dt);
+        p.fixedUpdate(dt);
+        for (engine::GameObject* hand : {p.trans_RightHand, p.trans_LeftHand}) {
+            ASSERT_TRUE(hand);
+            const glm::vec3 h = hand->position() - p.getPosition();
+            EXPECT_LT(std::hypot(h.x, h.z), 1.0f) << "hand at " << h.x << ", " << h.z << " from the body";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotApproach,
                          ::testing::Values(ApproachCase{"DunkFromSix", 6.0f, true},
                                            ApproachCase{"DunkFromEight", 8.0f, true},
