@@ -54,11 +54,12 @@ void Referee::fixedUpdate(float /*dt*/) {
 void Referee::syncBallHolder() {
     // The toss and the hand-over release the ball where the clip holds it, so the holder follows
     // the ball bone of the pose.
-    if (!myAnimation || !myAnimation->skeleton() || !trans_ball || trans_ball->parent() != &gameObject() ||
-        myAnimation->boneIndex(boneBall) < 0) {
+    if (!myAnimation || !myAnimation->skeleton() || !trans_ball || trans_ball->parent() != &gameObject()) {
         return;
     }
-    trans_ball->setPosition(myAnimation->boneWorldPosition(boneBall));
+    if (const int i = myAnimation->boneIndex(boneBall); i >= 0) {
+        trans_ball->setPosition(myAnimation->boneWorldPosition(i));
+    }
 }
 
 bool Referee::isInState(const State<Referee>* state) const { return stateMachine.isInState(state); }
