@@ -9,19 +9,8 @@ namespace {
 // Help defence on the real match scene: a dribbler driving at the basket with nobody in front of
 // him draws the opponent nearest that basket off his own man, who goes back once the driver's
 // own defender has caught up with him.
-class HelpDefenceTest : public MatchFixture {
+class HelpDefenceTest : public LiveMatchFixture {
 protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        toPlaying();
-    }
-
-    Player* user(int i) { return match::teamPlayer(m.teamUser, i); }
-    Player* com(int i) { return match::teamPlayer(m.teamComputer, i); }
-    static void place(Player& p, const glm::vec3& pos) { p.setPositon(pos); }
     static bool helping(const Player& p) {
         return p.AI->isInState(PlayerAIState_Defense_HelpDefense::getInstance());
     }

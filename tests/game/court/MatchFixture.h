@@ -13,6 +13,7 @@
 #include "game/data/LoadData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
+#include "game/player/PlayerMatch.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
@@ -81,7 +82,23 @@ protected:
         frames(90);
     }
 
+    Player* user(int i) { return match::teamPlayer(m.teamUser, i); }
+    Player* com(int i) { return match::teamPlayer(m.teamComputer, i); }
+    static void place(Player& p, const glm::vec3& pos) { p.setPositon(pos); }
+
     MatchScene m;
+};
+
+// The same scene already in live play, for tests that drive the players by hand.
+class LiveMatchFixture : public MatchFixture {
+protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        toPlaying();
+    }
 };
 
 } // namespace fb::test

@@ -7,14 +7,13 @@ namespace {
 
 // Player actions against the live court and ball. Only the players under test are stepped, so
 // the AI and the ball's flight never move anything between the steps a test makes.
-class PlayerMatchTest : public MatchFixture {
+class PlayerMatchTest : public LiveMatchFixture {
 protected:
     void SetUp() override {
-        MatchFixture::SetUp();
+        LiveMatchFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
-        toPlaying();
         savedCoach = GameData::CoachAdd;
         for (auto& row : GameData::CoachAdd) {
             row = {};
@@ -30,9 +29,6 @@ protected:
         MatchFixture::TearDown();
     }
 
-    Player* user(int i) { return match::teamPlayer(m.teamUser, i); }
-    Player* com(int i) { return match::teamPlayer(m.teamComputer, i); }
-    static void place(Player& p, const glm::vec3& pos) { p.setPositon(pos); }
 
     // A loose ball at `pos`, in nobody's hand.
     void looseBall(const glm::vec3& pos) {

@@ -7,17 +7,8 @@ namespace fb::test {
 namespace {
 
 // Court events in a live match scene where the tests drive the players by hand.
-class MatchEventsTest : public MatchFixture {
+class MatchEventsTest : public LiveMatchFixture {
 protected:
-    void SetUp() override {
-        MatchFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        toPlaying();
-    }
-    Player* user(int i) { return match::teamPlayer(m.teamUser, i); }
-    Player* com(int i) { return match::teamPlayer(m.teamComputer, i); }
     int rebounds(bool isUser) const {
         return (isUser ? m.court->count_PauseData_User
                        : m.court->count_PauseData_Com)[static_cast<int>(PauseDataType::REBOUNDS)];
