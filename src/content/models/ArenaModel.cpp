@@ -348,6 +348,18 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     addMesh(s, &people, "fans_user", fansUser, a.userTeamPeople, engine::Detail::Crowd);
     addMesh(s, &people, "fans_com", fansCom, a.comTeamPeople, engine::Detail::Crowd);
 }
+
+
+// The dark hall around the set, drawn last among the opaque items so that it only fills what
+// nothing else covers; with it the camera need not clear the colour each frame.
+void buildHall(engine::Scene& s, GameObject* root) {
+    auto hall = std::make_shared<Mesh>("hall");
+    MeshBuilder(*hall).box({-2, 9, 0}, {56, 20, 62});
+    auto m = material("hall", "Unlit/Texture", nullptr, glm::vec4(kHallTone, 1));
+    m->doubleSided = true;
+    m->queue = kBackdrop + 1;
+    addMesh(s, root, "hall", hall, m);
+}
 } // namespace
 
 ArenaModel buildArena(engine::Scene& scene, const ArenaColours& colours) {
@@ -356,6 +368,7 @@ ArenaModel buildArena(engine::Scene& scene, const ArenaColours& colours) {
     buildFloor(scene, a.root, a, colours);
     buildBaskets(scene, a.root, a);
     buildStands(scene, a.root, a);
+    buildHall(scene, a.root);
     return a;
 }
 

@@ -16,6 +16,9 @@ struct ArenaColours {
     glm::vec4 threeSecondsIn{0.6f, 0.04f, 0.17f, 0.863f};  // the key's inner part and centre circle
 };
 
+// Tone of the dark hall around the arena (a box drawn round everything); cameras clear to it.
+inline const glm::vec3 kHallTone(0.07f, 0.08f, 0.12f);
+
 // The arena: wood floor with painted apron, keys and lines; baskets (backboard, rim, net, support)
 // with rims at (0, 3.05, +-12.325); benches; stands with a crowd; advert boards. Static parts are
 // merged per material so the whole arena is a few dozen draws. The materials are those the court

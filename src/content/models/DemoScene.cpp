@@ -86,7 +86,8 @@ DemoScene buildDemoScene(engine::Scene& scene) {
     d.camera->aspect = 800.0f / 480.0f;
     d.camera->nearClip = 0.5f;
     d.camera->farClip = 80;
-    d.camera->clearColour = {0.07f, 0.08f, 0.12f, 1}; // the dark arena beyond the stands
+    d.camera->clearColour = glm::vec4(kHallTone, 1);
+    d.camera->backdropCoversView = true; // the hall
     return d;
 }
 

@@ -17,6 +17,9 @@ public:
     float nearClip = 0.3f;
     float farClip = 200;
     glm::vec4 clearColour{0.10f, 0.12f, 0.18f, 1};
+    // Set when the scene draws something opaque over every pixel (a hall around the set): the
+    // frame then clears depth only, and the colour clear's pass over the whole target is saved.
+    bool backdropCoversView = false;
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float viewportAspect) const;

@@ -28,6 +28,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uUvST;
+uniform vec4 uTint;
 #ifdef SKINNED
 uniform mat4 uBones[32];
 #endif
@@ -40,10 +41,14 @@ uniform vec3 uRimColour;
 uniform float uRim;
 uniform float uEmission;
 uniform vec3 uCamPos;
+#ifndef NO_RIM
 out vec3 vAdd;
+#endif
 #ifdef TWO_SIDED
 out vec4 vTintBack;
+#ifndef NO_RIM
 out vec3 vAddBack;
+#endif
 #endif
 vec3 light(vec3 n, vec3 v, out vec3 add) {
     float ndl = max(dot(n, uSunDir), 0.0);
@@ -65,13 +70,18 @@ void main() {
 #endif
     vec4 w = uModel * p;
     vUv = aUv * uUvST.xy + uUvST.zw;
-    vTint = aColour;
+    // The material colour rides on the vertex tint where the pixel only multiplies by it.
+    vTint = aColour * uTint;
 #ifdef LIT
     n = normalize(uNormalMat * n);
     vec3 v = normalize(uCamPos - w.xyz);
+#ifdef NO_RIM
+    vec3 vAdd, vAddBack;
+#endif
+    vec4 tint = vTint;
     vTint.rgb *= light(n, v, vAdd);
 #ifdef TWO_SIDED
-    vTintBack = vec4(aColour.rgb * light(-n, v, vAddBack), aColour.a);
+    vTintBack = vec4(tint.rgb * light(-n, v, vAddBack), tint.a);
 #endif
 #endif
     gl_Position = uViewProj * w;
@@ -85,10 +95,14 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vTint;
 #ifdef LIT
+#ifndef NO_RIM
 in vec3 vAdd;
+#endif
 #ifdef TWO_SIDED
 in vec4 vTintBack;
+#ifndef NO_RIM
 in vec3 vAddBack;
+#endif
 #endif
 #endif
 uniform sampler2D uTex;
@@ -102,11 +116,15 @@ void main() {
 #endif
 #if defined(PAINT)
     // Paint over the lit texture: the colour at its own alpha, unlit, so the floor is one opaque pass.
+#ifdef NO_RIM
+    vec4 base = vec4(mix(t.rgb * vTint.rgb, uColour.rgb, uColour.a), 1.0);
+#else
     vec4 base = vec4(mix(t.rgb * vTint.rgb + vAdd, uColour.rgb, uColour.a), 1.0);
+#endif
 #elif defined(SKIN_MASK)
     vec4 base = vec4(mix(uColour.rgb, t.rgb, t.a), uColour.a);
 #else
-    vec4 base = t * uColour;
+    vec4 base = t;
 #endif
 #if defined(PAINT)
 #elif defined(LIT) && defined(TWO_SIDED)
@@ -118,7 +136,7 @@ void main() {
 #ifdef CUTOUT
     if (base.a < CUTOUT) discard;
 #endif
-#if defined(LIT) && !defined(PAINT)
+#if defined(LIT) && !defined(PAINT) && !defined(NO_RIM)
 #ifdef TWO_SIDED
     base.rgb += front ? vAdd : vAddBack;
 #else
@@ -183,6 +201,9 @@ bool GlRenderer::build(Program& p, unsigned key) {
     if (key & kPaint) {
         defs += "#define PAINT\n";
     }
+    if (key & kNoRim) {
+        defs += "#define NO_RIM\n";
+    }
     const unsigned vs = compile(GL_VERTEX_SHADER, defs + kVertex);
     const unsigned fs = compile(GL_FRAGMENT_SHADER, defs + kFragment);
     if (!vs || !fs) {
@@ -221,6 +242,7 @@ bool GlRenderer::build(Program& p, unsigned key) {
     p.rim = u("uRim");
     p.emission = u("uEmission");
     p.camPos = u("uCamPos");
+    p.tint = u("uTint");
     return true;
 }
 
@@ -250,6 +272,10 @@ unsigned GlRenderer::variant(const Material& mat, bool skinned) {
     }
     if (mat.painted()) {
         key |= kPaint;
+    }
+    if (mat.lit() && mat.rim == 0) {
+        // No rim term to carry to the pixels: three fewer values to interpolate on big surfaces.
+        key |= kNoRim;
     }
     return key;
 }
@@ -367,7 +393,7 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glDepthMask(GL_TRUE);
     glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(camera.backdropCoversView ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const std::vector<DrawItem> items = collect(scene, camera, vp);
     const glm::mat4 viewProj = camera.projectionMatrix(vp.aspect()) * camera.viewMatrix();
@@ -414,6 +440,9 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
             glUniform4f(p->uvST, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x,
                         mat.textureOffset.y);
             glUniform4fv(p->colour, 1, glm::value_ptr(mat.colour));
+            // Paint and skin mask use the colour per pixel; everything else takes it per vertex.
+            const glm::vec4 tint = mat.painted() || mat.skinMask ? glm::vec4(1) : mat.colour;
+            glUniform4fv(p->tint, 1, glm::value_ptr(tint));
             if (mat.lit()) {
                 glUniform1f(p->rim, mat.rim);
                 glUniform1f(p->emission, mat.emission);

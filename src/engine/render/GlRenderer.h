@@ -30,11 +30,12 @@ private:
         std::uint32_t generation = 0;
         int model = -1, viewProj = -1, normalMat = -1, bones = -1, uvST = -1, tex = -1, colour = -1;
         int sunDir = -1, sunColour = -1, sky = -1, ground = -1, rimColour = -1, rim = -1, emission = -1;
-        int camPos = -1;
+        int camPos = -1, tint = -1;
     };
     // Shader variant bits.
     static constexpr unsigned kLit = 1, kSkinned = 2, kCutout = 4, kClearCut = 8, kSkinMask = 16,
-                              kTwoSided = 32, kNoTexture = 64, kPaint = 128, kVariants = 256;
+                              kTwoSided = 32, kNoTexture = 64, kPaint = 128, kNoRim = 256,
+                              kVariants = 512;
     static unsigned variant(const Material& mat, bool skinned);
     Program* program(unsigned key);
     bool build(Program& p, unsigned key);

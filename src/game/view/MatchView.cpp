@@ -258,7 +258,8 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
     if (engine::Camera* cam = v.camera()) {
         cam->nearClip = 0.5f;
         cam->farClip = 80;
-        cam->clearColour = {0.07f, 0.08f, 0.12f, 1}; // the dark arena beyond the stands
+        cam->clearColour = glm::vec4(content::kHallTone, 1);
+        cam->backdropCoversView = true; // the hall
         cam->aspect = 1.6666666f;
     }
     v.buildRings();

@@ -193,3 +193,39 @@ TEST(DemoScene, PlayerCloseUpMatchesTheReference) {
     EXPECT_LT(diff.badFraction, 0.02);
     Resources::clearAll();
 }
+
+// The match cameras clear depth only and trust the hall to paint every pixel: a view with a gap
+// would show the last frame there. Cleared to magenta, no magenta may be left from any side.
+TEST(DemoScene, HallCoversEveryPixelFromAnySide) {
+    FB_REQUIRE_GL();
+    engine::Scene s("demo", 4);
+    content::DemoScene d = content::buildDemoScene(s);
+    ASSERT_TRUE(d.camera->backdropCoversView);
+    d.camera->backdropCoversView = false;
+    d.camera->clearColour = {1, 0, 1, 1};
+    struct View {
+        glm::vec3 from, at;
+    };
+    const View views[] = {
+        {{-14.5f, 6, 3}, {0, 0, 3}},       // broadcast
+        {{-14.5f, 6, 15}, {0, 1, 26}},     // panned past a basket
+        {{-14.5f, 6, -15}, {0, 1, -26}},   // and the other
+        {{0, 1.8f, 0}, {-30, 4, 0}},       // from centre court back over the camera side
+        {{-5, 1.5f, 10}, {-5, 30, 10.1f}}, // straight up
+        {{-14.5f, 12, 0}, {24, 8, 0}},     // high, over the far stands
+    };
+    for (const View& v : views) {
+        d.camera->gameObject().setPosition(v.from);
+        d.camera->gameObject().lookAt(v.at);
+        for (Quality q : {Quality::Low, Quality::High}) {
+            const engine::FrameImage img = engine::renderFrame(s, *d.camera, 160, 96, q);
+            ASSERT_EQ(img.width, 160);
+            int magenta = 0;
+            for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
+                magenta += img.rgba[i] > 240 && img.rgba[i + 1] < 15 && img.rgba[i + 2] > 240;
+            }
+            EXPECT_EQ(magenta, 0) << "from " << v.from.x << "," << v.from.y << "," << v.from.z;
+        }
+    }
+    Resources::clearAll();
+}
