@@ -58,5 +58,22 @@ TEST_F(MatchHooksTest, TutorialStealSucceedsOnTheThirdTryThenFreesTheJoystick) {
     EXPECT_EQ("Move your player to scoring area", hud.tutorialLabel);
 }
 
+// An inbound thrower with nobody waiting for the throw gives it to his nearest teammate rather
+// than throw it to no one, which left the inbound hanging for ever.
+TEST_F(MatchHooksTest, InboundWithNobodyWaitingGoesToTheNearestTeammate) {
+    toPlaying();
+    Player* thrower = com(4);
+    for (int i = 0; i < 5; ++i) {
+        com(i)->AI->do_idle();
+        place(*com(i), {1.5f * i - 3, 0, 2});
+    }
+    place(*thrower, {0, 0, 14.5f});
+    thrower->getBallInHand();
+    thrower->do_baseline();
+    ASSERT_TRUE(m.ball->pass_player_catch_ball);
+    EXPECT_EQ(m.teamComputer->getPlayer_ClosestTeammate(thrower), m.ball->pass_player_catch_ball);
+    EXPECT_TRUE(m.ball->isInState(BallState_BaseLine::getInstance()));
+}
+
 } // namespace
 } // namespace fb::test
