@@ -163,20 +163,24 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
         int w = 0, h = 0;
         drawableSize(w, h);
         glViewport(0, 0, w, h);
-        glClearColor(0.08f, 0.1f, 0.16f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (engine::Scene* scene = engine::SceneManager::active()) {
-            engine::Camera* camera = nullptr;
+        engine::Scene* scene = engine::SceneManager::active();
+        engine::Camera* camera = nullptr;
+        if (scene) {
             if (MatchView* view = scene->findComponent<MatchView>()) {
                 camera = view->camera();
             }
             if (!camera) {
                 camera = scene->findComponent<engine::Camera>();
             }
-            if (camera) {
-                renderer.quality = qualityFor(MyScreen::phoneType);
-                renderer.render(*scene, *camera, engine::Viewport{0, 0, w, h});
-            }
+        }
+        if (camera) {
+            // The renderer clears what its camera needs: a match camera's hall covers every pixel,
+            // and a second colour clear would cost a whole-screen pass on a software rasteriser.
+            renderer.quality = qualityFor(MyScreen::phoneType);
+            renderer.render(*scene, *camera, engine::Viewport{0, 0, w, h});
+        } else {
+            glClearColor(0.08f, 0.1f, 0.16f, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         if (uiRenderer.ready()) {
             uiRenderer.draw(ui, w, h);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScreenFrame.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiRoot.h"
 
 #include <GLES3/gl3.h>
@@ -64,6 +65,8 @@ UiRenderer::~UiRenderer() {
     }
     releaseTextures();
     glDeleteTextures(1, &white_);
+    glDeleteSamplers(1, &plainSampler_);
+    glDeleteSamplers(1, &mipSampler_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);
     glDeleteProgram(program_);
@@ -118,6 +121,16 @@ bool UiRenderer::init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenSamplers(1, &plainSampler_);
+    glGenSamplers(1, &mipSampler_);
+    for (unsigned s : {plainSampler_, mipSampler_}) {
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glSamplerParameteri(plainSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(mipSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     return true;
 }
 
@@ -186,6 +199,10 @@ void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int v
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
                  batch.vertices().data(), GL_STREAM_DRAW);
     const float ppu = static_cast<float>(vh) / ScreenFrame::kHeight;
+    // Our art has SpriteFrame::pixelsPerUnit texels per frame unit. Down to half a pixel per texel
+    // bilinear reads stay clean, and on a software rasteriser they cost a good deal less than
+    // trilinear ones (a 1280 x 720 HUD reads about 270k of them a frame).
+    glBindSampler(0, ppu >= SpriteFrame{}.pixelsPerUnit * 0.5f ? plainSampler_ : mipSampler_);
     for (const UiDrawCommand& cmd : batch.commands()) {
         if (cmd.clip) {
             const Rect& c = *cmd.clip;
@@ -203,6 +220,7 @@ void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int v
                      static_cast<GLsizei>(cmd.vertexCount));
     }
     glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glUseProgram(0);
 }

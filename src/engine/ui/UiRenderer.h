@@ -30,6 +30,9 @@ private:
     unsigned textureFor(const Image* image);
 
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+    // Bilinear from the full-size image where the UI is drawn at no less than half its art's
+    // resolution; trilinear through the mipmaps below that, so small windows do not shimmer.
+    unsigned plainSampler_ = 0, mipSampler_ = 0;
     int scaleLocation_ = -1;
     struct Uploaded {
         unsigned texture;

@@ -1,0 +1,124 @@
+// Cost of one frame of a live match as the window draws it: the match scene through the match
+// camera, then the match HUD on top. Run with LP_NUM_THREADS=4 SDL_VIDEODRIVER=offscreen for the
+// llvmpipe figures. The match is a watched one (seed 7) stopped at 26 s of game time.
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/OffscreenGlContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Screenshot.h"
+#include <cstdlib>
+#include <string>
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiRoot.h"
+#include "content/models/RenderContent.h"
+#include "game/court/MatchSceneBuilder.h"
+#include "game/court/MatchSelections.h"
+#include "game/data/GameData.h"
+#include "game/data/LoadData.h"
+#include "game/sim/InputBot.h"
+#include "game/ui/MyScreen.h"
+#include "game/view/MatchView.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+using namespace fb;
+
+engine::OffscreenGlContext* context() {
+    static std::unique_ptr<engine::OffscreenGlContext> ctx = [] {
+        auto c = std::make_unique<engine::OffscreenGlContext>();
+        return c->create() ? std::move(c) : nullptr;
+    }();
+    return ctx.get();
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A watched quick match between two evenly rated clubs, as `--watch --seed 7` plays it.
+MatchView* startMatch(int width, int height) {
+    if (!LoadData::isLoaded) {
+        LoadData::LoadDataInResource();
+    }
+    MyScreen::phoneType = PhoneType::HIGH;
+    UIChooseMode::gameMode = GameMode::QUICKPLAY;
+    UIChooseTeam::indexInTeamData_User = 7;
+    UIChooseTeam::indexInTeamData_Com = 14;
+    UIChooseTeam::comLevel = 5;
+    GameData::IsFinishTutorial = true;
+    content::registerRenderContent();
+    engine::Engine::reset();
+    engine::Random::seed(7);
+    engine::UiRoot::main().setScreenSize(width, height);
+    MatchView* view = nullptr;
+    engine::SceneManager::registerScene(4, "Game", [&view](engine::Scene& s) {
+        MatchScene m = MatchSceneBuilder::build(s, true);
+        view = &MatchView::attach(s, m);
+        s.createObject("InputBot").addComponent<sim::InputBot>();
+    });
+    engine::SceneManager::loadScene(4);
+    const float step = 1.0f / 60;
+    for (float t = 0; t < 26; t += step) {
+        engine::Engine::tick(step);
+        engine::UiRoot::main().update(engine::Time::deltaTime(), step);
+    }
+    return view;
+}
+
+void BM_MatchFrame(benchmark::State& state) {
+    if (!context()) {
+        state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    MatchView* view = startMatch(w, h);
+    engine::Scene* scene = engine::SceneManager::active();
+    if (!view || !scene || !view->camera()) {
+        state.SkipWithError("the match did not start");
+        return;
+    }
+    engine::RenderTarget target(w, h);
+    target.bind();
+    engine::GlRenderer renderer;
+    renderer.quality = MatchView::quality(MyScreen::phoneType);
+    engine::UiRenderer ui;
+    if (!ui.init()) {
+        state.SkipWithError("the UI renderer did not start");
+        return;
+    }
+    auto frame = [&] {
+        renderer.render(*scene, *view->camera(), {0, 0, w, h});
+        ui.draw(engine::UiRoot::main(), w, h);
+        glFinish(); // count the rasteriser's work, not just the submission
+    };
+    frame(); // uploads
+    if (const char* png = std::getenv("FB_MATCH_FRAME_PNG")) {
+        // The frame being measured, to look at: FB_MATCH_FRAME_PNG=/tmp/frame- gives frame-1280.png.
+        engine::saveScreenshot(png + std::to_string(w) + ".png");
+    }
+    const double cpu0 = processCpuMs();
+    for (auto _ : state) {
+        frame();
+    }
+    state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    state.counters["draw_calls_3d"] = renderer.stats().drawCalls;
+    state.counters["triangles_3d"] = renderer.stats().triangles;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    ui.releaseTextures();
+    engine::RenderTarget::bindDefault();
+    engine::Engine::reset();
+}
+} // namespace
+
+BENCHMARK(BM_MatchFrame)->Args({800, 480})->Args({1280, 720})->Unit(benchmark::kMillisecond)->UseRealTime();
