@@ -29,7 +29,7 @@ public:
     // threads shade while the rest is still being submitted. A tiling mobile GPU would instead
     // store and reload its tiles at every flush, so this is chosen from the driver (see render()).
     int flushEveryTriangles = -1; // -1: decide from the driver on the first frame
-    static constexpr int kSoftwareFlushTriangles = 4000;
+    static constexpr int kSoftwareFlushTriangles = 2500;
 
 private:
     struct Program {
