@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/OffscreenGlContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screenshot.h"
 #include <cstdlib>
@@ -22,28 +21,15 @@
 #include "game/ui/MyScreen.h"
 #include "game/view/MatchView.h"
 
+#include "GlBench.h"
+
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 namespace {
 using namespace fb;
-
-engine::OffscreenGlContext* context() {
-    static std::unique_ptr<engine::OffscreenGlContext> ctx = [] {
-        auto c = std::make_unique<engine::OffscreenGlContext>();
-        return c->create() ? std::move(c) : nullptr;
-    }();
-    return ctx.get();
-}
-
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // A watched quick match between two evenly rated clubs, as `--watch --seed 7` plays it.
 MatchView* startMatch(int width, int height) {
@@ -76,7 +62,7 @@ MatchView* startMatch(int width, int height) {
 }
 
 void BM_MatchFrame(benchmark::State& state) {
-    if (!context()) {
+    if (!bench::glContext()) {
         state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
         return;
     }
@@ -106,11 +92,11 @@ void BM_MatchFrame(benchmark::State& state) {
         // The frame being measured, to look at: FB_MATCH_FRAME_PNG=/tmp/frame- gives frame-1280.png.
         engine::saveScreenshot(png + std::to_string(w) + ".png");
     }
-    const double cpu0 = processCpuMs();
+    const double cpu0 = bench::processCpuMs();
     for (auto _ : state) {
         frame();
     }
-    state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    state.counters["cpu_ms_all_threads"] = (bench::processCpuMs() - cpu0) / static_cast<double>(state.iterations());
     state.counters["draw_calls_3d"] = renderer.stats().drawCalls;
     state.counters["triangles_3d"] = renderer.stats().triangles;
     state.counters["fps"] =

@@ -5,34 +5,20 @@
 #include "engine/core/Scene.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/OffscreenGlContext.h"
 #include "engine/render/RenderTarget.h"
+
+#include "GlBench.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 namespace {
 using namespace fb;
 
-engine::OffscreenGlContext* context() {
-    static std::unique_ptr<engine::OffscreenGlContext> ctx = [] {
-        auto c = std::make_unique<engine::OffscreenGlContext>();
-        return c->create() ? std::move(c) : nullptr;
-    }();
-    return ctx.get();
-}
-
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void frame(benchmark::State& state, engine::render::Quality quality) {
-    if (!context()) {
+    if (!bench::glContext()) {
         state.SkipWithError("no GL context (SDL_VIDEODRIVER=offscreen)");
         return;
     }
@@ -45,14 +31,14 @@ void frame(benchmark::State& state, engine::render::Quality quality) {
     renderer.quality = quality;
     renderer.render(scene, *d.camera, {0, 0, w, h}); // uploads
     glFinish();
-    const double cpu0 = processCpuMs();
+    const double cpu0 = bench::processCpuMs();
     for (auto _ : state) {
         renderer.render(scene, *d.camera, {0, 0, w, h});
         glFinish(); // count the GPU work, not just the submission
     }
     // CPU time of every thread (the rasteriser's too) per frame: the work a frame is, which a busy
     // machine's scheduling changes less than it changes the wall-clock time.
-    state.counters["cpu_ms_all_threads"] = (processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    state.counters["cpu_ms_all_threads"] = (bench::processCpuMs() - cpu0) / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["fps"] =
