@@ -82,25 +82,18 @@ void BM_MatchFrame(benchmark::State& state) {
         state.SkipWithError("the UI renderer did not start");
         return;
     }
-    auto frame = [&] {
-        renderer.render(*scene, *view->camera(), {0, 0, w, h});
-        ui.draw(engine::UiRoot::main(), w, h);
-        glFinish(); // count the rasteriser's work, not just the submission
-    };
-    frame(); // uploads
     if (const char* png = std::getenv("FB_MATCH_FRAME_PNG")) {
         // The frame being measured, to look at: FB_MATCH_FRAME_PNG=/tmp/frame- gives frame-1280.png.
+        renderer.render(*scene, *view->camera(), {0, 0, w, h});
+        ui.draw(engine::UiRoot::main(), w, h);
         engine::saveScreenshot(png + std::to_string(w) + ".png");
     }
-    const double cpu0 = bench::processCpuMs();
-    for (auto _ : state) {
-        frame();
-    }
-    state.counters["cpu_ms_all_threads"] = (bench::processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    bench::timeFrames(state, [&] {
+        renderer.render(*scene, *view->camera(), {0, 0, w, h});
+        ui.draw(engine::UiRoot::main(), w, h);
+    });
     state.counters["draw_calls_3d"] = renderer.stats().drawCalls;
     state.counters["triangles_3d"] = renderer.stats().triangles;
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ui.releaseTextures();
     engine::RenderTarget::bindDefault();
     engine::Engine::reset();

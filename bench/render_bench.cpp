@@ -29,20 +29,9 @@ void frame(benchmark::State& state, engine::render::Quality quality) {
     target.bind();
     engine::GlRenderer renderer;
     renderer.quality = quality;
-    renderer.render(scene, *d.camera, {0, 0, w, h}); // uploads
-    glFinish();
-    const double cpu0 = bench::processCpuMs();
-    for (auto _ : state) {
-        renderer.render(scene, *d.camera, {0, 0, w, h});
-        glFinish(); // count the GPU work, not just the submission
-    }
-    // CPU time of every thread (the rasteriser's too) per frame: the work a frame is, which a busy
-    // machine's scheduling changes less than it changes the wall-clock time.
-    state.counters["cpu_ms_all_threads"] = (bench::processCpuMs() - cpu0) / static_cast<double>(state.iterations());
+    bench::timeFrames(state, [&] { renderer.render(scene, *d.camera, {0, 0, w, h}); });
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["triangles"] = renderer.stats().triangles;
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::RenderTarget::bindDefault();
 }
 

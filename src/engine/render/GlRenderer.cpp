@@ -12,7 +12,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
-#include <string_view>
 
 namespace fb::engine {
 namespace {
@@ -385,21 +384,11 @@ void GlRenderer::upload(Mesh& m) {
     }
 }
 
-bool GlRenderer::softwareRasteriser() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view r = name ? name : "";
-    return r.find("llvmpipe") != std::string_view::npos || r.find("softpipe") != std::string_view::npos ||
-           r.find("SwiftShader") != std::string_view::npos;
-}
-
 void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
     stats_ = {};
     if (!GpuContext::alive()) {
         // The program's own window context: adopt it.
         GpuContext::begin();
-    }
-    if (flushEveryTriangles < 0) {
-        flushEveryTriangles = softwareRasteriser() ? kSoftwareFlushTriangles : 0;
     }
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glDepthMask(GL_TRUE);
@@ -417,7 +406,6 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
 
     Program* current = nullptr;
     const Material* lastMaterial = nullptr;
-    int sinceFlush = 0;
     for (const DrawItem& it : items) {
         const SubMesh sm = it.mesh->submesh(it.submesh);
         if (sm.indexCount == 0) {
@@ -501,11 +489,6 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
             reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.firstIndex) * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
         stats_.triangles += static_cast<int>(sm.indexCount / 3);
-        sinceFlush += static_cast<int>(sm.indexCount / 3);
-        if (flushEveryTriangles > 0 && sinceFlush >= flushEveryTriangles) {
-            glFlush();
-            sinceFlush = 0;
-        }
     }
     glBindVertexArray(0);
     glDisable(GL_BLEND);

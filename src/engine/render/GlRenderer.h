@@ -24,13 +24,6 @@ public:
     // False when a shader failed to build (the log says why); render() then only clears.
     bool ok() const { return ok_; }
 
-    // Triangles submitted between flushes; 0 flushes only where the driver chooses. A software
-    // rasteriser shades nothing until it is flushed, so handing it the frame in parts lets its
-    // threads shade while the rest is still being submitted. A tiling mobile GPU would instead
-    // store and reload its tiles at every flush, so this is chosen from the driver (see render()).
-    int flushEveryTriangles = -1; // -1: decide from the driver on the first frame
-    static constexpr int kSoftwareFlushTriangles = 2500;
-
 private:
     struct Program {
         unsigned id = 0;
@@ -48,7 +41,6 @@ private:
     bool build(Program& p, unsigned key);
     void bindTexture(Texture* t);
     void upload(Mesh& m);
-    static bool softwareRasteriser();
 
     std::array<Program, kVariants> programs_{};
     bool ok_ = true;
