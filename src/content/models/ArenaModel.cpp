@@ -354,7 +354,24 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
 // nothing else covers; with it the camera need not clear the colour each frame.
 void buildHall(engine::Scene& s, GameObject* root) {
     auto hall = std::make_shared<Mesh>("hall");
-    MeshBuilder(*hall).box({-2, 9, 0}, {56, 20, 62});
+    {
+        // Walls and ceiling of the box x -30..26, y -1..19, z -31..31.
+        constexpr float x0 = -30, x1 = 26, y0 = -1, y1 = 19, z0 = -31, z1 = 31;
+        MeshBuilder b(*hall);
+        b.quad({x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0});
+        b.quad({x1, y0, z1}, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1});
+        b.quad({x1, y0, z0}, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0});
+        b.quad({x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1});
+        b.quad({x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0});
+        // Its floor is a ring round the wood, just below it and reaching half a metre under its
+        // edge so that no grazing view sees between them. A whole floor would be rasterised under
+        // the court in every view only to fail the depth test there.
+        constexpr float y = -0.01f, hx = 11.5f, hz = 18.5f;
+        floorRect(b, x0, x1, hz, z1, y);
+        floorRect(b, x0, x1, z0, -hz, y);
+        floorRect(b, x0, -hx, -hz, hz, y);
+        floorRect(b, hx, x1, -hz, hz, y);
+    }
     auto m = material("hall", "Unlit/Texture", nullptr, glm::vec4(kHallTone, 1));
     m->doubleSided = true;
     m->queue = kBackdrop + 1;
