@@ -1,6 +1,8 @@
 // Cost of one frame of a live match as the window draws it: the match scene through the match
 // camera, then the match HUD on top. Run with LP_NUM_THREADS=4 SDL_VIDEODRIVER=offscreen for the
-// llvmpipe figures. The match is a watched one (seed 7) stopped at 26 s of game time.
+// llvmpipe figures. The match is the window's watched one (seed 7) stopped at 26 s of game time.
+#include "app/PreviewScene.h"
+#include "content/models/RenderContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -8,16 +10,10 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screenshot.h"
-#include <cstdlib>
-#include <string>
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
-#include "content/models/RenderContent.h"
-#include "game/court/MatchSceneBuilder.h"
-#include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
-#include "game/sim/InputBot.h"
 #include "game/ui/MyScreen.h"
 #include "game/view/MatchView.h"
 
@@ -26,39 +22,33 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <cstdlib>
+#include <string>
 
 namespace {
 using namespace fb;
 
-// A watched quick match between two evenly rated clubs, as `--watch --seed 7` plays it.
+// The match `--watch` opens, on the window's own scene registration.
 MatchView* startMatch(int width, int height) {
     if (!LoadData::isLoaded) {
         LoadData::LoadDataInResource();
     }
     MyScreen::phoneType = PhoneType::HIGH;
-    UIChooseMode::gameMode = GameMode::QUICKPLAY;
-    UIChooseTeam::indexInTeamData_User = 7;
-    UIChooseTeam::indexInTeamData_Com = 14;
-    UIChooseTeam::comLevel = 5;
     GameData::IsFinishTutorial = true;
     content::registerRenderContent();
     engine::Engine::reset();
     engine::Random::seed(7);
     engine::UiRoot::main().setScreenSize(width, height);
-    MatchView* view = nullptr;
-    engine::SceneManager::registerScene(4, "Game", [&view](engine::Scene& s) {
-        MatchScene m = MatchSceneBuilder::build(s, true);
-        view = &MatchView::attach(s, m);
-        s.createObject("InputBot").addComponent<sim::InputBot>();
-    });
+    app::setWatchMode(true);
+    app::registerMatchScene();
     engine::SceneManager::loadScene(4);
     const float step = 1.0f / 60;
     for (float t = 0; t < 26; t += step) {
         engine::Engine::tick(step);
         engine::UiRoot::main().update(engine::Time::deltaTime(), step);
     }
-    return view;
+    engine::Scene* scene = engine::SceneManager::active();
+    return scene ? scene->findComponent<MatchView>() : nullptr;
 }
 
 void BM_MatchFrame(benchmark::State& state) {
@@ -82,16 +72,16 @@ void BM_MatchFrame(benchmark::State& state) {
         state.SkipWithError("the UI renderer did not start");
         return;
     }
+    auto draw = [&] {
+        renderer.render(*scene, *view->camera(), {0, 0, w, h});
+        ui.draw(engine::UiRoot::main(), w, h);
+    };
     if (const char* png = std::getenv("FB_MATCH_FRAME_PNG")) {
         // The frame being measured, to look at: FB_MATCH_FRAME_PNG=/tmp/frame- gives frame-1280.png.
-        renderer.render(*scene, *view->camera(), {0, 0, w, h});
-        ui.draw(engine::UiRoot::main(), w, h);
+        draw();
         engine::saveScreenshot(png + std::to_string(w) + ".png");
     }
-    bench::timeFrames(state, [&] {
-        renderer.render(*scene, *view->camera(), {0, 0, w, h});
-        ui.draw(engine::UiRoot::main(), w, h);
-    });
+    bench::timeFrames(state, draw);
     state.counters["draw_calls_3d"] = renderer.stats().drawCalls;
     state.counters["triangles_3d"] = renderer.stats().triangles;
     ui.releaseTextures();
