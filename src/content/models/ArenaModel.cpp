@@ -55,6 +55,37 @@ void mapLikeTheWood(Mesh& m) {
     }
 }
 
+// Quad a-b-c-d wound so that it faces `normal`.
+void facing(MeshBuilder& b, glm::vec3 a, glm::vec3 bb, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
+    if (glm::dot(glm::cross(bb - a, d - a), normal) >= 0) {
+        b.quad(a, bb, c, d);
+    } else {
+        b.quad(a, d, c, bb);
+    }
+}
+
+// Tiered stand of `rows` steps rising away from the court from `front` (on the floor, mid-width),
+// `out` pointing away from the court and the rows running `halfLength` either way along `along`.
+// Built as risers, treads and end caps rather than boxes down to the floor: a box's front face is
+// hidden behind the rows before it for all but its top, and a software rasteriser pays for every
+// hidden pixel it tests.
+void stairs(MeshBuilder& b, glm::vec3 front, glm::vec3 out, glm::vec3 along, float halfLength, int rows,
+            float depth, float firstHeight, float rise) {
+    const glm::vec3 up(0, 1, 0);
+    auto at = [&](float s, float y, float t) { return front + out * s + up * y + along * t; };
+    const float L = halfLength;
+    for (int r = 0; r < rows; ++r) {
+        const float s0 = static_cast<float>(r) * depth, s1 = s0 + depth;
+        const float top = firstHeight + static_cast<float>(r) * rise, below = r == 0 ? 0.0f : top - rise;
+        facing(b, at(s0, below, -L), at(s0, below, L), at(s0, top, L), at(s0, top, -L), -out);
+        facing(b, at(s0, top, -L), at(s0, top, L), at(s1, top, L), at(s1, top, -L), up);
+        for (float end : {-1.0f, 1.0f}) {
+            facing(b, at(s0, 0, end * L), at(s1, 0, end * L), at(s1, top, end * L), at(s0, top, end * L),
+                   along * end);
+        }
+    }
+}
+
 GameObject& addMesh(engine::Scene& s, GameObject* parent, const char* name, std::shared_ptr<Mesh> mesh,
                     MatPtr mat, engine::Detail detail = engine::Detail::Always) {
     mesh->markDirty();
@@ -261,9 +292,9 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
         b.box(base + glm::vec3(0, 0.62f, 0), glm::vec3(0.18f, 0.2f, 0.18f), {0.05f, 0.05f, 0.2f, 0.45f});
     };
     // Far side: rows rising away from the court; the team fans sit in the two front rows.
+    stairs(bs, {x0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 18, rows, depth, 0.3f, rise);
     for (int r = 0; r < rows; ++r) {
         const float x = x0 + static_cast<float>(r) * depth, y = 0.3f + static_cast<float>(r) * rise;
-        bs.box({x + depth * 0.5f, y * 0.5f, 0}, {depth, y, 36}, {0, 0, 18, 1});
         float runStart = -17.2f;
         bool inRun = false;
         for (float z = -17.2f; z <= 17.2f + 0.01f; z += kSeat) {
@@ -285,10 +316,10 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     }
     // Behind the baselines.
     for (float sz : {1.0f, -1.0f}) {
+        stairs(bs, {0, 0, sz * 18.0f}, {0, 0, sz}, {1, 0, 0}, 12, 6, depth, 0.3f, rise);
         for (int r = 0; r < 6; ++r) {
             const float z = sz * (18.0f + static_cast<float>(r) * depth),
                         y = 0.3f + static_cast<float>(r) * rise;
-            bs.box({0, y * 0.5f, z + sz * depth * 0.5f}, {24, y, depth}, {0, 0, 12, 1});
             spectators(bc, {sz * 11.5f, y, z + sz * 0.35f}, {-sz * 11.5f, y, z + sz * 0.35f});
         }
     }
