@@ -113,6 +113,8 @@ void Court::setUpTeamsAndHud() {
 
     lableTeamUserName.text = teamUser->data.data_name_abbr;
     lableTeamComputerName.text = teamComputer->data.data_name_abbr;
+    // The scoreboard reads 0 - 0 from the tip, not blank until the first basket.
+    ui_refreshScore();
     loadLogo(textureTeamUserLogo, textureTeamUserLogo_Pause, userRow, -1);
     loadLogo(textureTeamComLogo, textureTeamComLogo_Pause, comRow, 1);
     setAnimation(textureTeamUserLogo, 3, true);

@@ -112,6 +112,8 @@ TEST_F(CourtPeriodsTest, BasketAfterTheBuzzerCountsButSendsNoTeamEvents) {
 using CourtClockTest = MatchFixture;
 
 TEST_F(CourtClockTest, PeriodStartsWithShotClockFifteen) {
+    EXPECT_EQ("0", m.court->labelTeamUserScore.text);
+    EXPECT_EQ("0", m.court->labelTeamComputerScore.text);
     EXPECT_EQ("15", m.court->lableOffenseTime.text);
     EXPECT_TRUE(m.court->lableOffenseTime.active);
     EXPECT_EQ("1st", m.court->lableQuarterNum.text);
