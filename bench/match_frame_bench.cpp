@@ -10,6 +10,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
 #include "game/data/GameData.h"
@@ -39,6 +40,7 @@ MatchView* startMatch(int width, int height) {
     engine::Engine::reset();
     engine::Random::seed(7);
     engine::UiRoot::main().setScreenSize(width, height);
+    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(height)); // as the window does
     app::setWatchMode(true);
     app::registerMatchScene();
     engine::SceneManager::loadScene(4);

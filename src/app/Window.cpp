@@ -13,6 +13,7 @@
 #include "game/ui/UIGame.h"
 #include "game/view/MatchView.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenContext.h"
 #include "engine/ui/ScriptRunner.h"
@@ -73,6 +74,10 @@ bool Window::open(int width, int height, bool mute) {
     engine::AudioDevice::open(mute);
     audioOpen_ = true;
     content::SoundBank::warmUp();
+    // The UI art is drawn for the window's size, one texel per pixel.
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
+    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(drawableHeight));
     content::UiArt::install();
     return true;
 }

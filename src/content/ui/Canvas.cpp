@@ -1,5 +1,6 @@
 #include "content/ui/Canvas.h"
 
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/Font.h"
 
 #include <algorithm>
@@ -11,8 +12,12 @@ glm::vec4 rgb(int r, int g, int b, float a) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
 
+Canvas::Canvas(engine::Image& image, float scale)
+    : image_(image), scale_(scale), width_(static_cast<int>(std::lround(image.width() / scale))),
+      height_(static_cast<int>(std::lround(image.height() / scale))) {}
+
 void Canvas::blend(int x, int y, glm::vec4 c) {
-    if (x < 0 || y < 0 || x >= width() || y >= height() || c.a <= 0) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || c.a <= 0) {
         return;
     }
     std::uint8_t* p = image_.pixel(x, y);
@@ -26,10 +31,10 @@ void Canvas::blend(int x, int y, glm::vec4 c) {
 }
 
 void Canvas::fill(const Sdf& sdf, const Paint& paint) {
-    for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) {
-            const glm::vec2 p(x + 0.5f, y + 0.5f);
-            const float cover = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
+    for (int y = 0; y < image_.height(); ++y) {
+        for (int x = 0; x < image_.width(); ++x) {
+            const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) / scale_;
+            const float cover = std::clamp(0.5f - sdf(p) * scale_, 0.0f, 1.0f);
             if (cover > 0) {
                 glm::vec4 c = paint(p);
                 c.a *= cover;
@@ -110,8 +115,9 @@ Canvas::Sdf Canvas::intersect(Sdf a, Sdf b) {
 }
 
 void Canvas::composite(const engine::Image& src, int fromRow) {
-    for (int y = std::max(0, fromRow); y < std::min(height(), src.height()); ++y) {
-        for (int x = 0; x < std::min(width(), src.width()); ++x) {
+    const int firstRow = std::max(0, static_cast<int>(std::lround(fromRow * scale_)));
+    for (int y = firstRow; y < std::min(image_.height(), src.height()); ++y) {
+        for (int x = 0; x < std::min(image_.width(), src.width()); ++x) {
             const std::uint8_t* p = src.pixel(x, y);
             blend(x, y, {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
         }
@@ -130,54 +136,59 @@ Canvas::Paint Canvas::vertical(float y0, float y1, glm::vec4 top, glm::vec4 bott
     };
 }
 
-void Canvas::text(const std::string& s, glm::vec2 centre, float pixelHeight, glm::vec4 colour,
-                  glm::vec4 outlineColour, float outlinePx) {
+void Canvas::text(const std::string& s, glm::vec2 centreDesign, float pixelHeightDesign, glm::vec4 colour,
+                  glm::vec4 outlineColour, float outlinePxDesign) {
     engine::Font* font = engine::Font::get(engine::FontFace::Bold);
     if (!font) {
         return;
     }
-    // Lay out in "units" of one pixel here: ask for half the size, the page is baked at 2x.
-    const float units = pixelHeight / engine::Font::kPixelsPerUnit;
+    // From here on in image pixels.
+    const glm::vec2 centre = centreDesign * scale_;
+    const float pixelHeight = pixelHeightDesign * scale_;
+    const float outlinePx = outlinePxDesign * scale_;
+    const int width = image_.width(), height = image_.height();
+    // Ask for the size in frame units whose page is baked `pixelHeight` pixels high.
+    const float pixelsPerUnit = engine::ArtDensity::current();
+    const float units = pixelHeight / pixelsPerUnit;
     const engine::TextLayout l = font->layout(s, units, 0, engine::TextAlign::Centre);
     const engine::FontAtlas& page = font->atlas(units);
     const engine::Image& img = page.image();
-    // Coverage of the text at canvas pixels, gathered from the page's glyph boxes.
-    const float scale = engine::Font::kPixelsPerUnit;
-    std::vector<float> cover(static_cast<size_t>(width()) * height(), 0.0f);
-    const glm::vec2 origin = centre + glm::vec2(-l.size.x, -l.size.y) * scale * 0.5f;
+    // Coverage of the text at image pixels, gathered from the page's glyph boxes.
+    std::vector<float> cover(static_cast<size_t>(width) * height, 0.0f);
+    const glm::vec2 origin = centre + glm::vec2(-l.size.x, -l.size.y) * pixelsPerUnit * 0.5f;
     for (const auto& g : l.glyphs) {
         // Layout y runs up from the block's top; canvas y runs down.
-        const glm::vec2 p0 = origin + glm::vec2(g.rect.min.x, -g.rect.max.y) * scale;
-        const glm::vec2 size = g.rect.size() * scale;
+        const glm::vec2 p0 = origin + glm::vec2(g.rect.min.x, -g.rect.max.y) * pixelsPerUnit;
+        const glm::vec2 size = g.rect.size() * pixelsPerUnit;
         const glm::vec2 uvSize = g.uvMax - g.uvMin;
         for (int y = 0; y < static_cast<int>(std::ceil(size.y)); ++y) {
             for (int x = 0; x < static_cast<int>(std::ceil(size.x)); ++x) {
                 const int cx = static_cast<int>(p0.x) + x, cy = static_cast<int>(p0.y) + y;
-                if (cx < 0 || cy < 0 || cx >= width() || cy >= height()) {
+                if (cx < 0 || cy < 0 || cx >= width || cy >= height) {
                     continue;
                 }
                 const glm::vec2 uv = g.uvMin + uvSize * (glm::vec2(x + 0.5f, y + 0.5f) / size);
                 const int ix = std::clamp(static_cast<int>(uv.x * img.width()), 0, img.width() - 1);
                 const int iy = std::clamp(static_cast<int>(uv.y * img.height()), 0, img.height() - 1);
-                float& c = cover[static_cast<size_t>(cy) * width() + cx];
+                float& c = cover[static_cast<size_t>(cy) * width + cx];
                 c = std::max(c, img.pixel(ix, iy)[3] / 255.0f);
             }
         }
     }
     if (outlinePx > 0) {
         const int r = static_cast<int>(std::ceil(outlinePx));
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width(); ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 float best = 0;
                 for (int dy = -r; dy <= r && best < 1; ++dy) {
                     for (int dx = -r; dx <= r; ++dx) {
                         const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= width() || sy >= height()) {
+                        if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
                             continue;
                         }
                         const float fall =
                             std::clamp(outlinePx + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-                        best = std::max(best, cover[static_cast<size_t>(sy) * width() + sx] * fall);
+                        best = std::max(best, cover[static_cast<size_t>(sy) * width + sx] * fall);
                     }
                 }
                 glm::vec4 c = outlineColour;
@@ -186,10 +197,10 @@ void Canvas::text(const std::string& s, glm::vec2 centre, float pixelHeight, glm
             }
         }
     }
-    for (int y = 0; y < height(); ++y) {
-        for (int x = 0; x < width(); ++x) {
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             glm::vec4 c = colour;
-            c.a *= cover[static_cast<size_t>(y) * width() + x];
+            c.a *= cover[static_cast<size_t>(y) * width + x];
             blend(x, y, c);
         }
     }

@@ -1,6 +1,7 @@
 #include "content/ui/UiArt.h"
 
 #include "content/ui/Canvas.h"
+#include "engine/ui/ArtDensity.h"
 
 #include <stb_rect_pack.h>
 
@@ -57,12 +58,13 @@ void glossy(Canvas& c, C4 base, float radius) {
 // A round match button with an icon drawn by `icon` on top.
 void roundButton(Canvas& c, C4 base, const std::function<void(Canvas&, V2, float)>& icon) {
     const float s = static_cast<float>(c.width());
+    const float u = s / 200; // the lip and rim keep their share of the button at any size
     const V2 o(s / 2, s / 2);
-    const float r = s / 2 - 4;
-    c.fill(Canvas::circle(o + V2(0, 3), r), withAlpha(shade(base, 0.45f), 0.9f));
-    c.fill(Canvas::circle(o, r - 2),
+    const float r = s / 2 - 4 * u;
+    c.fill(Canvas::circle(o + V2(0, 3 * u), r), withAlpha(shade(base, 0.45f), 0.9f));
+    c.fill(Canvas::circle(o, r - 2 * u),
            Canvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
-    c.fill(Canvas::ring(o, r - 8, 5), withAlpha(kWhite, 0.55f));
+    c.fill(Canvas::ring(o, r - 8 * u, 5 * u), withAlpha(kWhite, 0.55f));
     c.fill(Canvas::roundRect(o - V2(r * 0.6f, r * 0.85f), o + V2(r * 0.6f, -r * 0.35f), r * 0.4f),
            withAlpha(kWhite, 0.16f));
     icon(c, o, r);
@@ -166,8 +168,8 @@ void title(Canvas& c, const std::string& t, C4 top, C4 bottom) {
     c.fill(Canvas::roundRect({20, h * 0.2f}, {w - 20, h * 0.85f}, h * 0.3f), withAlpha(kNavy, 0.75f));
     c.text(t, {w / 2, h / 2}, h * 0.62f, top, shade(bottom, 0.45f), 7);
     // The lower half of the letters in the deeper colour.
-    Image lower(c.width(), c.height());
-    Canvas(lower).text(t, {w / 2, h / 2}, h * 0.62f, bottom);
+    Image lower(c.image().width(), c.image().height());
+    Canvas(lower, c.scale()).text(t, {w / 2, h / 2}, h * 0.62f, bottom);
     c.composite(lower, c.height() / 2);
 }
 
@@ -188,8 +190,11 @@ std::vector<Def> definitions() {
     button("sprite_btn_blue", kBlue);
     button("sprite_btn_red", kRed);
 
-    auto round = [&](const std::string& name, C4 base, std::function<void(Canvas&, V2, float)> icon) {
-        d.push_back({name, 200, 200, {0, 0, 0, 0}, [base, icon](Canvas& c) { roundButton(c, base, icon); }});
+    // Drawn at the sizes the match HUD shows them (the main button 112 units, the second 86, pause
+    // 58), so that they stay one texel per pixel.
+    auto round = [&](const std::string& name, C4 base, std::function<void(Canvas&, V2, float)> icon,
+                     int size = 224) {
+        d.push_back({name, size, size, {0, 0, 0, 0}, [base, icon](Canvas& c) { roundButton(c, base, icon); }});
     };
     round("sprite_game_shoot", kOrange, [](Canvas& c, V2 o, float r) {
         basketball(c, o + V2(0, r * 0.12f), r * 0.42f, rgb(255, 120, 20), rgb(90, 30, 0));
@@ -198,7 +203,7 @@ std::vector<Def> definitions() {
     round("sprite_game_pass", kBlue, [](Canvas& c, V2 o, float r) {
         c.fill(Canvas::circle(o + V2(-r * 0.42f, r * 0.22f), r * 0.18f), kWhite);
         arrow(c, o + V2(-r * 0.2f, r * 0.1f), o + V2(r * 0.6f, -r * 0.3f), r * 0.14f, r * 0.3f, kWhite);
-    });
+    }, 172);
     round("sprite_game_block", kRed,
           [](Canvas& c, V2 o, float r) { hand(c, o + V2(0, r * 0.05f), r * 0.85f, kWhite); });
     round("sprite_game_steal", kPurple, [](Canvas& c, V2 o, float r) {
@@ -221,13 +226,13 @@ std::vector<Def> definitions() {
         c.fill(Canvas::polygon({o + V2(-rr - r * 0.2f, r * 0.1f), o + V2(-rr + r * 0.2f, r * 0.1f),
                                 o + V2(-rr, -r * 0.18f)}),
                kWhite);
-    });
+    }, 172);
     round("sprite_game_pause", kNavyLight, [](Canvas& c, V2 o, float r) {
         c.fill(Canvas::roundRect(o + V2(-r * 0.32f, -r * 0.4f), o + V2(-r * 0.1f, r * 0.4f), r * 0.06f),
                kWhite);
         c.fill(Canvas::roundRect(o + V2(r * 0.1f, -r * 0.4f), o + V2(r * 0.32f, r * 0.4f), r * 0.06f),
                kWhite);
-    });
+    }, 116);
 
     d.push_back({"sprite_game_count3", 240, 240, {}, [](Canvas& c) { digit(c, "3", kGold); }});
     d.push_back({"sprite_game_count2", 240, 240, {}, [](Canvas& c) { digit(c, "2", kOrange); }});
@@ -361,6 +366,17 @@ std::vector<Def> definitions() {
              c.fill(Canvas::roundRect({1, 1}, {95, 31}, 15), withAlpha(kInk, 0.85f));
              c.fill(Canvas::outline(Canvas::roundRect({2, 2}, {94, 30}, 14), 2), withAlpha(kWhite, 0.35f));
          }});
+    // The match scoreboard and its clock, drawn whole at the size they are shown.
+    auto board = [&](const std::string& name, int w, int h, float radius) {
+        d.push_back({name, w, h, {}, [radius](Canvas& c) {
+                         const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+                         c.fill(Canvas::roundRect({1, 1}, {w - 1, h - 1}, radius), withAlpha(kInk, 0.85f));
+                         c.fill(Canvas::outline(Canvas::roundRect({3, 3}, {w - 3, h - 3}, radius - 2), 3),
+                                withAlpha(kWhite, 0.35f));
+                     }});
+    };
+    board("sprite_board_bg", 940, 120, 30);
+    board("sprite_board_clock", 208, 104, 26);
     d.push_back({"sprite_bar_fill", 96, 32, {16, 0, 16, 0}, [](Canvas& c) {
                      c.fill(Canvas::roundRect({4, 4}, {92, 28}, 12),
                             Canvas::vertical(4, 28, rgb(140, 255, 170), rgb(20, 170, 80)));
@@ -397,24 +413,26 @@ std::vector<Def> definitions() {
 
 } // namespace
 
-std::shared_ptr<engine::SpriteAtlas> UiArt::build() {
+std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
     const std::vector<Def> defs = definitions();
+    // The definitions are drawn in design pixels, two per frame unit.
+    const float k = density / 2;
     std::vector<Image> pictures;
     pictures.reserve(defs.size());
     for (const Def& def : defs) {
-        pictures.emplace_back(def.w, def.h);
-        Canvas canvas(pictures.back());
+        pictures.emplace_back(static_cast<int>(std::lround(def.w * k)), static_cast<int>(std::lround(def.h * k)));
+        Canvas canvas(pictures.back(), k);
         def.draw(canvas);
     }
     // Pack with a gap so that filtering never mixes neighbours.
     constexpr int kPad = 4;
-    constexpr int kWidth = 1024;
+    const int kWidth = k > 1 ? 2048 : 1024;
     std::vector<stbrp_rect> rects(defs.size());
     for (size_t i = 0; i < defs.size(); ++i) {
         rects[i] = {};
         rects[i].id = static_cast<int>(i);
-        rects[i].w = defs[i].w + kPad * 2;
-        rects[i].h = defs[i].h + kPad * 2;
+        rects[i].w = pictures[i].width() + kPad * 2;
+        rects[i].h = pictures[i].height() + kPad * 2;
     }
     int height = 512;
     for (;; height *= 2) {
@@ -432,17 +450,17 @@ std::shared_ptr<engine::SpriteAtlas> UiArt::build() {
         const Def& def = defs[static_cast<size_t>(r.id)];
         const Image& pic = pictures[static_cast<size_t>(r.id)];
         const int x0 = r.x + kPad, y0 = r.y + kPad;
-        for (int y = 0; y < def.h; ++y) {
-            std::copy(pic.pixel(0, y), pic.pixel(0, y) + def.w * 4, img.pixel(x0, y0 + y));
+        for (int y = 0; y < pic.height(); ++y) {
+            std::copy(pic.pixel(0, y), pic.pixel(0, y) + pic.width() * 4, img.pixel(x0, y0 + y));
         }
         engine::SpriteFrame f;
         f.name = def.name;
         f.x = x0;
         f.y = y0;
-        f.width = def.w;
-        f.height = def.h;
-        f.border = def.border;
-        f.pixelsPerUnit = 2;
+        f.width = pic.width();
+        f.height = pic.height();
+        f.border = def.border * k;
+        f.pixelsPerUnit = density;
         atlas->addFrame(f);
     }
     img.touch();
@@ -450,7 +468,14 @@ std::shared_ptr<engine::SpriteAtlas> UiArt::build() {
 }
 
 void UiArt::install(engine::AtlasLibrary& library) {
-    static std::shared_ptr<engine::SpriteAtlas> atlas = build();
+    // Drawing the art takes a while: build it once per density and share it.
+    static std::shared_ptr<engine::SpriteAtlas> atlas;
+    static float builtAt = 0;
+    const float density = engine::ArtDensity::current();
+    if (!atlas || builtAt != density) {
+        atlas = build(density);
+        builtAt = density;
+    }
     for (const auto& a : library.atlases()) {
         if (a == atlas) {
             return;

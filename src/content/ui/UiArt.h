@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/SpriteAtlas.h"
 
 #include <memory>
@@ -7,14 +8,15 @@
 
 namespace fb::content {
 
-// Our UI art, drawn by code at start-up into one atlas at twice the 800 x 480 frame's
-// resolution: buttons, match icons, currency icons, card backgrounds, countdown digits, win and
-// lose titles, bars, frames, the joystick.
+// Our UI art, drawn by code at start-up into one atlas at the art density (texels per frame
+// unit) of the window: buttons, match icons, currency icons, card backgrounds, countdown digits,
+// win and lose titles, bars, frames, the joystick.
 class UiArt {
 public:
     // Draws every sprite and packs them into an atlas named "ui".
-    static std::shared_ptr<engine::SpriteAtlas> build();
-    // Builds the atlas once and adds it to the library (the program's by default).
+    static std::shared_ptr<engine::SpriteAtlas> build(float density = engine::ArtDensity::kDefault);
+    // Builds the atlas at the current ArtDensity (once per density) and adds it to the library
+    // (the program's by default), in place of an older "ui" atlas.
     static void install(engine::AtlasLibrary& library = engine::AtlasLibrary::main());
     // Every sprite name the atlas holds.
     static std::vector<std::string> spriteNames();

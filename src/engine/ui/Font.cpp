@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/ArtDensity.h"
 
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
@@ -52,7 +53,7 @@ std::unique_ptr<Font> Font::load(const std::string& path) {
 }
 
 const FontAtlas& Font::atlas(float sizeUnits) {
-    const int px = std::clamp(static_cast<int>(std::lround(sizeUnits * kPixelsPerUnit)), 4, 256);
+    const int px = std::clamp(static_cast<int>(std::lround(sizeUnits * ArtDensity::current())), 4, 256);
     auto& slot = atlases_[px];
     if (slot) {
         return *slot;
@@ -141,7 +142,14 @@ std::u32string decodeUtf8(const std::string& s) {
 TextLayout Font::layout(const std::string& text, float sizeUnits, float wrapWidth, TextAlign align,
                         float lineSpacing) {
     const FontAtlas& a = atlas(sizeUnits);
-    const float k = sizeUnits / static_cast<float>(a.pixelSize()); // units per atlas pixel
+    // Units per page pixel. The page is baked at a whole pixel size, so text keeps that size (at
+    // most half a pixel off what was asked) and every glyph lands texel for pixel; a page whose
+    // size was clamped is scaled instead.
+    const float density = ArtDensity::current();
+    const float asked = sizeUnits * density;
+    const float k = std::abs(asked - static_cast<float>(a.pixelSize())) <= 0.5f
+                        ? 1.0f / density
+                        : sizeUnits / static_cast<float>(a.pixelSize());
     const std::u32string u = decodeUtf8(text);
     const float wrapPx = wrapWidth > 0 ? wrapWidth / k : 0;
 

@@ -49,11 +49,10 @@ struct TextLayout {
     glm::vec2 size{0}; // of the whole block, frame units
 };
 
-// DejaVu Sans through stb_truetype. Pages are baked at twice the frame resolution (crisp on a
-// 1280 x 720 window) and cached per size.
+// DejaVu Sans through stb_truetype. Pages are baked at the UI's art density (ArtDensity) and
+// cached per pixel size, so text is one texel per pixel on the window it was set up for.
 class Font {
 public:
-    static constexpr float kPixelsPerUnit = 2;
 
     // The shared font of that face, or null (with one error) when its file cannot be read.
     static Font* get(FontFace face);

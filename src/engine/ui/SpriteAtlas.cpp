@@ -15,6 +15,12 @@ AtlasLibrary& AtlasLibrary::main() {
 }
 
 void AtlasLibrary::add(std::shared_ptr<SpriteAtlas> atlas) {
+    for (auto& a : atlases_) {
+        if (a->name() == atlas->name()) {
+            a = std::move(atlas);
+            return;
+        }
+    }
     atlases_.push_back(std::move(atlas));
 }
 

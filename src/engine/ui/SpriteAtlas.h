@@ -17,7 +17,7 @@ struct SpriteFrame {
     std::string name;
     int x = 0, y = 0, width = 0, height = 0; // atlas pixels, y from the top
     glm::vec4 border{0};
-    // Atlas pixels per frame unit: our art is drawn at twice the frame's resolution.
+    // Atlas pixels per frame unit (the art density it was drawn at).
     float pixelsPerUnit = 2;
     glm::vec2 sizeInUnits() const { return glm::vec2(width, height) / pixelsPerUnit; }
 };
@@ -49,6 +49,7 @@ class AtlasLibrary {
 public:
     static AtlasLibrary& main();
 
+    // One atlas per name: adding one under a name already there replaces that one.
     void add(std::shared_ptr<SpriteAtlas> atlas);
     void clear();
     // The sprite, or an empty ref after a warning (once per missing name).

@@ -1,5 +1,9 @@
 #include "engine/ui/UiBatch.h"
 
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
 namespace fb::engine {
 namespace {
 bool sameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
@@ -16,12 +20,30 @@ void UiBatch::clear() {
     clip_.reset();
 }
 
+UiFilter UiBatch::filterFor(const Image* texture, const Rect& r, glm::vec2 uvMin, glm::vec2 uvMax) const {
+    if (!texture || texture->empty()) {
+        return UiFilter::Nearest; // plain white: every read is the same
+    }
+    if (pixelsPerUnit_ <= 0) {
+        return UiFilter::Linear;
+    }
+    const glm::vec2 texels = glm::abs(uvMax - uvMin) * glm::vec2(texture->width(), texture->height());
+    const glm::vec2 texelsPerPixel = texels / (r.size() * pixelsPerUnit_);
+    // Within a hundredth no texel is skipped or shown twice across a 100-pixel sprite.
+    if (glm::all(glm::lessThan(glm::abs(texelsPerPixel - 1.0f), glm::vec2(0.01f)))) {
+        return UiFilter::Nearest;
+    }
+    return std::max(texelsPerPixel.x, texelsPerPixel.y) > 2 ? UiFilter::Mipmapped : UiFilter::Linear;
+}
+
 void UiBatch::quad(const Image* texture, const Rect& r, glm::vec2 uvMin, glm::vec2 uvMax, glm::vec4 colour) {
     if (colour.a <= 0 || r.max.x <= r.min.x || r.max.y <= r.min.y) {
         return;
     }
-    if (commands_.empty() || commands_.back().texture != texture || !sameClip(commands_.back().clip, clip_)) {
-        commands_.push_back({texture, clip_, static_cast<std::uint32_t>(vertices_.size()), 0});
+    const UiFilter filter = filterFor(texture, r, uvMin, uvMax);
+    if (commands_.empty() || commands_.back().texture != texture || commands_.back().filter != filter ||
+        !sameClip(commands_.back().clip, clip_)) {
+        commands_.push_back({texture, clip_, static_cast<std::uint32_t>(vertices_.size()), 0, filter});
     }
     // Two triangles; rect.min is the bottom-left corner, uvMin the top-left of the picture.
     const UiVertex bl{r.min, {uvMin.x, uvMax.y}, colour};

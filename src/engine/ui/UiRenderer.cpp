@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScreenFrame.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiRoot.h"
 
 #include <GLES3/gl3.h>
@@ -65,10 +64,9 @@ UiRenderer::~UiRenderer() {
     }
     releaseTextures();
     glDeleteTextures(1, &white_);
-    glDeleteSamplers(1, &plainSampler_);
-    glDeleteSamplers(1, &mipSampler_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
+    glDeleteSamplers(3, samplers_);
+    glDeleteBuffers(kBuffers, vbos_);
+    glDeleteVertexArrays(kBuffers, vaos_);
     glDeleteProgram(program_);
 }
 
@@ -100,19 +98,21 @@ bool UiRenderer::init() {
         return false;
     }
     scaleLocation_ = glGetUniformLocation(program_, "uScale");
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<void*>(offsetof(UiVertex, colour)));
+    glGenVertexArrays(kBuffers, vaos_);
+    glGenBuffers(kBuffers, vbos_);
+    for (int i = 0; i < kBuffers; ++i) {
+        glBindVertexArray(vaos_[i]);
+        glBindBuffer(GL_ARRAY_BUFFER, vbos_[i]);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<void*>(offsetof(UiVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                              reinterpret_cast<void*>(offsetof(UiVertex, colour)));
+    }
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -122,15 +122,14 @@ bool UiRenderer::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    glGenSamplers(1, &plainSampler_);
-    glGenSamplers(1, &mipSampler_);
-    for (unsigned s : {plainSampler_, mipSampler_}) {
-        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(3, samplers_);
+    const GLint minFilter[3] = {GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+    for (int i = 0; i < 3; ++i) {
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, minFilter[i]);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, i == 0 ? GL_NEAREST : GL_LINEAR);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    glSamplerParameteri(plainSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(mipSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     return true;
 }
 
@@ -178,6 +177,7 @@ void UiRenderer::releaseTextures() {
 }
 
 void UiRenderer::draw(const UiRoot& root, int viewportWidth, int viewportHeight) {
+    batch_.setPixelsPerUnit(static_cast<float>(viewportHeight) / ScreenFrame::kHeight);
     root.buildBatch(batch_);
     drawBatch(batch_, root.frame().frameWidth(), viewportWidth, viewportHeight);
 }
@@ -194,16 +194,21 @@ void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int v
     glUseProgram(program_);
     glUniform2f(scaleLocation_, 2.0f / frameWidth, 2.0f / ScreenFrame::kHeight);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    // A different buffer from the last frames': refilling one still being drawn from makes the
+    // driver wait for it.
+    next_ = (next_ + 1) % kBuffers;
+    glBindVertexArray(vaos_[next_]);
+    glBindBuffer(GL_ARRAY_BUFFER, vbos_[next_]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
                  batch.vertices().data(), GL_STREAM_DRAW);
     const float ppu = static_cast<float>(vh) / ScreenFrame::kHeight;
-    // Our art has SpriteFrame::pixelsPerUnit texels per frame unit. Down to half a pixel per texel
-    // bilinear reads stay clean, and on a software rasteriser they cost a good deal less than
-    // trilinear ones (a 1280 x 720 HUD reads about 270k of them a frame).
-    glBindSampler(0, ppu >= SpriteFrame{}.pixelsPerUnit * 0.5f ? plainSampler_ : mipSampler_);
+    int boundSampler = -1;
     for (const UiDrawCommand& cmd : batch.commands()) {
+        const int sampler = static_cast<int>(cmd.filter);
+        if (sampler != boundSampler) {
+            glBindSampler(0, samplers_[sampler]);
+            boundSampler = sampler;
+        }
         if (cmd.clip) {
             const Rect& c = *cmd.clip;
             const int x0 = static_cast<int>(std::floor((c.min.x + frameWidth * 0.5f) * ppu));

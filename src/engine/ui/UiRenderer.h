@@ -29,10 +29,13 @@ public:
 private:
     unsigned textureFor(const Image* image);
 
-    unsigned program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-    // Bilinear from the full-size image where the UI is drawn at no less than half its art's
-    // resolution; trilinear through the mipmaps below that, so small windows do not shimmer.
-    unsigned plainSampler_ = 0, mipSampler_ = 0;
+    static constexpr int kBuffers = 3;
+    unsigned program_ = 0, white_ = 0;
+    unsigned vaos_[kBuffers] = {}, vbos_[kBuffers] = {};
+    int next_ = 0;
+    // One per UiFilter. A software rasteriser pays for every texel a read touches: a nearest
+    // read at rest costs a quarter of a bilinear one, and trilinear only where art is shrunk.
+    unsigned samplers_[3] = {};
     int scaleLocation_ = -1;
     struct Uploaded {
         unsigned texture;

@@ -221,10 +221,10 @@ void UIGame::buildPlaying(Widget& root) {
     // Scoreboard across the top centre.
     Widget& board = play.add<Widget>("scoreboard");
     board.position = {0, 204};
-    sprite(board, "board_bg", "sprite_bar_bg", {0, 0}, {470, 60}, true);
+    sprite(board, "board_bg", "sprite_board_bg", {0, 0});
     shade(board, "board_user_strip", {-150, -27}, {140, 4}, kUserBlue);
     shade(board, "board_com_strip", {150, -27}, {140, 4}, kComRed);
-    sprite(board, "board_clock_bg", "sprite_bar_bg", {0, 0}, {104, 52}, true).colour = {0.6f, 0.7f, 0.9f, 1};
+    sprite(board, "board_clock_bg", "sprite_board_clock", {0, 0}).colour = {0.6f, 0.7f, 0.9f, 1};
     hud.userLogo = &picture(board, "textureTeamUserLogo", {-204, 0}, {46, 46});
     hud.comLogo = &picture(board, "textureTeamComLogo", {204, 0}, {46, 46});
     hud.userName = &label(board, "lableTeamUserName", "", 17, {-138, 1}, {0.85f, 0.93f, 1, 1});

@@ -1,5 +1,6 @@
 #include "content/ui/UiArt.h"
 #include "content/ui/UiSampleScreen.h"
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/OffscreenContext.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
@@ -96,6 +97,40 @@ TEST(UiArt, EveryFrameHasPaintAndSaneBorders) {
     EXPECT_EQ(atlas->frames().size(), UiArt::spriteNames().size()) << "duplicate sprite names";
 }
 
+// Drawn for a smaller or larger window, every sprite covers the same frame units, keeps its
+// borders there, and looks the same: its average colour barely moves.
+TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
+    const auto reference = UiArt::build(2);
+    auto average = [](const engine::SpriteAtlas& atlas, const engine::SpriteFrame& f) {
+        glm::vec4 sum(0);
+        for (int y = f.y; y < f.y + f.height; ++y) {
+            for (int x = f.x; x < f.x + f.width; ++x) {
+                const std::uint8_t* p = atlas.image().pixel(x, y);
+                const float a = p[3] / 255.0f;
+                sum += glm::vec4(p[0] / 255.0f * a, p[1] / 255.0f * a, p[2] / 255.0f * a, a);
+            }
+        }
+        return sum / static_cast<float>(f.width * f.height);
+    };
+    for (float density : {1.0f, 1.5f, 3.0f}) {
+        const auto atlas = UiArt::build(density);
+        ASSERT_EQ(atlas->frames().size(), reference->frames().size());
+        for (const auto& [name, want] : reference->frames()) {
+            const engine::SpriteFrame* got = atlas->frame(name);
+            ASSERT_NE(got, nullptr) << name;
+            EXPECT_NEAR(got->sizeInUnits().x, want.sizeInUnits().x, 0.5f / density) << name << " at " << density;
+            EXPECT_NEAR(got->sizeInUnits().y, want.sizeInUnits().y, 0.5f / density) << name << " at " << density;
+            const glm::vec4 bordersGot = got->border / got->pixelsPerUnit;
+            const glm::vec4 bordersWant = want.border / want.pixelsPerUnit;
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_NEAR(bordersGot[k], bordersWant[k], 1e-3) << name;
+            }
+            const glm::vec4 d = glm::abs(average(*atlas, *got) - average(*reference, want));
+            EXPECT_LT(std::max({d.r, d.g, d.b, d.a}), 0.03f) << name << " at " << density;
+        }
+    }
+}
+
 // Differences allowed: a few levels on most pixels, a handful of pixels more (driver rounding).
 void expectClose(const engine::Image& got, const engine::Image& want) {
     ASSERT_EQ(got.width(), want.width());
@@ -117,6 +152,11 @@ TEST(UiSample, RendersLikeTheReferenceImage) {
     if (!gl.open(1280, 720)) {
         GTEST_SKIP() << "no GL context: " << gl.error();
     }
+    // The art drawn for this window, as the program draws it.
+    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(720));
+    struct Restore {
+        ~Restore() { engine::ArtDensity::set(engine::ArtDensity::kDefault); }
+    } restore;
     engine::UiRoot root;
     root.setScreenSize(1280, 720);
     UiSampleScreen::build(root);

@@ -1,4 +1,7 @@
 #include "engine/core/Scene.h"
+#include "engine/ui/ArtDensity.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBatch.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiLayer.h"
@@ -160,6 +163,64 @@ TEST(Label, FontPagesAreCachedPerSize) {
     EXPECT_EQ(&f->atlas(30), &a);
     EXPECT_EQ(a.pixelSize(), 60); // baked at twice the frame resolution
     EXPECT_NE(&f->atlas(18), &a);
+}
+
+TEST(Label, GlyphsLandTexelForPixelAtTheArtDensity) {
+    ArtDensity::set(ArtDensity::forDrawableHeight(720)); // 1.5 pixels per unit
+    struct Restore {
+        ~Restore() { ArtDensity::set(ArtDensity::kDefault); }
+    } restore;
+    Font* f = Font::get(FontFace::Bold);
+    ASSERT_NE(f, nullptr);
+    // 13 units is 19.5 pixels: the page is baked 20 high and the text keeps that size.
+    const TextLayout t = f->layout("Score 0:47", 13, 0, TextAlign::Left);
+    const Image& page = f->atlas(13).image();
+    ASSERT_FALSE(t.glyphs.empty());
+    for (const PlacedGlyph& g : t.glyphs) {
+        const glm::vec2 texels = (g.uvMax - g.uvMin) * glm::vec2(page.width(), page.height());
+        EXPECT_NEAR(g.rect.size().x * 1.5f, texels.x, 1e-3);
+        EXPECT_NEAR(g.rect.size().y * 1.5f, texels.y, 1e-3);
+    }
+    EXPECT_NEAR(t.size.y, f->atlas(13).lineHeight() / 1.5f, 1e-3);
+}
+
+TEST(UiBatch, ReadsNearestOnlyWhereATexelLandsOnAPixel) {
+    Image art(200, 100);
+    struct Case {
+        const char* what;
+        const Image* texture;
+        glm::vec2 sizeUnits; // of a quad showing the whole picture
+        float pixelsPerUnit;
+        UiFilter expected;
+    };
+    const Case cases[] = {
+        {"one texel per pixel", &art, {100, 50}, 2, UiFilter::Nearest},
+        {"the same at 1.5 pixels per unit", &art, {200 / 1.5f, 100 / 1.5f}, 1.5f, UiFilter::Nearest},
+        {"drawn a little larger", &art, {112, 56}, 2, UiFilter::Linear},
+        {"shrunk by a quarter", &art, {75, 37.5f}, 2, UiFilter::Linear},
+        {"stretched one way only", &art, {300, 50}, 2, UiFilter::Linear},
+        {"shrunk to a third", &art, {33, 16.5f}, 2, UiFilter::Mipmapped},
+        {"window unknown", &art, {100, 50}, 0, UiFilter::Linear},
+        {"plain colour", nullptr, {300, 7}, 2, UiFilter::Nearest},
+    };
+    for (const Case& c : cases) {
+        UiBatch batch;
+        batch.setPixelsPerUnit(c.pixelsPerUnit);
+        batch.quad(c.texture, {{0, 0}, c.sizeUnits}, {0, 0}, {1, 1}, glm::vec4(1));
+        ASSERT_EQ(batch.commands().size(), 1u) << c.what;
+        EXPECT_EQ(batch.commands()[0].filter, c.expected) << c.what;
+    }
+    // Quads of one texture split into runs where the filter changes, and clear() keeps the density.
+    UiBatch batch;
+    batch.setPixelsPerUnit(2);
+    batch.quad(&art, {{0, 0}, {100, 50}}, {0, 0}, {1, 1}, glm::vec4(1));
+    batch.quad(&art, {{0, 0}, {100, 50}}, {0, 0}, {1, 1}, glm::vec4(1));
+    batch.quad(&art, {{0, 0}, {120, 60}}, {0, 0}, {1, 1}, glm::vec4(1));
+    ASSERT_EQ(batch.commands().size(), 2u);
+    EXPECT_EQ(batch.commands()[0].vertexCount, 12u);
+    EXPECT_EQ(batch.commands()[1].filter, UiFilter::Linear);
+    batch.clear();
+    EXPECT_EQ(batch.pixelsPerUnit(), 2);
 }
 
 TEST(Label, MalformedUtf8BecomesReplacementCharacters) {

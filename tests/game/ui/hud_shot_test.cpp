@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/OffscreenContext.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UiRenderer.h"
@@ -43,6 +44,7 @@ TEST(HudShot, InPlayFrameOverTheArena) {
     MyScreen::init();
     engine::UiRoot& ui = engine::UiRoot::main();
     ui.setScreenSize(1280, 720);
+    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(720)); // as the window does
     loadAuthoredTables();
     LoadData::isLoaded = true;
     GameData::IsFinishTutorial = true;
@@ -108,6 +110,7 @@ TEST(HudShot, InPlayFrameOverTheArena) {
     }
     engine::Engine::reset();
     MyScreen::reset();
+    engine::ArtDensity::set(engine::ArtDensity::kDefault);
 }
 
 } // namespace
