@@ -153,8 +153,10 @@ void Canvas::text(const std::string& s, glm::vec2 centreDesign, float pixelHeigh
     const engine::TextLayout l = font->layout(s, units, 0, engine::TextAlign::Centre);
     const engine::FontAtlas& page = font->atlas(units);
     const engine::Image& img = page.image();
-    // Coverage of the text at image pixels, gathered from the page's glyph boxes.
+    // Coverage of the text at image pixels, gathered from the page's glyph boxes, and the box of
+    // pixels it touches.
     std::vector<float> cover(static_cast<size_t>(width) * height, 0.0f);
+    int inkX0 = width, inkY0 = height, inkX1 = -1, inkY1 = -1;
     const glm::vec2 origin = centre + glm::vec2(-l.size.x, -l.size.y) * pixelsPerUnit * 0.5f;
     for (const auto& g : l.glyphs) {
         // Layout y runs up from the block's top; canvas y runs down.
@@ -172,23 +174,43 @@ void Canvas::text(const std::string& s, glm::vec2 centreDesign, float pixelHeigh
                 const int iy = std::clamp(static_cast<int>(uv.y * img.height()), 0, img.height() - 1);
                 float& c = cover[static_cast<size_t>(cy) * width + cx];
                 c = std::max(c, img.pixel(ix, iy)[3] / 255.0f);
+                if (c > 0) {
+                    inkX0 = std::min(inkX0, cx);
+                    inkY0 = std::min(inkY0, cy);
+                    inkX1 = std::max(inkX1, cx);
+                    inkY1 = std::max(inkY1, cy);
+                }
             }
         }
     }
+    if (inkX1 < 0) {
+        return; // nothing to draw
+    }
+    // Only pixels within reach of the letters can change; the rest of the picture is skipped.
+    const int r = outlinePx > 0 ? static_cast<int>(std::ceil(outlinePx)) : 0;
+    const int x0 = std::max(0, inkX0 - r), x1 = std::min(width - 1, inkX1 + r);
+    const int y0 = std::max(0, inkY0 - r), y1 = std::min(height - 1, inkY1 + r);
     if (outlinePx > 0) {
-        const int r = static_cast<int>(std::ceil(outlinePx));
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
+        const int side = 2 * r + 1;
+        std::vector<float> falloff(static_cast<size_t>(side) * side);
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                falloff[static_cast<size_t>(dy + r) * side + dx + r] =
+                    std::clamp(outlinePx + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
+            }
+        }
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
                 float best = 0;
                 for (int dy = -r; dy <= r && best < 1; ++dy) {
-                    for (int dx = -r; dx <= r; ++dx) {
-                        const int sx = x + dx, sy = y + dy;
-                        if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
-                            continue;
-                        }
-                        const float fall =
-                            std::clamp(outlinePx + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-                        best = std::max(best, cover[static_cast<size_t>(sy) * width + sx] * fall);
+                    const int sy = y + dy;
+                    if (sy < 0 || sy >= height) {
+                        continue;
+                    }
+                    const float* row = &cover[static_cast<size_t>(sy) * width];
+                    const float* fall = &falloff[static_cast<size_t>(dy + r) * side + r];
+                    for (int dx = std::max(-r, -x); dx <= std::min(r, width - 1 - x); ++dx) {
+                        best = std::max(best, row[x + dx] * fall[dx]);
                     }
                 }
                 glm::vec4 c = outlineColour;
@@ -197,8 +219,8 @@ void Canvas::text(const std::string& s, glm::vec2 centreDesign, float pixelHeigh
             }
         }
     }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
             glm::vec4 c = colour;
             c.a *= cover[static_cast<size_t>(y) * width + x];
             blend(x, y, c);
