@@ -131,6 +131,28 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
         }
     }
 
+    // The UI art follows the window's size: redrawn once a new size has held for a moment, as
+    // dragging a window's edge sends a stream of sizes.
+    int artHeight = 0, unusedWidth = 0;
+    drawableSize(unusedWidth, artHeight);
+    float artSettle = 0;
+    auto followSize = [&](int height, float dt) {
+        if (height != artHeight) {
+            artHeight = height;
+            artSettle = 0.3f;
+            return;
+        }
+        if (artSettle <= 0 || (artSettle -= dt) > 0) {
+            return;
+        }
+        const float density = engine::ArtDensity::forDrawableHeight(height);
+        if (density != engine::ArtDensity::current()) {
+            engine::ArtDensity::set(density);
+            uiRenderer.releaseTextures(); // the old pictures go away with the old atlas
+            content::UiArt::install();
+        }
+    };
+
     while (running) {
         input.beginFrame();
         SDL_Event e;
@@ -167,6 +189,7 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
 
         int w = 0, h = 0;
         drawableSize(w, h);
+        followSize(h, dt);
         glViewport(0, 0, w, h);
         engine::Scene* scene = engine::SceneManager::active();
         engine::Camera* camera = nullptr;
