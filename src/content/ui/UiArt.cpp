@@ -426,7 +426,7 @@ std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
     }
     // Pack with a gap so that filtering never mixes neighbours.
     constexpr int kPad = 4;
-    const int kWidth = k > 1 ? 2048 : 1024;
+    const int atlasWidth = k > 1 ? 2048 : 1024;
     std::vector<stbrp_rect> rects(defs.size());
     for (size_t i = 0; i < defs.size(); ++i) {
         rects[i] = {};
@@ -436,16 +436,16 @@ std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
     }
     int height = 512;
     for (;; height *= 2) {
-        std::vector<stbrp_node> nodes(kWidth);
+        std::vector<stbrp_node> nodes(atlasWidth);
         stbrp_context ctx;
-        stbrp_init_target(&ctx, kWidth, height, nodes.data(), static_cast<int>(nodes.size()));
+        stbrp_init_target(&ctx, atlasWidth, height, nodes.data(), static_cast<int>(nodes.size()));
         if (stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) {
             break;
         }
     }
     auto atlas = std::make_shared<engine::SpriteAtlas>("ui");
     Image& img = atlas->image();
-    img.resize(kWidth, height);
+    img.resize(atlasWidth, height);
     for (const stbrp_rect& r : rects) {
         const Def& def = defs[static_cast<size_t>(r.id)];
         const Image& pic = pictures[static_cast<size_t>(r.id)];

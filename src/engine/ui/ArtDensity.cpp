@@ -11,10 +11,10 @@ float gDensity = ArtDensity::kDefault;
 
 float ArtDensity::current() { return gDensity; }
 
-void ArtDensity::set(float texelsPerUnit) { gDensity = std::clamp(texelsPerUnit, 1.0f, 4.0f); }
+void ArtDensity::set(float texelsPerUnit) { gDensity = std::clamp(texelsPerUnit, kMin, kMax); }
 
 float ArtDensity::forDrawableHeight(int height) {
-    return std::clamp(static_cast<float>(height) / ScreenFrame::kHeight, 1.0f, 4.0f);
+    return std::clamp(static_cast<float>(height) / ScreenFrame::kHeight, kMin, kMax);
 }
 
 } // namespace fb::engine

@@ -10,8 +10,10 @@ public:
     static constexpr float kDefault = 2;
     static float current();
     static void set(float texelsPerUnit);
+    static constexpr float kMin = 1, kMax = 3;
     // The density that matches a drawable `height` pixels high (the frame is 480 units high),
-    // kept between 1 and 4 so that tiny or huge windows still get sensible art.
+    // kept between kMin and kMax: at 3 the atlas is 2048 texels square, the largest texture every
+    // GLES 3 device takes; taller screens read it a little magnified.
     static float forDrawableHeight(int height);
 };
 

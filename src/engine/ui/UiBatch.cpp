@@ -29,7 +29,8 @@ UiFilter UiBatch::filterFor(const Image* texture, const Rect& r, glm::vec2 uvMin
     }
     const glm::vec2 texels = glm::abs(uvMax - uvMin) * glm::vec2(texture->width(), texture->height());
     const glm::vec2 texelsPerPixel = texels / (r.size() * pixelsPerUnit_);
-    // Within a hundredth no texel is skipped or shown twice across a 100-pixel sprite.
+    // Within a hundredth a 100-pixel sprite shows at most one texel twice or skips one: as clean
+    // as a bilinear read, at a quarter of the texel fetches.
     if (glm::all(glm::lessThan(glm::abs(texelsPerPixel - 1.0f), glm::vec2(0.01f)))) {
         return UiFilter::Nearest;
     }

@@ -112,9 +112,11 @@ TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
         }
         return sum / static_cast<float>(f.width * f.height);
     };
-    for (float density : {1.0f, 1.5f, 3.0f}) {
+    for (float density : {engine::ArtDensity::kMin, 1.5f, engine::ArtDensity::kMax}) {
         const auto atlas = UiArt::build(density);
         ASSERT_EQ(atlas->frames().size(), reference->frames().size());
+        // Every GLES 3 device takes textures up to 2048 texels on a side.
+        EXPECT_LE(std::max(atlas->image().width(), atlas->image().height()), 2048) << density;
         for (const auto& [name, want] : reference->frames()) {
             const engine::SpriteFrame* got = atlas->frame(name);
             ASSERT_NE(got, nullptr) << name;
