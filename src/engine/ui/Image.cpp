@@ -1,9 +1,16 @@
 #include "engine/ui/Image.h"
 
+#include <atomic>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace fb::engine {
+
+std::uint64_t Image::nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 void Image::resize(int width, int height) {
     width_ = width > 0 ? width : 0;

@@ -27,6 +27,9 @@ public:
     // Bumped by whoever changes the pixels, so that uploaded copies refresh.
     int version() const { return version_; }
     void touch() { ++version_; }
+    // Different for every picture made, even one made where a freed picture was: an uploaded copy
+    // is the same picture's only when both its address and its serial match.
+    std::uint64_t serial() const { return serial_; }
 
     bool savePng(const std::string& path) const;
     static std::optional<Image> loadPng(const std::string& path);
@@ -35,7 +38,10 @@ private:
     int width_ = 0;
     int height_ = 0;
     int version_ = 0;
+    std::uint64_t serial_ = nextSerial();
     std::vector<std::uint8_t> pixels_;
+
+    static std::uint64_t nextSerial();
 };
 
 } // namespace fb::engine

@@ -138,7 +138,8 @@ unsigned UiRenderer::textureFor(const Image* image) {
         return white_;
     }
     auto it = textures_.find(image);
-    if (it != textures_.end() && it->second.version == image->version()) {
+    if (it != textures_.end() && it->second.serial == image->serial() && it->second.version == image->version()) {
+        it->second.lastDraw = draws_;
         return it->second.texture;
     }
     unsigned tex = 0;
@@ -164,8 +165,19 @@ unsigned UiRenderer::textureFor(const Image* image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures_[image] = {tex, image->version()};
+    textures_[image] = {tex, image->version(), image->serial(), draws_};
     return tex;
+}
+
+void UiRenderer::forgetUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (draws_ - it->second.lastDraw > kForgetAfterDraws) {
+            glDeleteTextures(1, &it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void UiRenderer::releaseTextures() {
@@ -186,6 +198,8 @@ void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int v
     if (!program_ || batch.vertices().empty() || vw <= 0 || vh <= 0) {
         return;
     }
+    ++draws_;
+    forgetUnused();
     glViewport(0, 0, vw, vh);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ui/UiBatch.h"
 
+#include <cstdint>
 #include <map>
 
 namespace fb::engine {
@@ -37,11 +38,18 @@ private:
     // read at rest costs a quarter of a bilinear one, and trilinear only where art is shrunk.
     unsigned samplers_[3] = {};
     int scaleLocation_ = -1;
+    // Forgets uploads no draw has used for this many draws: their pictures are likely gone.
+    void forgetUnused();
+
     struct Uploaded {
         unsigned texture;
         int version;
+        std::uint64_t serial;
+        std::uint64_t lastDraw;
     };
+    static constexpr std::uint64_t kForgetAfterDraws = 600;
     std::map<const Image*, Uploaded> textures_;
+    std::uint64_t draws_ = 0;
     UiBatch batch_;
 };
 
