@@ -415,8 +415,8 @@ std::vector<Def> definitions() {
 
 std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
     const std::vector<Def> defs = definitions();
-    // The definitions are drawn in design pixels, two per frame unit.
-    const float k = density / 2;
+    // The definitions are in design pixels: the art at the default density.
+    const float k = density / engine::ArtDensity::kDefault;
     std::vector<Image> pictures;
     pictures.reserve(defs.size());
     for (const Def& def : defs) {
