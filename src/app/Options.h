@@ -17,7 +17,7 @@ struct Options {
     bool seedGiven = false;
     int width = 800;
     int height = 480;
-    std::string quality;  // "", "low", "middle", "high"
+    std::string quality; // "", "low", "middle", "high"
     std::string host = "desktop";
     std::string dataDir;
     std::string script;

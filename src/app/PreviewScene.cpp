@@ -43,7 +43,8 @@ void buildStartButtons(engine::Scene& scene) {
     title.colour = {1, 0.86f, 0.3f, 1};
     title.effect = engine::Label::Effect::Outline;
     title.effectColour = {0.1f, 0.1f, 0.25f, 1};
-    auto& hint = root.add<engine::Label>("", "Arrows move  -  S shoots (hold)  -  Space passes  -  Esc pauses", 15);
+    auto& hint =
+        root.add<engine::Label>("", "Arrows move  -  S shoots (hold)  -  Space passes  -  Esc pauses", 15);
     hint.position = {0, -214};
     hint.effect = engine::Label::Effect::Shadow;
     auto& play = menuButton(root, "BTN_START_PLAY", "sprite_dialog_btn", "PLAY", {-110, -150});
@@ -73,7 +74,8 @@ void registerPreviewScene() {
     engine::SceneManager::registerScene(1, "MainMenu", [](engine::Scene& scene) {
         content::DemoScene demo = content::buildDemoScene(scene);
         // Each figure loops a clip of its own so the court looks alive.
-        static const std::array<const char*, 5> moves = {"dribble_stay", "defense", "idle", "defense2", "idle_hand"};
+        static const std::array<const char*, 5> moves = {"dribble_stay", "defense", "idle", "defense2",
+                                                         "idle_hand"};
         for (std::size_t i = 0; i < demo.players.size(); ++i) {
             engine::ClipPlayer* clips = demo.players[i].clips;
             if (!clips) {

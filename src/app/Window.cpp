@@ -1,28 +1,28 @@
 #include "app/Window.h"
 
+#include "content/models/RenderContent.h"
+#include "content/sound/SoundBank.h"
+#include "content/ui/UiArt.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screenshot.h"
-#include "content/models/RenderContent.h"
-#include "game/ui/MyScreen.h"
-#include "game/ui/UIGame.h"
-#include "game/view/MatchView.h"
-#include "engine/input/Input.h"
 #include "engine/ui/ArtDensity.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OffscreenContext.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
-#include "content/sound/SoundBank.h"
-#include "content/ui/UiArt.h"
 #include "game/data/GameData.h"
 #include "game/host/Platform.h"
+#include "game/ui/MyScreen.h"
+#include "game/ui/UIGame.h"
+#include "game/view/MatchView.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -82,14 +82,19 @@ bool Window::open(int width, int height, bool mute) {
     return true;
 }
 
-void Window::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
+void Window::drawableSize(int& w, int& h) const {
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+}
 
 namespace {
 engine::render::Quality qualityFor(PhoneType type) {
     switch (type) {
-    case PhoneType::LOW: return engine::render::Quality::Low;
-    case PhoneType::MIDDLE: return engine::render::Quality::Middle;
-    case PhoneType::HIGH: return engine::render::Quality::High;
+    case PhoneType::LOW:
+        return engine::render::Quality::Low;
+    case PhoneType::MIDDLE:
+        return engine::render::Quality::Middle;
+    case PhoneType::HIGH:
+        return engine::render::Quality::High;
     }
     return engine::render::Quality::High;
 }

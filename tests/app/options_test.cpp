@@ -5,8 +5,8 @@
 using fb::app::parseOptions;
 
 TEST(OptionsTest, GoodArgumentsParse) {
-    auto r = parseOptions({"--headless", "--seconds", "12.5", "--seed", "99", "--size", "1280x720", "--quality",
-                           "low", "--host", "null", "--data-dir", "/tmp/x"});
+    auto r = parseOptions({"--headless", "--seconds", "12.5", "--seed", "99", "--size", "1280x720",
+                           "--quality", "low", "--host", "null", "--data-dir", "/tmp/x"});
     ASSERT_EQ("", r.error);
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(12.5f, *r.options.seconds);
@@ -20,7 +20,7 @@ TEST(OptionsTest, GoodArgumentsParse) {
 
 TEST(OptionsTest, BadArgumentsGiveAClearError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"}, {"--seconds", "soon"}, {"--seed", "-3"},     {"--size", "big"},
+        {"--seconds"},       {"--seconds", "soon"},  {"--seed", "-3"},      {"--size", "big"},
         {"--size", "10x10"}, {"--quality", "ultra"}, {"--host", "android"}, {"--fly"},
     };
     for (const auto& args : bad) {

@@ -8,7 +8,8 @@ namespace fb::test {
 
 LogCapture::LogCapture() {
     engine::Log::setEchoEnabled(false);
-    sink_ = engine::Log::addSink([this](engine::LogLevel l, const std::string& m) { lines_.emplace_back(l, m); });
+    sink_ =
+        engine::Log::addSink([this](engine::LogLevel l, const std::string& m) { lines_.emplace_back(l, m); });
 }
 
 LogCapture::~LogCapture() {
@@ -16,7 +17,9 @@ LogCapture::~LogCapture() {
     engine::Log::setEchoEnabled(true);
 }
 
-bool LogCapture::contains(const std::string& text) const { return count(text) > 0; }
+bool LogCapture::contains(const std::string& text) const {
+    return count(text) > 0;
+}
 
 int LogCapture::count(const std::string& text) const {
     int n = 0;

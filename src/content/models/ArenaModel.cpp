@@ -257,11 +257,10 @@ void buildBaskets(engine::Scene& s, GameObject* root, ArenaModel& a) {
 void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     auto steps = std::make_shared<Mesh>("stands"), upper = std::make_shared<Mesh>("secondfloor"),
          crowd = std::make_shared<Mesh>("people"), boards = std::make_shared<Mesh>("billboard"),
-         benches = std::make_shared<Mesh>("bench"),
-         adboard = std::make_shared<Mesh>("adboard"), fansUser = std::make_shared<Mesh>("fans_user"),
-         fansCom = std::make_shared<Mesh>("fans_com");
-    MeshBuilder bs(*steps), bu(*upper), bc(*crowd), bb(*boards), bn(*benches), ba(*adboard),
-        bfu(*fansUser), bfc(*fansCom);
+         benches = std::make_shared<Mesh>("bench"), adboard = std::make_shared<Mesh>("adboard"),
+         fansUser = std::make_shared<Mesh>("fans_user"), fansCom = std::make_shared<Mesh>("fans_com");
+    MeshBuilder bs(*steps), bu(*upper), bc(*crowd), bb(*boards), bn(*benches), ba(*adboard), bfu(*fansUser),
+        bfc(*fansCom);
     bs.colour = {0.13f, 0.19f, 0.36f, 1};
     const int rows = 9;
     const float x0 = 10.8f, depth = 0.85f, rise = 0.42f;
@@ -270,8 +269,10 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     unsigned seed = 1;
     constexpr float kSeat = 0.62f;
     auto spectators = [&](MeshBuilder& b, glm::vec3 from, glm::vec3 to) {
-        const int strip = static_cast<int>(hashNoise(static_cast<int>(seed), 3, 21) * 64) % ArenaTextures::kPeopleStrips;
-        const float offset = std::floor(hashNoise(static_cast<int>(seed), 5, 21) * ArenaTextures::kPeoplePerStrip);
+        const int strip =
+            static_cast<int>(hashNoise(static_cast<int>(seed), 3, 21) * 64) % ArenaTextures::kPeopleStrips;
+        const float offset =
+            std::floor(hashNoise(static_cast<int>(seed), 5, 21) * ArenaTextures::kPeoplePerStrip);
         ++seed;
         const glm::vec3 along = glm::normalize(to - from) * (kSeat * 0.5f);
         from -= along;
@@ -283,7 +284,8 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
         const float vBottom = 1 - static_cast<float>(strip + 1) / kStrips + kInset;
         const float u0 = offset / ArenaTextures::kPeoplePerStrip;
         const glm::vec3 up(0, 0.7f, 0);
-        b.quad(from, to, to + up, from + up, {u0 + seats / ArenaTextures::kPeoplePerStrip, vBottom, u0, vTop});
+        b.quad(from, to, to + up, from + up,
+               {u0 + seats / ArenaTextures::kPeoplePerStrip, vBottom, u0, vTop});
     };
     auto fan = [&](MeshBuilder& b, glm::vec3 base) {
         // Low-poly fan in a team shirt: body in the kit's shirt, head in skin.
@@ -379,7 +381,6 @@ void buildStands(engine::Scene& s, GameObject* root, ArenaModel& a) {
     addMesh(s, &people, "fans_user", fansUser, a.userTeamPeople, engine::Detail::Crowd);
     addMesh(s, &people, "fans_com", fansCom, a.comTeamPeople, engine::Detail::Crowd);
 }
-
 
 // The dark hall around the set, drawn last among the opaque items so that it only fills what
 // nothing else covers; with it the camera need not clear the colour each frame.

@@ -70,7 +70,8 @@ void buildBody(engine::Mesh& m, int kSeg, int headSeg) {
         b.box({0.1f * sx, 0.012f, 0.05f}, {0.12f, 0.024f, 0.3f}, sub(KitLayout::shoes, 0, 0.15f));
         // Arms hang a little out from the shoulders.
         b.bone = bone("upperarm");
-        b.sphere({0.215f * sx, 1.545f, 0}, {0.07f, 0.07f, 0.068f}, joint, jointRings, sub(KitLayout::arms, 0.8f, 1));
+        b.sphere({0.215f * sx, 1.545f, 0}, {0.07f, 0.07f, 0.068f}, joint, jointRings,
+                 sub(KitLayout::arms, 0.8f, 1));
         b.loft({{1.29f, 0.044f, 0.046f, {0.228f * sx, 0}},
                 {1.45f, 0.056f, 0.058f, {0.226f * sx, 0}},
                 {1.58f, 0.055f, 0.057f, {0.222f * sx, 0}}},
@@ -81,7 +82,8 @@ void buildBody(engine::Mesh& m, int kSeg, int headSeg) {
                 {1.3f, 0.043f, 0.045f, {0.228f * sx, 0}}},
                kSeg, sub(KitLayout::arms, 0, 0.5f), false, false);
         b.bone = bone("hand");
-        b.sphere({0.23f * sx, 0.955f, 0.01f}, {0.03f, 0.075f, 0.047f}, joint, jointRings, sub(KitLayout::arms, 0, 0.1f));
+        b.sphere({0.23f * sx, 0.955f, 0.01f}, {0.03f, 0.075f, 0.047f}, joint, jointRings,
+                 sub(KitLayout::arms, 0, 0.1f));
     }
     // Neck and head; the head is turned so that the face (u = 0.5 of its rect) looks forward.
     b.bone = boneIndex("neck");
@@ -94,7 +96,8 @@ void buildBody(engine::Mesh& m, int kSeg, int headSeg) {
     b.sphere({0, 0, 0}, {0.098f, 0.122f, 0.112f}, headSeg, headSeg * 5 / 7, KitLayout::head);
     b.transform = saved;
     for (float sx : {1.0f, -1.0f}) {
-        b.sphere({0.097f * sx, 1.835f, 0.0f}, {0.018f, 0.03f, 0.02f}, ear, ear * 2 / 3, sub(KitLayout::arms, 0, 0.1f));
+        b.sphere({0.097f * sx, 1.835f, 0.0f}, {0.018f, 0.03f, 0.02f}, ear, ear * 2 / 3,
+                 sub(KitLayout::arms, 0, 0.1f));
     }
     m.endSubMesh();
 

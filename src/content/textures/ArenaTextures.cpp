@@ -127,7 +127,8 @@ std::shared_ptr<engine::Texture> ArenaTextures::people() {
     static const glm::vec3 skins[4] = {
         {0.87f, 0.7f, 0.58f}, {0.62f, 0.43f, 0.3f}, {0.42f, 0.27f, 0.18f}, {0.95f, 0.8f, 0.68f}};
     for (int i = 0; i < kPeoplePerStrip * kPeopleStrips; ++i) {
-        const float x0 = static_cast<float>(i % kPeoplePerStrip) * 64, y0 = static_cast<float>(i / kPeoplePerStrip) * 64;
+        const float x0 = static_cast<float>(i % kPeoplePerStrip) * 64,
+                    y0 = static_cast<float>(i / kPeoplePerStrip) * 64;
         const float r1 = hashNoise(i, 1, 11), r2 = hashNoise(i, 2, 11), r3 = hashNoise(i, 3, 11);
         // Seat back in the stands' seat colour.
         c.rect(x0 + 4, y0 + 40, x0 + 60, y0 + 62, {0.1f, 0.22f, 0.55f, 1});

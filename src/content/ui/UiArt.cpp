@@ -194,16 +194,20 @@ std::vector<Def> definitions() {
     // 58), so that they stay one texel per pixel.
     auto round = [&](const std::string& name, C4 base, std::function<void(Canvas&, V2, float)> icon,
                      int size = 224) {
-        d.push_back({name, size, size, {0, 0, 0, 0}, [base, icon](Canvas& c) { roundButton(c, base, icon); }});
+        d.push_back(
+            {name, size, size, {0, 0, 0, 0}, [base, icon](Canvas& c) { roundButton(c, base, icon); }});
     };
     round("sprite_game_shoot", kOrange, [](Canvas& c, V2 o, float r) {
         basketball(c, o + V2(0, r * 0.12f), r * 0.42f, rgb(255, 120, 20), rgb(90, 30, 0));
         arrow(c, o + V2(0, -r * 0.3f), o + V2(0, -r * 0.75f), r * 0.1f, r * 0.2f, kWhite);
     });
-    round("sprite_game_pass", kBlue, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::circle(o + V2(-r * 0.42f, r * 0.22f), r * 0.18f), kWhite);
-        arrow(c, o + V2(-r * 0.2f, r * 0.1f), o + V2(r * 0.6f, -r * 0.3f), r * 0.14f, r * 0.3f, kWhite);
-    }, 172);
+    round(
+        "sprite_game_pass", kBlue,
+        [](Canvas& c, V2 o, float r) {
+            c.fill(Canvas::circle(o + V2(-r * 0.42f, r * 0.22f), r * 0.18f), kWhite);
+            arrow(c, o + V2(-r * 0.2f, r * 0.1f), o + V2(r * 0.6f, -r * 0.3f), r * 0.14f, r * 0.3f, kWhite);
+        },
+        172);
     round("sprite_game_block", kRed,
           [](Canvas& c, V2 o, float r) { hand(c, o + V2(0, r * 0.05f), r * 0.85f, kWhite); });
     round("sprite_game_steal", kPurple, [](Canvas& c, V2 o, float r) {
@@ -214,25 +218,31 @@ std::vector<Def> definitions() {
                    kWhite);
         }
     });
-    round("sprite_game_switch", kGreen, [](Canvas& c, V2 o, float r) {
-        const float rr = r * 0.48f;
-        c.fill(Canvas::subtract(Canvas::ring(o, rr, r * 0.13f),
-                                Canvas::polygon({o + V2(-r, -r * 0.12f), o + V2(r, r * 0.12f),
-                                                 o + V2(r, r * 0.4f), o + V2(-r, -r * 0.4f)})),
-               kWhite);
-        c.fill(Canvas::polygon({o + V2(rr - r * 0.2f, -r * 0.1f), o + V2(rr + r * 0.2f, -r * 0.1f),
-                                o + V2(rr, r * 0.18f)}),
-               kWhite);
-        c.fill(Canvas::polygon({o + V2(-rr - r * 0.2f, r * 0.1f), o + V2(-rr + r * 0.2f, r * 0.1f),
-                                o + V2(-rr, -r * 0.18f)}),
-               kWhite);
-    }, 172);
-    round("sprite_game_pause", kNavyLight, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::roundRect(o + V2(-r * 0.32f, -r * 0.4f), o + V2(-r * 0.1f, r * 0.4f), r * 0.06f),
-               kWhite);
-        c.fill(Canvas::roundRect(o + V2(r * 0.1f, -r * 0.4f), o + V2(r * 0.32f, r * 0.4f), r * 0.06f),
-               kWhite);
-    }, 116);
+    round(
+        "sprite_game_switch", kGreen,
+        [](Canvas& c, V2 o, float r) {
+            const float rr = r * 0.48f;
+            c.fill(Canvas::subtract(Canvas::ring(o, rr, r * 0.13f),
+                                    Canvas::polygon({o + V2(-r, -r * 0.12f), o + V2(r, r * 0.12f),
+                                                     o + V2(r, r * 0.4f), o + V2(-r, -r * 0.4f)})),
+                   kWhite);
+            c.fill(Canvas::polygon({o + V2(rr - r * 0.2f, -r * 0.1f), o + V2(rr + r * 0.2f, -r * 0.1f),
+                                    o + V2(rr, r * 0.18f)}),
+                   kWhite);
+            c.fill(Canvas::polygon({o + V2(-rr - r * 0.2f, r * 0.1f), o + V2(-rr + r * 0.2f, r * 0.1f),
+                                    o + V2(-rr, -r * 0.18f)}),
+                   kWhite);
+        },
+        172);
+    round(
+        "sprite_game_pause", kNavyLight,
+        [](Canvas& c, V2 o, float r) {
+            c.fill(Canvas::roundRect(o + V2(-r * 0.32f, -r * 0.4f), o + V2(-r * 0.1f, r * 0.4f), r * 0.06f),
+                   kWhite);
+            c.fill(Canvas::roundRect(o + V2(r * 0.1f, -r * 0.4f), o + V2(r * 0.32f, r * 0.4f), r * 0.06f),
+                   kWhite);
+        },
+        116);
 
     d.push_back({"sprite_game_count3", 240, 240, {}, [](Canvas& c) { digit(c, "3", kGold); }});
     d.push_back({"sprite_game_count2", 240, 240, {}, [](Canvas& c) { digit(c, "2", kOrange); }});
@@ -420,7 +430,8 @@ std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
     std::vector<Image> pictures;
     pictures.reserve(defs.size());
     for (const Def& def : defs) {
-        pictures.emplace_back(static_cast<int>(std::lround(def.w * k)), static_cast<int>(std::lround(def.h * k)));
+        pictures.emplace_back(static_cast<int>(std::lround(def.w * k)),
+                              static_cast<int>(std::lround(def.h * k)));
         Canvas canvas(pictures.back(), k);
         def.draw(canvas);
     }

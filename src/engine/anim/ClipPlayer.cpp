@@ -45,9 +45,11 @@ void ClipPlayer::addClips(const ClipLibrary& library) {
 }
 
 ClipPlayer::ClipState* ClipPlayer::find(std::string_view name) {
-    auto at = std::lower_bound(names_.begin(), names_.end(), name,
-                               [](const std::string& a, std::string_view b) { return std::string_view(a) < b; });
-    return at != names_.end() && *at == name ? &clips_[static_cast<std::size_t>(at - names_.begin())] : nullptr;
+    auto at =
+        std::lower_bound(names_.begin(), names_.end(), name,
+                         [](const std::string& a, std::string_view b) { return std::string_view(a) < b; });
+    return at != names_.end() && *at == name ? &clips_[static_cast<std::size_t>(at - names_.begin())]
+                                             : nullptr;
 }
 const ClipPlayer::ClipState* ClipPlayer::find(std::string_view name) const {
     return const_cast<ClipPlayer*>(this)->find(name);
@@ -250,9 +252,10 @@ glm::vec3 ClipPlayer::rootOffset(ClipState& s, double t) const {
         s.rootTrack = root ? static_cast<int>(root - c->tracks.data()) : -1;
         s.rootTrackCount = n;
     }
-    return s.rootTrack >= 0 ? AnimationClip::sample(c->tracks[static_cast<std::size_t>(s.rootTrack)].positions,
-                                                    static_cast<float>(t))
-                            : glm::vec3(0);
+    return s.rootTrack >= 0
+               ? AnimationClip::sample(c->tracks[static_cast<std::size_t>(s.rootTrack)].positions,
+                                       static_cast<float>(t))
+               : glm::vec3(0);
 }
 
 void ClipPlayer::setSkeleton(const Skeleton* skeleton) {
@@ -528,7 +531,8 @@ void ClipPlayer::poseBone(std::size_t b) const {
         if (k >= 0 && static_cast<std::size_t>(k) < s.clip->tracks.size()) {
             const BoneTrack& track = s.clip->tracks[static_cast<std::size_t>(k)];
             const float t = static_cast<float>(s.time);
-            accumulate(AnimationClip::sample(track.rotations, t), AnimationClip::sample(track.positions, t), w);
+            accumulate(AnimationClip::sample(track.rotations, t), AnimationClip::sample(track.positions, t),
+                       w);
         } else {
             accumulate(glm::quat(1, 0, 0, 0), glm::vec3(0), w);
         }
@@ -553,9 +557,9 @@ void ClipPlayer::advance(float dt) {
     // A pending pose is replaced by this step's unless nothing may hold weight after it.
     if (poseDue_) {
         const bool replaced = dt >= 0 && std::any_of(playing_.begin(), playing_.end(), [&](int i) {
-            const ClipState& s = clips_[static_cast<std::size_t>(i)];
-            return s.clip && s.fadeRate >= 0 && s.weight >= 1e-4f;
-        });
+                                  const ClipState& s = clips_[static_cast<std::size_t>(i)];
+                                  return s.clip && s.fadeRate >= 0 && s.weight >= 1e-4f;
+                              });
         if (!replaced) {
             settlePose();
         }

@@ -50,9 +50,9 @@ public:
         bool freshStart = false;
         bool finished = false;
         glm::vec3 rootDelta{0};
-        std::vector<int> boneOfTrack; // skeleton bone index of each track, -1 when absent
-        std::vector<int> trackOfBone; // the track that poses each bone, -1 when none
-        int rootTrack = -1;           // the clip's root-motion track, -1 when none
+        std::vector<int> boneOfTrack;   // skeleton bone index of each track, -1 when absent
+        std::vector<int> trackOfBone;   // the track that poses each bone, -1 when none
+        int rootTrack = -1;             // the clip's root-motion track, -1 when none
         std::size_t rootTrackCount = 0; // the clip's track count when rootTrack was found
     };
 

@@ -12,11 +12,14 @@ std::int64_t Clock::nowSeconds() {
     if (gPinned) {
         return gPinnedAt;
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-Clock::LocalDate Clock::localDate() { return localDate(nowSeconds()); }
+Clock::LocalDate Clock::localDate() {
+    return localDate(nowSeconds());
+}
 
 Clock::LocalDate Clock::localDate(std::int64_t epochSeconds) {
     std::time_t t = static_cast<std::time_t>(epochSeconds);
@@ -35,7 +38,11 @@ void Clock::advance(std::int64_t s) {
     }
     gPinnedAt += s;
 }
-void Clock::unpin() { gPinned = false; }
-bool Clock::pinned() { return gPinned; }
+void Clock::unpin() {
+    gPinned = false;
+}
+bool Clock::pinned() {
+    return gPinned;
+}
 
 } // namespace fb::engine

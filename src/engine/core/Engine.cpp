@@ -56,6 +56,8 @@ void Engine::reset() {
     gAccumulator = 0;
 }
 
-float Engine::accumulator() { return gAccumulator; }
+float Engine::accumulator() {
+    return gAccumulator;
+}
 
 } // namespace fb::engine

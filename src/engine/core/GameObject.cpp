@@ -183,7 +183,9 @@ void GameObject::notifyActiveChanged(bool wasActive) {
     }
 }
 
-glm::vec3 GameObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+glm::vec3 GameObject::localEulerAngles() const {
+    return eulerFromQuat(localRotation_);
+}
 void GameObject::setLocalEulerAngles(const glm::vec3& d) {
     localRotation_ = quatFromEuler(d);
     moved();
@@ -240,12 +242,17 @@ glm::quat GameObject::rotation() const {
 }
 
 void GameObject::setRotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    localRotation_ =
+        parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
     moved();
 }
 
-glm::vec3 GameObject::eulerAngles() const { return eulerFromQuat(rotation()); }
-void GameObject::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler(d)); }
+glm::vec3 GameObject::eulerAngles() const {
+    return eulerFromQuat(rotation());
+}
+void GameObject::setEulerAngles(const glm::vec3& d) {
+    setRotation(quatFromEuler(d));
+}
 
 glm::vec3 GameObject::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;

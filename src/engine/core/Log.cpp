@@ -20,16 +20,25 @@ LogState& state() {
 
 const char* toString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
 
-void Log::info(std::string_view m) { write(LogLevel::Info, m); }
-void Log::warning(std::string_view m) { write(LogLevel::Warning, m); }
-void Log::error(std::string_view m) { write(LogLevel::Error, m); }
+void Log::info(std::string_view m) {
+    write(LogLevel::Info, m);
+}
+void Log::warning(std::string_view m) {
+    write(LogLevel::Warning, m);
+}
+void Log::error(std::string_view m) {
+    write(LogLevel::Error, m);
+}
 
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
@@ -59,8 +68,12 @@ void Log::closeFile() {
     }
 }
 
-void Log::setEchoLevel(LogLevel level) { state().echoLevel = level; }
-void Log::setEchoEnabled(bool enabled) { state().echo = enabled; }
+void Log::setEchoLevel(LogLevel level) {
+    state().echoLevel = level;
+}
+void Log::setEchoEnabled(bool enabled) {
+    state().echo = enabled;
+}
 
 int Log::addSink(Sink sink) {
     const int id = state().nextSink++;
@@ -68,6 +81,8 @@ int Log::addSink(Sink sink) {
     return id;
 }
 
-void Log::removeSink(int id) { state().sinks.erase(id); }
+void Log::removeSink(int id) {
+    state().sinks.erase(id);
+}
 
 } // namespace fb::engine

@@ -11,7 +11,9 @@ namespace {
 std::string gOverride;
 }
 
-void Paths::setDataDir(std::string dir) { gOverride = std::move(dir); }
+void Paths::setDataDir(std::string dir) {
+    gOverride = std::move(dir);
+}
 
 std::string Paths::dataDir() {
     if (!gOverride.empty()) {
@@ -41,6 +43,8 @@ bool Paths::ensureDataDir() {
     return fs::is_directory(dir, ec);
 }
 
-std::string Paths::dataFile(const std::string& name) { return dataDir() + "/" + name; }
+std::string Paths::dataFile(const std::string& name) {
+    return dataDir() + "/" + name;
+}
 
 } // namespace fb::engine

@@ -10,7 +10,9 @@ Xoshiro128& gen() {
     static Xoshiro128 g;
     return g;
 }
-std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 std::uint64_t splitmix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -37,7 +39,9 @@ void Random::seed(std::uint64_t value) {
     }
 }
 
-std::uint64_t Random::currentSeed() { return gen().seed; }
+std::uint64_t Random::currentSeed() {
+    return gen().seed;
+}
 
 std::uint32_t Random::nextU32() {
     std::uint32_t* s = gen().s;
@@ -57,7 +61,9 @@ float Random::value() {
     return static_cast<float>(nextU32() >> 8) / 16777215.0f;
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) {

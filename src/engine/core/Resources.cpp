@@ -31,7 +31,8 @@ std::shared_ptr<void> Resources::loadErased(std::type_index type, const std::str
     const Erased* best = nullptr;
     std::size_t bestLen = 0;
     for (auto& [k, gen] : generators()) {
-        if (k.first == type && path.compare(0, k.second.size(), k.second) == 0 && k.second.size() >= bestLen) {
+        if (k.first == type && path.compare(0, k.second.size(), k.second) == 0 &&
+            k.second.size() >= bestLen) {
             best = &gen;
             bestLen = k.second.size();
         }
@@ -64,9 +65,15 @@ std::optional<std::string> Resources::loadText(const std::string& relativePath) 
     return ss.str();
 }
 
-void Resources::setAssetRoot(std::string r) { root() = std::move(r); }
-const std::string& Resources::assetRoot() { return root(); }
-void Resources::clearCache() { cache().clear(); }
+void Resources::setAssetRoot(std::string r) {
+    root() = std::move(r);
+}
+const std::string& Resources::assetRoot() {
+    return root();
+}
+void Resources::clearCache() {
+    cache().clear();
+}
 void Resources::clearAll() {
     cache().clear();
     generators().clear();

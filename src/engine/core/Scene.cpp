@@ -6,7 +6,9 @@ namespace fb::engine {
 
 Scene::Scene(std::string name, int index) : name_(std::move(name)), index_(index) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -197,7 +199,8 @@ void Scene::moveRootTo(GameObject& root, Scene& target) {
         }
         o->scene_ = &target;
         for (auto& c : o->components_) {
-            components_.erase(std::remove(components_.begin(), components_.end(), c.get()), components_.end());
+            components_.erase(std::remove(components_.begin(), components_.end(), c.get()),
+                              components_.end());
             target.registerComponent(c.get());
         }
         target.objects_.push_back(std::move(*it));

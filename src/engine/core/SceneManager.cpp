@@ -45,7 +45,9 @@ void SceneManager::registerScene(int index, std::string name, Builder builder) {
     ms().registry[index] = Registered{std::move(name), std::move(builder)};
 }
 
-bool SceneManager::hasScene(int index) { return ms().registry.count(index) > 0; }
+bool SceneManager::hasScene(int index) {
+    return ms().registry.count(index) > 0;
+}
 
 const std::string& SceneManager::sceneName(int index) {
     auto it = ms().registry.find(index);
@@ -64,10 +66,18 @@ void SceneManager::loadSceneAsync(int index) {
     ms().progress = 0;
 }
 
-bool SceneManager::isLoading() { return ms().pending >= 0; }
-float SceneManager::progress() { return ms().progress; }
-Scene* SceneManager::active() { return ms().active.get(); }
-int SceneManager::activeIndex() { return ms().active ? ms().active->index() : -1; }
+bool SceneManager::isLoading() {
+    return ms().pending >= 0;
+}
+float SceneManager::progress() {
+    return ms().progress;
+}
+Scene* SceneManager::active() {
+    return ms().active.get();
+}
+int SceneManager::activeIndex() {
+    return ms().active ? ms().active->index() : -1;
+}
 
 Scene& SceneManager::persistent() {
     if (!ms().persistent) {
@@ -91,11 +101,21 @@ void SceneManager::dontDestroyOnLoad(GameObject& root) {
             ms().active->call;                                                                               \
     } while (0)
 
-void SceneManager::runStarts() { FB_FOR_SCENES(runStarts()); }
-void SceneManager::runUpdate(float dt) { FB_FOR_SCENES(runUpdate(dt)); }
-void SceneManager::runLateUpdate(float dt) { FB_FOR_SCENES(runLateUpdate(dt)); }
-void SceneManager::runFixedUpdate(float dt) { FB_FOR_SCENES(runFixedUpdate(dt)); }
-void SceneManager::runScheduler(float g, float r) { FB_FOR_SCENES(scheduler().runFrame(g, r)); }
+void SceneManager::runStarts() {
+    FB_FOR_SCENES(runStarts());
+}
+void SceneManager::runUpdate(float dt) {
+    FB_FOR_SCENES(runUpdate(dt));
+}
+void SceneManager::runLateUpdate(float dt) {
+    FB_FOR_SCENES(runLateUpdate(dt));
+}
+void SceneManager::runFixedUpdate(float dt) {
+    FB_FOR_SCENES(runFixedUpdate(dt));
+}
+void SceneManager::runScheduler(float g, float r) {
+    FB_FOR_SCENES(scheduler().runFrame(g, r));
+}
 
 void SceneManager::endFrame() {
     FB_FOR_SCENES(scheduler().runEndOfFrame());

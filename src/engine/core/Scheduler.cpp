@@ -81,13 +81,16 @@ void Scheduler::step(RunningRoutine& r) {
     auto& p = r.routine.promise();
     switch (p.wait) {
     case Routine::WaitKind::None:
-    case Routine::WaitKind::NextFrame: r.routine.resume(); break;
+    case Routine::WaitKind::NextFrame:
+        r.routine.resume();
+        break;
     case Routine::WaitKind::Until:
         if (!p.condition || p.condition()) {
             r.routine.resume();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -18,15 +18,33 @@ TimeState& st() {
 }
 } // namespace
 
-float Time::deltaTime() { return st().inFixed ? kFixedDeltaTime : st().delta; }
-float Time::unscaledDeltaTime() { return st().unscaledDelta; }
-float Time::timeScale() { return st().scale; }
-void Time::setTimeScale(float scale) { st().scale = scale < 0 ? 0 : scale; }
-double Time::time() { return st().time; }
-double Time::realtimeSinceStartup() { return st().realtime; }
-std::int64_t Time::frameCount() { return st().frames; }
-std::int64_t Time::fixedStepCount() { return st().fixedSteps; }
-bool Time::inFixedStep() { return st().inFixed; }
+float Time::deltaTime() {
+    return st().inFixed ? kFixedDeltaTime : st().delta;
+}
+float Time::unscaledDeltaTime() {
+    return st().unscaledDelta;
+}
+float Time::timeScale() {
+    return st().scale;
+}
+void Time::setTimeScale(float scale) {
+    st().scale = scale < 0 ? 0 : scale;
+}
+double Time::time() {
+    return st().time;
+}
+double Time::realtimeSinceStartup() {
+    return st().realtime;
+}
+std::int64_t Time::frameCount() {
+    return st().frames;
+}
+std::int64_t Time::fixedStepCount() {
+    return st().fixedSteps;
+}
+bool Time::inFixedStep() {
+    return st().inFixed;
+}
 
 void Time::beginFrame(float realDelta) {
     TimeState& s = st();
@@ -41,7 +59,11 @@ void Time::beginFixedStep() {
     st().inFixed = true;
     ++st().fixedSteps;
 }
-void Time::endFixedStep() { st().inFixed = false; }
-void Time::reset() { st() = TimeState{}; }
+void Time::endFixedStep() {
+    st().inFixed = false;
+}
+void Time::reset() {
+    st() = TimeState{};
+}
 
 } // namespace fb::engine

@@ -34,8 +34,7 @@ private:
     };
     // Shader variant bits.
     static constexpr unsigned kLit = 1, kSkinned = 2, kCutout = 4, kClearCut = 8, kSkinMask = 16,
-                              kTwoSided = 32, kNoTexture = 64, kPaint = 128, kNoRim = 256,
-                              kVariants = 512;
+                              kTwoSided = 32, kNoTexture = 64, kPaint = 128, kNoRim = 256, kVariants = 512;
     static unsigned variant(const Material& mat, bool skinned);
     Program* program(unsigned key);
     bool build(Program& p, unsigned key);

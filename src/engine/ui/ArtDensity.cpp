@@ -9,9 +9,13 @@ namespace {
 float gDensity = ArtDensity::kDefault;
 } // namespace
 
-float ArtDensity::current() { return gDensity; }
+float ArtDensity::current() {
+    return gDensity;
+}
 
-void ArtDensity::set(float texelsPerUnit) { gDensity = std::clamp(texelsPerUnit, kMin, kMax); }
+void ArtDensity::set(float texelsPerUnit) {
+    gDensity = std::clamp(texelsPerUnit, kMin, kMax);
+}
 
 float ArtDensity::forDrawableHeight(int height) {
     return std::clamp(static_cast<float>(height) / ScreenFrame::kHeight, kMin, kMax);

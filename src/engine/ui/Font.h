@@ -53,7 +53,6 @@ struct TextLayout {
 // cached per pixel size, so text is one texel per pixel on the window it was set up for.
 class Font {
 public:
-
     // The shared font of that face, or null (with one error) when its file cannot be read.
     static Font* get(FontFace face);
     static std::unique_ptr<Font> load(const std::string& path);

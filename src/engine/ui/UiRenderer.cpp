@@ -138,7 +138,8 @@ unsigned UiRenderer::textureFor(const Image* image) {
         return white_;
     }
     auto it = textures_.find(image);
-    if (it != textures_.end() && it->second.serial == image->serial() && it->second.version == image->version()) {
+    if (it != textures_.end() && it->second.serial == image->serial() &&
+        it->second.version == image->version()) {
         it->second.lastDraw = draws_;
         return it->second.texture;
     }

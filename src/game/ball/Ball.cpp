@@ -41,7 +41,9 @@ void play(AudioType t) {
 Ball::Ball() : stateMachine(this) {}
 Ball::~Ball() = default;
 
-void Ball::awake() { Instance<Ball>::awake(); }
+void Ball::awake() {
+    Instance<Ball>::awake();
+}
 
 void Ball::start() {
     if (body) {
@@ -59,10 +61,20 @@ void Ball::start() {
     }
     engine::GameObject** slot = nullptr;
     switch (GameData::indexOfUseingBall) {
-    case 6: slot = &ojEffect_Ice; effectName = "Effect/partical_ball_ice"; break;
-    case 7: slot = &ojEffect_Fire; effectName = "Effect/partical_ball_fire"; break;
-    case 8: slot = &ojEffect_Light; effectName = "Effect/partical_ball_light"; break;
-    default: return;
+    case 6:
+        slot = &ojEffect_Ice;
+        effectName = "Effect/partical_ball_ice";
+        break;
+    case 7:
+        slot = &ojEffect_Fire;
+        effectName = "Effect/partical_ball_fire";
+        break;
+    case 8:
+        slot = &ojEffect_Light;
+        effectName = "Effect/partical_ball_light";
+        break;
+    default:
+        return;
     }
     if (!*slot) {
         *slot = &gameObject().scene().createObject(effectName, &gameObject());
@@ -112,13 +124,19 @@ void Ball::onDestroy() {
 
 // ---- Commands -----------------------------------------------------------------------------------
 
-void Ball::changeState(State<Ball>* state) { stateMachine.changeState(state); }
-bool Ball::isInState(const State<Ball>* state) const { return stateMachine.isInState(state); }
+void Ball::changeState(State<Ball>* state) {
+    stateMachine.changeState(state);
+}
+bool Ball::isInState(const State<Ball>* state) const {
+    return stateMachine.isInState(state);
+}
 void Ball::do_idle() {
     isMissedShotLoose = false;
     changeState(BallState_Idle::getInstance());
 }
-void Ball::do_rebound() { changeState(BallState_Rebound::getInstance()); }
+void Ball::do_rebound() {
+    changeState(BallState_Rebound::getInstance());
+}
 void Ball::OnBallOut() {
     isMissedShotLoose = true;
     changeState(BallState_Rebound::getInstance());
@@ -131,10 +149,18 @@ void Ball::do_baseline() {
     isMissedShotLoose = false;
     changeState(BallState_BaseLine::getInstance());
 }
-void Ball::do_rebound_inhand() { changeState(BallState_ReboundInHand::getInstance()); }
-void Ball::do_dribble_run() { changeState(BallState_Dribble_Run::getInstance()); }
-void Ball::do_dribble_stay() { changeState(BallState_Dribble_Stay::getInstance()); }
-void Ball::do_block() { changeState(BallState_Block::getInstance()); }
+void Ball::do_rebound_inhand() {
+    changeState(BallState_ReboundInHand::getInstance());
+}
+void Ball::do_dribble_run() {
+    changeState(BallState_Dribble_Run::getInstance());
+}
+void Ball::do_dribble_stay() {
+    changeState(BallState_Dribble_Stay::getInstance());
+}
+void Ball::do_block() {
+    changeState(BallState_Block::getInstance());
+}
 void Ball::do_steal() {
     isMissedShotLoose = false;
     changeState(BallState_Steal::getInstance());
@@ -143,8 +169,12 @@ void Ball::do_steal_grab() {
     isMissedShotLoose = false;
     changeState(BallState_Steal_Grab::getInstance());
 }
-void Ball::do_catch() { changeState(BallState_Catch::getInstance()); }
-void Ball::do_shoot() { changeState(BallState_Shoot::getInstance()); }
+void Ball::do_catch() {
+    changeState(BallState_Catch::getInstance());
+}
+void Ball::do_shoot() {
+    changeState(BallState_Shoot::getInstance());
+}
 
 void Ball::OnShoot(Player* player, bool dunk, bool layUp, bool freeThrow) {
     if (!player) {
@@ -219,9 +249,13 @@ void Ball::getBallOutHand() {
     gameObject().setParent(courtObject, true);
 }
 
-void Ball::setVelocityZero() { setVelocity(glm::vec3(0)); }
+void Ball::setVelocityZero() {
+    setVelocity(glm::vec3(0));
+}
 
-glm::vec3 Ball::GetVelocity() const { return body ? body->velocity() : velocity_; }
+glm::vec3 Ball::GetVelocity() const {
+    return body ? body->velocity() : velocity_;
+}
 
 void Ball::setVelocity(const glm::vec3& v) {
     velocity_ = v;
@@ -293,7 +327,8 @@ void Ball::IsBallOutSide() {
         number = player_make_ball_outside->number;
     } else {
         LogUtils::Error("not find player");
-        fouling = court->teamComputer && court->teamComputer->getIsOffense() ? TeamType::COMPUTER : TeamType::USER;
+        fouling =
+            court->teamComputer && court->teamComputer->getIsOffense() ? TeamType::COMPUTER : TeamType::USER;
     }
     if (UIGame::instance) {
         UIGame::instance->show_event(fouling == TeamType::USER, number, "Out Of Bound");
@@ -314,8 +349,8 @@ bool Ball::launchTo(const glm::vec3& target, float& timeTotal) {
     const float v = std::sqrt(k + e * e * k);
     const glm::vec3 dir = glm::normalize(aim - b);
     timeTotal = c / std::sqrt(k);
-    const bool ok = std::isfinite(c) && std::isfinite(d) && std::isfinite(e) && std::isfinite(k) && std::isfinite(v) &&
-                    std::isfinite(dir.x) && std::isfinite(dir.y) && std::isfinite(dir.z);
+    const bool ok = std::isfinite(c) && std::isfinite(d) && std::isfinite(e) && std::isfinite(k) &&
+                    std::isfinite(v) && std::isfinite(dir.x) && std::isfinite(dir.y) && std::isfinite(dir.z);
     if (!std::isfinite(timeTotal)) {
         timeTotal = 1;
     }
@@ -385,8 +420,8 @@ void Ball::OnBallIn() {
         scheduleRestart();
     }
     stats[static_cast<int>(PauseDataType::FIELDGOALS)] += 1;
-    const bool attacksRight = shoot_player && shoot_player->team &&
-                              shoot_player->team->offenseDirection == OffenseDirection::RIGHT;
+    const bool attacksRight =
+        shoot_player && shoot_player->team && shoot_player->team->offenseDirection == OffenseDirection::RIGHT;
     if (engine::GameObject* net = attacksRight ? trans_net_right : trans_net_left) {
         if (auto* swish = net->getComponent<content::NetSwish>()) {
             swish->play();

@@ -27,7 +27,9 @@ void play(AudioType t) {
     }
 }
 
-float dt() { return engine::Time::fixedDeltaTime(); }
+float dt() {
+    return engine::Time::fixedDeltaTime();
+}
 
 // One fixed step of the ball toward target at speed, landing on it when closer.
 void moveToward(Ball& ball, const glm::vec3& target, float speed) {
@@ -54,10 +56,11 @@ void setCatchStyle(Player* receiver) {
         return;
     }
     bool normal = true;
-    const int userLevel = Court::instance && Court::instance->teamUser &&
-                                  Court::instance->teamUser->indexInTeamData < static_cast<int>(GameData::TeamLevel.size())
-                              ? GameData::TeamLevel[Court::instance->teamUser->indexInTeamData]
-                              : 1;
+    const int userLevel =
+        Court::instance && Court::instance->teamUser &&
+                Court::instance->teamUser->indexInTeamData < static_cast<int>(GameData::TeamLevel.size())
+            ? GameData::TeamLevel[Court::instance->teamUser->indexInTeamData]
+            : 1;
     if ((!receiver->isUser() && UIChooseTeam::comLevel >= 6) || (receiver->isUser() && userLevel >= 6)) {
         normal = MathHelper::isInPercent(50);
     }
@@ -65,7 +68,9 @@ void setCatchStyle(Player* receiver) {
 }
 
 #define FB_HELD_STATE(Name)                                                                                  \
-    void Name::enter(Ball& ball) { ball.isInSomeOneHand = true; }                                            \
+    void Name::enter(Ball& ball) {                                                                           \
+        ball.isInSomeOneHand = true;                                                                         \
+    }                                                                                                        \
     void Name::fixedUpdate(Ball&) {}
 
 } // namespace
@@ -86,7 +91,9 @@ void BallState_Dribble_Run::fixedUpdate(Ball&) {}
 
 // ---- Dead and loose balls -----------------------------------------------------------------------
 
-void BallState_Idle::enter(Ball& ball) { ball.getBallOutHand(); }
+void BallState_Idle::enter(Ball& ball) {
+    ball.getBallOutHand();
+}
 
 void BallState_Idle::fixedUpdate(Ball& ball) {
     ball.useGravity();
@@ -95,7 +102,9 @@ void BallState_Idle::fixedUpdate(Ball& ball) {
     }
 }
 
-void BallState_Rebound::enter(Ball& ball) { ball.isRebounded = false; }
+void BallState_Rebound::enter(Ball& ball) {
+    ball.isRebounded = false;
+}
 
 void BallState_Rebound::fixedUpdate(Ball& ball) {
     if (ball.isInSomeOneHand) {
@@ -142,7 +151,9 @@ void BallState_BaseLine::fixedUpdate(Ball& ball) {
     }
 }
 
-void BallState_BaseLine::exit(Ball& ball) { ball.isOutSide = false; }
+void BallState_BaseLine::exit(Ball& ball) {
+    ball.isOutSide = false;
+}
 
 // ---- Passes -------------------------------------------------------------------------------------
 
@@ -191,13 +202,17 @@ void BallState_Pass::fixedUpdate(Ball& ball) {
         return;
     }
     ball.setVelocityZero();
-    const glm::vec3 dir{ball.pass_wrong_direction_x, ball.pass_wrong_direction_y, ball.pass_wrong_direction_z};
-    ball.gameObject().setPosition(ball.gameObject().position() + dir * static_cast<float>(Global::speed_ball_pass) * dt());
+    const glm::vec3 dir{ball.pass_wrong_direction_x, ball.pass_wrong_direction_y,
+                        ball.pass_wrong_direction_z};
+    ball.gameObject().setPosition(ball.gameObject().position() +
+                                  dir * static_cast<float>(Global::speed_ball_pass) * dt());
     ball.player_make_ball_outside = receiver;
     ball.IsBallOutSide();
 }
 
-void BallState_Pass::exit(Ball&) { CameraController::timeMoveCamera = 0.8f; }
+void BallState_Pass::exit(Ball&) {
+    CameraController::timeMoveCamera = 0.8f;
+}
 
 // ---- Block --------------------------------------------------------------------------------------
 
@@ -207,7 +222,8 @@ void BallState_Block::enter(Ball& ball) {
     ball.setVelocityZero();
     const glm::vec3 point{ball.block_block_point_x, ball.block_block_point_y, ball.block_block_point_z};
     const int frames = std::max(1, ball.block_leftframe);
-    ball.block_move_speed = glm::distance(ball.gameObject().position(), point) / static_cast<float>(frames) / dt();
+    ball.block_move_speed =
+        glm::distance(ball.gameObject().position(), point) / static_cast<float>(frames) / dt();
 }
 
 void BallState_Block::fixedUpdate(Ball& ball) {
@@ -225,7 +241,8 @@ void BallState_Block::fixedUpdate(Ball& ball) {
         if (comBlocker) {
             play(AudioType::Sound_weak);
         } else {
-            play(engine::Random::range(0, 2) == 0 ? AudioType::Sound_audience_women : AudioType::Sound_audience_man);
+            play(engine::Random::range(0, 2) == 0 ? AudioType::Sound_audience_women
+                                                  : AudioType::Sound_audience_man);
         }
         play(AudioType::Sound_catch);
         return;
@@ -263,10 +280,12 @@ void BallState_Shoot::fixedUpdate(Ball& ball) {
         }
         ball.isWillScore = DSS::IsWillScore(ball.shoot_player, ball.isLayUp, ball.isFreeThrow);
         if (ball.isWillScore) {
-            posTarget = (ball.isShootLeft ? Global::posBallIn_Left_Basketry : Global::posBallIn_Right_Basketry) -
-                        glm::vec3(0, 0.1f, 0);
+            posTarget =
+                (ball.isShootLeft ? Global::posBallIn_Left_Basketry : Global::posBallIn_Right_Basketry) -
+                glm::vec3(0, 0.1f, 0);
             if (ball.isLayUp && MathHelper::isInPercent(30)) {
-                posTarget = (ball.isShootLeft ? Global::posBallIn_Left_Backboard : Global::posBallIn_Right_Backboard) -
+                posTarget = (ball.isShootLeft ? Global::posBallIn_Left_Backboard
+                                              : Global::posBallIn_Right_Backboard) -
                             glm::vec3(0, 0.1f, 0);
             }
         } else {
@@ -287,7 +306,8 @@ void BallState_Shoot::fixedUpdate(Ball& ball) {
         return;
     }
     if (timeInAir >= timeTotal && ball.gameObject().position().y < 2.9f) {
-        if (!TutorialController::isFinished() && TutorialController::preTutorialType == TutorialType::Game_Shoot &&
+        if (!TutorialController::isFinished() &&
+            TutorialController::preTutorialType == TutorialType::Game_Shoot &&
             TutorialController::isTraining()) {
             ball.isWillScore = true;
             ball.isMeetScoreCondition = true;
@@ -304,7 +324,8 @@ void BallState_Shoot::fixedUpdate(Ball& ball) {
     // A ball come to rest on the rim would keep the shot in the air for ever: two seconds after
     // its flight should have ended it is tipped into the hoop, where the decided outcome holds.
     if (timeInAir >= timeTotal + 2 && ball.gameObject().position().y >= 2.9f) {
-        const glm::vec3 rim = ball.isShootLeft ? Global::posBallIn_Left_Basketry : Global::posBallIn_Right_Basketry;
+        const glm::vec3 rim =
+            ball.isShootLeft ? Global::posBallIn_Left_Basketry : Global::posBallIn_Right_Basketry;
         glm::vec3 in = rim - ball.gameObject().position();
         in.y = 0;
         if (glm::length(in) > 1e-4f) {
@@ -315,6 +336,8 @@ void BallState_Shoot::fixedUpdate(Ball& ball) {
     ball.useGravity();
 }
 
-void BallState_Shoot::exit(Ball& ball) { ball.isShooting = false; }
+void BallState_Shoot::exit(Ball& ball) {
+    ball.isShooting = false;
+}
 
 } // namespace fb

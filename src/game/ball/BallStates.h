@@ -10,10 +10,10 @@ class Ball;
 class AbstractBallState : public State<Ball> {};
 
 #define FB_BALL_STATE(Name)                                                                                  \
-    class Name : public AbstractBallState, public SharedState<Name> {                                         \
-    public:                                                                                                   \
-        void enter(Ball& ball) override;                                                                      \
-        void fixedUpdate(Ball& ball) override;                                                                \
+    class Name : public AbstractBallState, public SharedState<Name> {                                        \
+    public:                                                                                                  \
+        void enter(Ball& ball) override;                                                                     \
+        void fixedUpdate(Ball& ball) override;                                                               \
     };
 
 FB_BALL_STATE(BallState_Idle)

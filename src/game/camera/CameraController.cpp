@@ -34,9 +34,13 @@ void CameraController::start() {
     }
 }
 
-glm::vec3 CameraController::getCameraPos() const { return transCamera ? transCamera->localPosition() : glm::vec3(0); }
+glm::vec3 CameraController::getCameraPos() const {
+    return transCamera ? transCamera->localPosition() : glm::vec3(0);
+}
 
-float CameraController::getFieldOfView() const { return cameraMain ? cameraMain->fieldOfView : fieldOfView_; }
+float CameraController::getFieldOfView() const {
+    return cameraMain ? cameraMain->fieldOfView : fieldOfView_;
+}
 
 void CameraController::setFieldOfView(float fov) {
     fieldOfView_ = fov;
@@ -77,7 +81,8 @@ float CameraController::smoothDamp(float current, float target, float& velocity,
     return out;
 }
 
-float CameraController::smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
+float CameraController::smoothDampAngle(float current, float target, float& velocity, float smoothTime,
+                                        float dt) {
     float delta = std::fmod(target - current, 360.0f);
     if (delta > 180) {
         delta -= 360;
@@ -117,7 +122,8 @@ void CameraController::fixedUpdate(float dt) {
     const bool inPass = ball->isInState(BallState_Pass::getInstance());
     glm::vec3 p = transCamera->localPosition();
     if (std::fabs(p.z) <= Global::cameraPos_Left.z && std::fabs(p.z - b.z) > 0.2f) {
-        speed = (inPass || inShot) ? std::max(speed, Global::MoveSpeed_Camera) + 0.15f : Global::MoveSpeed_Camera;
+        speed =
+            (inPass || inShot) ? std::max(speed, Global::MoveSpeed_Camera) + 0.15f : Global::MoveSpeed_Camera;
         const float t = std::clamp(dt * speed, 0.0f, 1.0f);
         p.z += (b.z - p.z) * t;
         if (p.z > 3) {

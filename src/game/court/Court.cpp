@@ -23,8 +23,8 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
-#include "game/utils/Global.h"
 #include "game/utils/GameHelperCourt.h"
+#include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
 
@@ -92,7 +92,8 @@ void Court::setUpTeamsAndHud() {
 
     // National teams have no saved level; they play at level 1.
     const int userRow = teamUser->indexInTeamData;
-    const int userLevel = userRow < static_cast<int>(GameData::TeamLevel.size()) ? GameData::TeamLevel[userRow] : 1;
+    const int userLevel =
+        userRow < static_cast<int>(GameData::TeamLevel.size()) ? GameData::TeamLevel[userRow] : 1;
     teamUser->OnLoadedData(userLevel);
     teamComputer->OnLoadedData(UIChooseTeam::comLevel);
 
@@ -130,7 +131,8 @@ void Court::loadLogo(HudWidget& widget, HudWidget& pause, int teamRow, float pau
     const int number = LoadData::teamDatas[teamRow].data_number;
     widget.texture = engine::Resources::load<engine::Texture>("Logo/" + std::to_string(number));
     if (widget.texture) {
-        widget.size = {static_cast<float>(widget.texture->width()), static_cast<float>(widget.texture->height())};
+        widget.size = {static_cast<float>(widget.texture->width()),
+                       static_cast<float>(widget.texture->height())};
     }
     pause.texture = widget.texture;
     pause.size = widget.size;
@@ -159,15 +161,16 @@ void Court::setHomeCourt() {
         return;
     }
     if (transLogo) {
-        auto logo = engine::Resources::load<engine::Texture>("Logo/" +
-                                                             std::to_string(LoadData::teamDatas[homeCourtIndex].data_number));
+        auto logo = engine::Resources::load<engine::Texture>(
+            "Logo/" + std::to_string(LoadData::teamDatas[homeCourtIndex].data_number));
         if (logo && material_logo) {
             material_logo->setTexture("_MainTex", logo);
         }
         if (logo && logo->width() > 0 && logo->height() > 0) {
             const float w = static_cast<float>(logo->width());
             const float h = static_cast<float>(logo->height());
-            transLogo->setLocalScale(w > h ? glm::vec3(0.4f, 1, 0.4f * h / w) : glm::vec3(0.4f * w / h, 1, 0.4f));
+            transLogo->setLocalScale(w > h ? glm::vec3(0.4f, 1, 0.4f * h / w)
+                                           : glm::vec3(0.4f * w / h, 1, 0.4f));
         }
     }
     if (MyScreen::phoneType == PhoneType::MIDDLE) {
@@ -178,9 +181,9 @@ void Court::setHomeCourt() {
 void Court::update(float dt) {
     touchThisFrame = touchThisFrame || false;
     stateMachine.update(dt);
-    for (HudWidget* w : {&lableTeamUserName, &lableTeamComputerName, &labelTeamUserScore, &labelTeamComputerScore,
-                         &labelQuarterTime, &lableQuarterNum, &lableOffenseTime, &labelShootPerecnt,
-                         &textureTeamUserLogo, &textureTeamComLogo}) {
+    for (HudWidget* w : {&lableTeamUserName, &lableTeamComputerName, &labelTeamUserScore,
+                         &labelTeamComputerScore, &labelQuarterTime, &lableQuarterNum, &lableOffenseTime,
+                         &labelShootPerecnt, &textureTeamUserLogo, &textureTeamComLogo}) {
         w->update(dt);
     }
     touchThisFrame = false;
@@ -202,14 +205,30 @@ void Court::onDestroy() {
 
 // ---- Transitions --------------------------------------------------------------------------------
 
-bool Court::isInState(const State<Court>* state) const { return stateMachine.isInState(state); }
-void Court::changeState(State<Court>* state) { stateMachine.changeState(state); }
-void Court::do_opening() { changeState(CourtStateOpening::getInstance()); }
-void Court::do_jumpball() { changeState(CourtStateJumpBall::getInstance()); }
-void Court::do_playing() { changeState(CourtStatePlaying::getInstance()); }
-void Court::do_freethrow() { changeState(CourtStateFreeThrow::getInstance()); }
-void Court::do_quarter_end() { changeState(CourtStateQuarterEnd::getInstance()); }
-void Court::OnQuarterEnd() { changeState(CourtStateQuarterEnd::getInstance()); }
+bool Court::isInState(const State<Court>* state) const {
+    return stateMachine.isInState(state);
+}
+void Court::changeState(State<Court>* state) {
+    stateMachine.changeState(state);
+}
+void Court::do_opening() {
+    changeState(CourtStateOpening::getInstance());
+}
+void Court::do_jumpball() {
+    changeState(CourtStateJumpBall::getInstance());
+}
+void Court::do_playing() {
+    changeState(CourtStatePlaying::getInstance());
+}
+void Court::do_freethrow() {
+    changeState(CourtStateFreeThrow::getInstance());
+}
+void Court::do_quarter_end() {
+    changeState(CourtStateQuarterEnd::getInstance());
+}
+void Court::OnQuarterEnd() {
+    changeState(CourtStateQuarterEnd::getInstance());
+}
 
 void Court::do_over() {
     const int user = teamUser ? teamUser->Score : 0;
@@ -218,7 +237,9 @@ void Court::do_over() {
     changeState(CourtStateOver::getInstance());
 }
 
-bool Court::isTraining() { return TutorialController::isTraining(); }
+bool Court::isTraining() {
+    return TutorialController::isTraining();
+}
 
 void Court::do_foul(FoulType type, TeamType team) {
     if (!isInState(CourtStatePlaying::getInstance()) && !isInState(CourtStateQuarterEnd::getInstance())) {
@@ -299,7 +320,8 @@ void Court::OnGrabedRebound(Player* player) {
     // Gaining a missed shot is a rebound, however the ball was taken.
     if (Ball::instance && Ball::instance->isMissedShotLoose) {
         Ball::instance->isMissedShotLoose = false;
-        (own == teamUser ? count_PauseData_User : count_PauseData_Com)[static_cast<int>(PauseDataType::REBOUNDS)] += 1;
+        (own == teamUser ? count_PauseData_User
+                         : count_PauseData_Com)[static_cast<int>(PauseDataType::REBOUNDS)] += 1;
     }
     own->OnGetBall(player);
     if (other) {
@@ -344,7 +366,8 @@ void Court::showFloatingLabel(const std::string& text) {
     CameraController* cam = CameraController::instance;
     if (cam && cam->cameraMain && Ball::instance) {
         const glm::vec3 s = cam->cameraMain->worldToFrame(Ball::instance->gameObject().position());
-        p = {s.x / engine::Camera::kFrameWidth * 800 - 400, s.y / engine::Camera::kFrameHeight * 480 - 240, 0};
+        p = {s.x / engine::Camera::kFrameWidth * 800 - 400, s.y / engine::Camera::kFrameHeight * 480 - 240,
+             0};
     }
     labelShootPerecnt.position = p;
     labelShootPerecnt.tweenPosition.play(p, p + glm::vec3(0, 15, 0), 1);
@@ -363,15 +386,18 @@ std::string Court::ui_getPauseData(PauseDataType type, bool isUser) const {
         if (total <= 0) {
             return std::string("0%");
         }
-        return std::to_string(static_cast<int>(static_cast<float>(made) / static_cast<float>(total) * 100)) + "%";
+        return std::to_string(static_cast<int>(static_cast<float>(made) / static_cast<float>(total) * 100)) +
+               "%";
     };
     switch (type) {
     case PauseDataType::FIELDGOALS:
-        return percent(a[static_cast<int>(PauseDataType::FIELDGOALS)], a[static_cast<int>(PauseDataType::SHOOTATTEMPTS)]);
+        return percent(a[static_cast<int>(PauseDataType::FIELDGOALS)],
+                       a[static_cast<int>(PauseDataType::SHOOTATTEMPTS)]);
     case PauseDataType::PASSES:
         return percent(a[static_cast<int>(PauseDataType::PASSES)],
                        isUser ? count_pauseData_PassTotal_User : count_pauseData_PassTotal_Com);
-    default: return std::to_string(a[static_cast<int>(type)]);
+    default:
+        return std::to_string(a[static_cast<int>(type)]);
     }
 }
 
@@ -403,7 +429,8 @@ void Court::resetQuarterTime() {
 }
 
 void Court::setAnimation(HudWidget& logo, float delay, bool isUser) {
-    const glm::vec2 texSize = logo.texture ? glm::vec2(logo.texture->width(), logo.texture->height()) : logo.size;
+    const glm::vec2 texSize =
+        logo.texture ? glm::vec2(logo.texture->width(), logo.texture->height()) : logo.size;
     logo.tweenSize.play({texSize, 0}, {25, 25, 0}, 0.5f, delay);
     logo.tweenPosition.play(isUser ? glm::vec3(-10, -220, 0) : glm::vec3(10, -220, 0),
                             isUser ? glm::vec3(5, 4, 0) : glm::vec3(-5, 4, 0), 0.5f, delay);
@@ -484,7 +511,9 @@ TeamType Court::teamTypeToInboundAt(int q) const {
     return userInbounds ? TeamType::USER : TeamType::COMPUTER;
 }
 
-bool Court::isScreenTouched() const { return touchThisFrame; }
+bool Court::isScreenTouched() const {
+    return touchThisFrame;
+}
 
 void Court::startNextPeriod() {
     if (UIGame::instance) {
@@ -498,7 +527,8 @@ void Court::startNextPeriod() {
     }
     const bool attacksLeft = team->isAttackLeft();
     if (Ball::instance) {
-        Ball::instance->setPosOut(MathHelper::setY(attacksLeft ? Global::posBaseLineRight : Global::posBaseLineLeft, 0));
+        Ball::instance->setPosOut(
+            MathHelper::setY(attacksLeft ? Global::posBaseLineRight : Global::posBaseLineLeft, 0));
     }
     do_foul(FoulType::OUTSIDE, t == TeamType::USER ? TeamType::COMPUTER : TeamType::USER);
 

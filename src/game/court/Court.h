@@ -104,8 +104,9 @@ public:
 
     // Dressing materials; created empty when the scene gives none.
     std::shared_ptr<engine::Material> material_ground, material_line, material_threeseconds_out,
-        material_threeseconds_in, material_ad_changeuv, material_basketry, material_bench, material_secondfloor,
-        material_billboard, materialUserTeamPeople, materialComTeamPeople, material_logo;
+        material_threeseconds_in, material_ad_changeuv, material_basketry, material_bench,
+        material_secondfloor, material_billboard, materialUserTeamPeople, materialComTeamPeople,
+        material_logo;
     std::array<engine::GameObject*, 3> particalFlashLight{};
     engine::GameObject* ojScene = nullptr;
     engine::GameObject* ojCommonScene = nullptr;

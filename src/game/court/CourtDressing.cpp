@@ -38,7 +38,8 @@ void setTexture(const std::shared_ptr<engine::Material>& m, const std::string& p
 bool Court::getSchemeTextures(int i, std::array<int, 4>& out) {
     using A = GlobalArena;
     if (contains(A::indexColor_RedBlue, i)) {
-        out = {A::RedBlue_Basketry_Index, A::RedBlue_Bench_Index, A::RedBlue_SecondFloor_index, A::RedBlue_Billboard_index};
+        out = {A::RedBlue_Basketry_Index, A::RedBlue_Bench_Index, A::RedBlue_SecondFloor_index,
+               A::RedBlue_Billboard_index};
     } else if (contains(A::indexColor_BlackBlue, i)) {
         out = {A::BlackBlue_Basketry_Index, A::BlackBlue_Bench_Index, A::BlackBlue_SecondFloor_index,
                A::BlackBlue_Billboard_index};
@@ -52,11 +53,14 @@ bool Court::getSchemeTextures(int i, std::array<int, 4>& out) {
         out = {A::YellowBlue_Basketry_Index, A::YellowBlue_Bench_Index, A::YellowBlue_SecondFloor_index,
                A::YellowBlue_Billboard_index};
     } else if (contains(A::indexColor_Green, i)) {
-        out = {A::Green_Basketry_Index, A::Green_Bench_Index, A::Green_SecondFloor_index, A::Green_Billboard_index};
+        out = {A::Green_Basketry_Index, A::Green_Bench_Index, A::Green_SecondFloor_index,
+               A::Green_Billboard_index};
     } else if (contains(A::indexColor_Yellow, i)) {
-        out = {A::Yellow_Basketry_Index, A::Yellow_Bench_Index, A::Yellow_SecondFloor_index, A::Yellow_Billboard_index};
+        out = {A::Yellow_Basketry_Index, A::Yellow_Bench_Index, A::Yellow_SecondFloor_index,
+               A::Yellow_Billboard_index};
     } else if (contains(A::indexColor_Brown, i)) {
-        out = {A::Brown_Basketry_Index, A::Brown_Bench_Index, A::Brown_SecondFloor_index, A::Brown_Billboard_index};
+        out = {A::Brown_Basketry_Index, A::Brown_Bench_Index, A::Brown_SecondFloor_index,
+               A::Brown_Billboard_index};
     } else {
         return false;
     }

@@ -18,8 +18,12 @@
 namespace fb {
 
 namespace {
-UIGame* hud() { return UIGame::instance; }
-Ball* ball() { return Ball::instance; }
+UIGame* hud() {
+    return UIGame::instance;
+}
+Ball* ball() {
+    return Ball::instance;
+}
 
 template <class F> void forEachPlayer(Court& court, F f) {
     for (Team* t : {static_cast<Team*>(court.teamUser), static_cast<Team*>(court.teamComputer)}) {
@@ -34,9 +38,13 @@ template <class F> void forEachPlayer(Court& court, F f) {
     }
 }
 
-bool ballInShot() { return ball() && ball()->isInState(BallState_Shoot::getInstance()); }
+bool ballInShot() {
+    return ball() && ball()->isInState(BallState_Shoot::getInstance());
+}
 
-int score(const Team* t) { return t ? t->Score : 0; }
+int score(const Team* t) {
+    return t ? t->Score : 0;
+}
 } // namespace
 
 // ---- Opening ------------------------------------------------------------------------------------
@@ -109,7 +117,9 @@ void CourtStatePlaying::enter(Court& /*court*/) {
     }
 }
 
-void CourtStatePlaying::update(Court& court, float dt) { court.updateClocks(dt); }
+void CourtStatePlaying::update(Court& court, float dt) {
+    court.updateClocks(dt);
+}
 
 // ---- Foul ---------------------------------------------------------------------------------------
 

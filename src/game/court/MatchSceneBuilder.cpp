@@ -8,17 +8,17 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiLayer.h"
 #include "game/ball/Ball.h"
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
+#include "game/input/DesktopKeys.h"
+#include "game/input/MyJoystick.h"
 #include "game/player/Player.h"
 #include "game/referee/Referee.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
-#include "engine/ui/UiLayer.h"
-#include "game/input/DesktopKeys.h"
-#include "game/input/MyJoystick.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/Global.h"
 
@@ -102,8 +102,8 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
         team.offenseDirection = dir;
         engine::PhysicsWorld* physics = m.physics;
         team.playerFactory = [physics](Team& t, int index, int /*heightClass*/) {
-            auto& o = t.gameObject().scene().createObject(t.gameObject().name() + "_Player" + std::to_string(index),
-                                                          &t.gameObject());
+            auto& o = t.gameObject().scene().createObject(
+                t.gameObject().name() + "_Player" + std::to_string(index), &t.gameObject());
             auto& clips = o.addComponent<engine::ClipPlayer>();
             clips.setSkeleton(&content::humanSkeleton());
             clips.addClips(content::playerClipLibrary());

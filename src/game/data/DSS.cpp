@@ -6,8 +6,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMatch.h"
 #include "game/ui/MyScreen.h"
-#include "game/utils/Global.h"
 #include "game/utils/GameHelperCourt.h"
+#include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
 #include <algorithm>
@@ -55,11 +55,15 @@ bool withinAngle(const glm::vec3& u, const glm::vec3& v, float degrees) {
     return glm::degrees(std::acos(c)) < degrees;
 }
 
-bool inArea(float d2, const Area& a) { return d2 >= a.min && d2 <= a.max; }
+bool inArea(float d2, const Area& a) {
+    return d2 >= a.min && d2 <= a.max;
+}
 
 } // namespace
 
-bool DSS::isTutorialRunning() { return match::isTutorialRunning(); }
+bool DSS::isTutorialRunning() {
+    return match::isTutorialRunning();
+}
 
 float DSS::getScoreChance(Player* player, bool isLayUp, bool isFreeThrow) {
     if (!player) {
@@ -119,7 +123,9 @@ bool DSS::IsSomeOneFront(const engine::GameObject* own, const glm::vec3& target)
     return glm::dot(u, u) < distance_sqrt_judge_someone_front * distance_sqrt_judge_someone_front;
 }
 
-bool DSS::IsCanShoot(const Player* player) { return player && sqrToBasket(player) < 68.0625f; }
+bool DSS::IsCanShoot(const Player* player) {
+    return player && sqrToBasket(player) < 68.0625f;
+}
 
 bool DSS::IsInDunkArea(const Player* player, DunkType dunkType) {
     const int i = static_cast<int>(dunkType);

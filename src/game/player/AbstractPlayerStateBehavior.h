@@ -11,13 +11,13 @@ public:
     void exit(Player& player) override;
 };
 
-#define FB_PLAYER_STATE(Name)                                                                                 \
-    class PlayerStateBehavior_##Name : public AbstractPlayerStateBehavior,                                 \
-                                       public SharedState<PlayerStateBehavior_##Name> {                    \
-    public:                                                                                                   \
-        void enter(Player& player) override;                                                                  \
-        void exit(Player& player) override;                                                                   \
-        void fixedUpdate(Player& player) override;                                                            \
+#define FB_PLAYER_STATE(Name)                                                                                \
+    class PlayerStateBehavior_##Name : public AbstractPlayerStateBehavior,                                   \
+                                       public SharedState<PlayerStateBehavior_##Name> {                      \
+    public:                                                                                                  \
+        void enter(Player& player) override;                                                                 \
+        void exit(Player& player) override;                                                                  \
+        void fixedUpdate(Player& player) override;                                                           \
     };
 
 // Moves.
@@ -45,7 +45,8 @@ FB_PLAYER_STATE(JumpBall)
 #undef FB_PLAYER_STATE
 
 // Block: the outcome is drawn on entry; the hand meets the ball after blockLeftFrame steps.
-class PlayerStateBehavior_Block : public AbstractPlayerStateBehavior, public SharedState<PlayerStateBehavior_Block> {
+class PlayerStateBehavior_Block : public AbstractPlayerStateBehavior,
+                                  public SharedState<PlayerStateBehavior_Block> {
 public:
     void enter(Player& player) override;
     void exit(Player& player) override;
@@ -56,7 +57,8 @@ public:
 };
 
 // The shot: jump shot, close shot, lay-up or dunk, chosen on entry.
-class PlayerStateBehavior_Shoot : public AbstractPlayerStateBehavior, public SharedState<PlayerStateBehavior_Shoot> {
+class PlayerStateBehavior_Shoot : public AbstractPlayerStateBehavior,
+                                  public SharedState<PlayerStateBehavior_Shoot> {
 public:
     enum class Kind { JumpShot, LayUp, Dunk };
 

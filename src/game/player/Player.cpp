@@ -137,7 +137,9 @@ void Player::awake() {
     applyDeviceTrims();
 }
 
-void Player::start() { applyDeviceTrims(); }
+void Player::start() {
+    applyDeviceTrims();
+}
 
 void Player::applyDeviceTrims() {
     if (MyScreen::phoneType != PhoneType::HIGH && ojShadow) {
@@ -206,9 +208,13 @@ void Player::setPositon(const glm::vec3& pos) {
     myTransform->setPosition(p);
 }
 
-void Player::LookAt(const glm::vec3& pos) { BaseObject::LookAt(MathHelper::setY(pos, getPosition().y)); }
+void Player::LookAt(const glm::vec3& pos) {
+    BaseObject::LookAt(MathHelper::setY(pos, getPosition().y));
+}
 
-void Player::LookAtSmooth(const glm::vec3& pos) { BaseObject::LookAtSmooth(MathHelper::setY(pos, getPosition().y)); }
+void Player::LookAtSmooth(const glm::vec3& pos) {
+    BaseObject::LookAtSmooth(MathHelper::setY(pos, getPosition().y));
+}
 
 // ---- Mirroring ---------------------------------------------------------------------------------
 
@@ -264,7 +270,9 @@ void Player::setNormalAnimation() {
     }
 }
 
-void Player::startRootMotionCom() { startRoutine("rootMotionCom", rootMotionRoutine()); }
+void Player::startRootMotionCom() {
+    startRoutine("rootMotionCom", rootMotionRoutine());
+}
 
 void Player::stopRootMotionCom() {
     stopRoutine("rootMotionCom");
@@ -293,12 +301,14 @@ void Player::changeState(State<Player>* state) {
     stateMachine.changeState(state);
 }
 
-bool Player::isInState(const State<Player>* state) const { return stateMachine.isInState(state); }
+bool Player::isInState(const State<Player>* state) const {
+    return stateMachine.isInState(state);
+}
 
-#define FB_DO(cmd, State, control)                                                                  \
-    void Player::cmd() {                                                                            \
-        isControlBall = control;                                                                    \
-        changeState(PlayerStateBehavior_##State::getInstance());                                    \
+#define FB_DO(cmd, State, control)                                                                           \
+    void Player::cmd() {                                                                                     \
+        isControlBall = control;                                                                             \
+        changeState(PlayerStateBehavior_##State::getInstance());                                             \
     }
 FB_DO(do_idle, Idle, false)
 FB_DO(do_run, Run, false)
@@ -334,25 +344,34 @@ void Player::OnJumpBall() {
     AI->changeState(PlayerAIState_Idle::getInstance());
 }
 
-void Player::OnCatchBall() { do_catch(); }
+void Player::OnCatchBall() {
+    do_catch();
+}
 
 // ---- Abilities ---------------------------------------------------------------------------------
 
 int Player::getData_Pass() const {
-    return abilityAt(*this, kAbilityPass) + coachAdd(*this, kAbilityPass) + (heightType == HeightType::NORMAL ? 10 : 0);
+    return abilityAt(*this, kAbilityPass) + coachAdd(*this, kAbilityPass) +
+           (heightType == HeightType::NORMAL ? 10 : 0);
 }
 int Player::getData_Steal() const {
-    return abilityAt(*this, kAbilitySteal) + coachAdd(*this, kAbilitySteal) + (heightType == HeightType::SMALL ? 10 : 0);
+    return abilityAt(*this, kAbilitySteal) + coachAdd(*this, kAbilitySteal) +
+           (heightType == HeightType::SMALL ? 10 : 0);
 }
 int Player::getData_Rebound() const {
     return abilityAt(*this, kAbilityRebound) + coachAdd(*this, kAbilityRebound) +
            (heightType == HeightType::BIG ? 10 : 0);
 }
 int Player::getData_Block() const {
-    return abilityAt(*this, kAbilityBlock) + coachAdd(*this, kAbilityBlock) + (heightType == HeightType::BIG ? 10 : 0);
+    return abilityAt(*this, kAbilityBlock) + coachAdd(*this, kAbilityBlock) +
+           (heightType == HeightType::BIG ? 10 : 0);
 }
-int Player::getData_Physical() const { return abilityAt(*this, kAbilityPhysical); }
-int Player::getData_Speed() const { return abilityAt(*this, kAbilitySpeed); }
+int Player::getData_Physical() const {
+    return abilityAt(*this, kAbilityPhysical);
+}
+int Player::getData_Speed() const {
+    return abilityAt(*this, kAbilitySpeed);
+}
 
 int Player::getData_Level() const {
     if (!isUser()) {
@@ -397,18 +416,26 @@ float Player::getMoveSpeed() const {
 
 // ---- Queries -----------------------------------------------------------------------------------
 
-bool Player::isUser() const { return static_cast<int>(teamType) == 0; }
+bool Player::isUser() const {
+    return static_cast<int>(teamType) == 0;
+}
 
-bool Player::isUserControlPlayer() const { return isUser() && match::isUserControlPlayer(*this); }
+bool Player::isUserControlPlayer() const {
+    return isUser() && match::isUserControlPlayer(*this);
+}
 
-bool Player::IsOffense() const { return match::isTeamOffense(team); }
+bool Player::IsOffense() const {
+    return match::isTeamOffense(team);
+}
 
 bool Player::IsBeingDefense() const {
     const Player* opponent = match::closestOpponent(*this);
     return opponent && DSS::IsBeingDefense(this, opponent->getPosition());
 }
 
-Team* Player::getParaTeam() const { return paraPlayer ? paraPlayer->team : nullptr; }
+Team* Player::getParaTeam() const {
+    return paraPlayer ? paraPlayer->team : nullptr;
+}
 
 glm::vec3 Player::getParaPlayerPositon() const {
     if (!paraPlayer) {
@@ -418,9 +445,13 @@ glm::vec3 Player::getParaPlayerPositon() const {
     return paraPlayer->getPosition();
 }
 
-bool Player::IsTeamCrossHalfCourt() const { return match::isTeamCrossHalfCourt(team); }
+bool Player::IsTeamCrossHalfCourt() const {
+    return match::isTeamCrossHalfCourt(team);
+}
 
-bool Player::isAttackLeft() const { return match::attacksLeft(*this); }
+bool Player::isAttackLeft() const {
+    return match::attacksLeft(*this);
+}
 
 OffenseDirection Player::getOffenseDirection() const {
     return static_cast<OffenseDirection>(isAttackLeft() ? 0 : 1);
@@ -439,7 +470,9 @@ glm::vec3 Player::getDefenseBasketPos() const {
     return isAttackLeft() ? Global::posBallIn_Right_Ground : Global::posBallIn_Left_Ground;
 }
 
-float Player::getThreaten() const { return DSS::GetThreaten(getPosition(), isAttackLeft()); }
+float Player::getThreaten() const {
+    return DSS::GetThreaten(getPosition(), isAttackLeft());
+}
 
 bool Player::IsFastBreak() const {
     const float z = getPosition().z;
@@ -510,7 +543,9 @@ bool Player::isHaveLayupType(LayupType layupType) const {
 
 // ---- Ball --------------------------------------------------------------------------------------
 
-void Player::getBallInHand() { match::ballInHand(trans_ball); }
+void Player::getBallInHand() {
+    match::ballInHand(trans_ball);
+}
 
 void Player::getBallOutHand() {
     if (engine::SceneManager::activeIndex() != 4 && &gameObject().scene() != engine::SceneManager::active()) {
@@ -562,17 +597,17 @@ void Player::setClothe(std::shared_ptr<engine::Texture> texture, int clotheIndex
         return std::find(std::begin(list), std::end(list), clotheIndex) != std::end(list);
     };
     if (has(Global::clotheColor_Red_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_Red_r, Global::clotheColor_Red_g, Global::clotheColor_Red_b,
-                                      Global::clotheColor_Red_a});
+        num->setColor("_MainColor", {Global::clotheColor_Red_r, Global::clotheColor_Red_g,
+                                     Global::clotheColor_Red_b, Global::clotheColor_Red_a});
     } else if (has(Global::clotheColor_Orange_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_Orange_r, Global::clotheColor_Orange_g, Global::clotheColor_Orange_b,
-                                      Global::clotheColor_Orange_a});
+        num->setColor("_MainColor", {Global::clotheColor_Orange_r, Global::clotheColor_Orange_g,
+                                     Global::clotheColor_Orange_b, Global::clotheColor_Orange_a});
     } else if (has(Global::clotheColor_Black_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_Black_r, Global::clotheColor_Black_g, Global::clotheColor_Black_b,
-                                      Global::clotheColor_Black_a});
+        num->setColor("_MainColor", {Global::clotheColor_Black_r, Global::clotheColor_Black_g,
+                                     Global::clotheColor_Black_b, Global::clotheColor_Black_a});
     } else if (has(Global::clotheColor_White_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_White_r, Global::clotheColor_White_g, Global::clotheColor_White_b,
-                                      Global::clotheColor_White_a});
+        num->setColor("_MainColor", {Global::clotheColor_White_r, Global::clotheColor_White_g,
+                                     Global::clotheColor_White_b, Global::clotheColor_White_a});
     }
 }
 
@@ -686,7 +721,8 @@ void Player::OnEarlyShootEnd() {
     }
     if (myAnimation) {
         const float t = myAnimation->time(AnimationName::player_shoot_early);
-        myAnimation->setSpeed(AnimationName::player_shoot_normal, myAnimation->speed(AnimationName::player_shoot_early));
+        myAnimation->setSpeed(AnimationName::player_shoot_normal,
+                              myAnimation->speed(AnimationName::player_shoot_early));
         myAnimation->setTime(AnimationName::player_shoot_normal, t);
         myAnimation->play(AnimationName::player_shoot_normal);
     }
@@ -699,13 +735,16 @@ void Player::OnNormalShootEnd() {
     }
     if (myAnimation) {
         const float t = myAnimation->time(AnimationName::player_shoot_normal);
-        myAnimation->setSpeed(AnimationName::player_shoot_late, myAnimation->speed(AnimationName::player_shoot_normal));
+        myAnimation->setSpeed(AnimationName::player_shoot_late,
+                              myAnimation->speed(AnimationName::player_shoot_normal));
         myAnimation->setTime(AnimationName::player_shoot_late, t);
         myAnimation->play(AnimationName::player_shoot_late);
     }
     jumpShootLevel = 3;
 }
 
-void Player::playDribbleSound() { match::playSound("Sound_ball_dribble"); }
+void Player::playDribbleSound() {
+    match::playSound("Sound_ball_dribble");
+}
 
 } // namespace fb

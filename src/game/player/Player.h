@@ -24,7 +24,13 @@ class Team;
 enum class TeamType : int;
 enum class OffenseDirection : int;
 
-enum class PlayerType : int { POINTGUARD = 0, SHOOTINGGUARD = 1, SMALLFORWARD = 2, POWERFORWARD = 3, CENTER = 4 };
+enum class PlayerType : int {
+    POINTGUARD = 0,
+    SHOOTINGGUARD = 1,
+    SMALLFORWARD = 2,
+    POWERFORWARD = 3,
+    CENTER = 4
+};
 enum class HeightType : int { SMALL = 0, NORMAL = 1, BIG = 2 };
 enum class DunkType : int {
     NORMAL = 0,

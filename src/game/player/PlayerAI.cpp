@@ -15,7 +15,9 @@ namespace fb {
 
 PlayerAI::PlayerAI(Player* player) : player(player), stateMachine(this) {}
 
-void PlayerAI::fixedUpdate() { stateMachine.fixedUpdate(); }
+void PlayerAI::fixedUpdate() {
+    stateMachine.fixedUpdate();
+}
 
 void PlayerAI::OnJumpBall() {
     setCrossoverCount();
@@ -38,9 +40,10 @@ void PlayerAI::turnDirection() {
     if (!player) {
         return;
     }
-    const float angle = MathHelper::isInPercent(50)
-                            ? engine::Random::range(DSS::NPC_RotateCrossing_Min, DSS::NPC_RotateCrossing_Max)
-                            : engine::Random::range(-DSS::NPC_RotateCrossing_Max, -DSS::NPC_RotateCrossing_Min);
+    const float angle =
+        MathHelper::isInPercent(50)
+            ? engine::Random::range(DSS::NPC_RotateCrossing_Min, DSS::NPC_RotateCrossing_Max)
+            : engine::Random::range(-DSS::NPC_RotateCrossing_Max, -DSS::NPC_RotateCrossing_Min);
     glm::vec3 e = player->getEulerAngles();
     e.y += angle;
     player->setEulerAngles(e);
@@ -53,7 +56,9 @@ void PlayerAI::changeState(State<PlayerAI>* state) {
     stateMachine.changeState(state);
 }
 
-bool PlayerAI::isInState(const State<PlayerAI>* state) const { return stateMachine.isInState(state); }
+bool PlayerAI::isInState(const State<PlayerAI>* state) const {
+    return stateMachine.isInState(state);
+}
 
 glm::vec3 PlayerAI::getAvailableOffensePos() {
     if (!player) {
@@ -71,8 +76,10 @@ void PlayerAI::do_baseline(const glm::vec3& target) {
     changeState(PlayerAIState_BaseLine::getInstance());
 }
 
-#define FB_AI_DO(cmd, State)                                                                        \
-    void PlayerAI::cmd() { changeState(PlayerAIState_##State::getInstance()); }
+#define FB_AI_DO(cmd, State)                                                                                 \
+    void PlayerAI::cmd() {                                                                                   \
+        changeState(PlayerAIState_##State::getInstance());                                                   \
+    }
 FB_AI_DO(do_idle, Idle)
 FB_AI_DO(do_jumpball, JumpBall)
 FB_AI_DO(do_acceptbaselineball, AcceptBaseLineBall)

@@ -20,10 +20,16 @@ namespace {
 
 constexpr float kAtOnce = -1;
 
-bool outsideTutorial() { return !match::isTutorialRunning(); }
+bool outsideTutorial() {
+    return !match::isTutorialRunning();
+}
 
-void lockControls() { match::setLocks(false, true, true, true); }
-void unlockAll() { match::setLocks(false, false, false, false); }
+void lockControls() {
+    match::setLocks(false, true, true, true);
+}
+void unlockAll() {
+    match::setLocks(false, false, false, false);
+}
 
 float normalized(const Player& p, const char* clip) {
     return p.myAnimation ? p.myAnimation->normalizedTime(clip) : 0;
@@ -37,10 +43,13 @@ glm::vec3 ballPos() {
 
 bool ballWithinReach(const Player& p) {
     glm::vec3 b;
-    return match::ballPosition(b) && MathHelper::getSqrDistance_vec2(p.getPosition(), b) < DSS::ReboundDistance;
+    return match::ballPosition(b) &&
+           MathHelper::getSqrDistance_vec2(p.getPosition(), b) < DSS::ReboundDistance;
 }
 
-bool inRebound(const Player* p) { return p && p->isInState(PlayerStateBehavior_Rebound::getInstance()); }
+bool inRebound(const Player* p) {
+    return p && p->isInState(PlayerStateBehavior_Rebound::getInstance());
+}
 
 Player* firstOtherNotRebounding(const Team* team, const Player* a, const Player* b, const Player* c) {
     for (int i = 0; i < 5; ++i) {
@@ -68,7 +77,8 @@ void PlayerStateBehavior_PassBall::enter(Player& player) {
         player.LookAt(receiver->getPosition());
     }
     const bool twoClips = player.getData_Level() > 3;
-    player.playAnimation(twoClips && MathHelper::isInPercent(50) ? AN::player_pass2 : AN::player_pass, 1, kAtOnce);
+    player.playAnimation(twoClips && MathHelper::isInPercent(50) ? AN::player_pass2 : AN::player_pass, 1,
+                         kAtOnce);
     match::ballSetPassReceiver(receiver);
     player.getBallInHand();
     match::ballDoPass();
@@ -127,7 +137,8 @@ void PlayerStateBehavior_CatchBall::enter(Player& player) {
 
 void PlayerStateBehavior_CatchBall::fixedUpdate(Player& player) {
     glm::vec3 ball;
-    if (match::ballPosition(ball) && MathHelper::getSqrDistance(player.getPosition(), MathHelper::setY(ball, 0)) < 0.5f &&
+    if (match::ballPosition(ball) &&
+        MathHelper::getSqrDistance(player.getPosition(), MathHelper::setY(ball, 0)) < 0.5f &&
         !player.isBallInHand()) {
         player.getBallInHand();
     }
@@ -199,7 +210,9 @@ void PlayerStateBehavior_BaseLineThrow::fixedUpdate(Player& player) {
     }
 }
 
-void PlayerStateBehavior_BaseLineThrow::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_BaseLineThrow::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 // ---- Steal -------------------------------------------------------------------------------------
 
@@ -311,7 +324,9 @@ void PlayerStateBehavior_Block::enter(Player& player) {
         }
         const glm::vec3 ball = ballPos();
         glm::vec3 point = player.trans_RightHand ? player.trans_RightHand->position() : player.getPosition();
-        point.y = player.heightType == HeightType::BIG ? 3.14f : player.heightType == HeightType::NORMAL ? 2.95f : 2.85f;
+        point.y = player.heightType == HeightType::BIG      ? 3.14f
+                  : player.heightType == HeightType::NORMAL ? 2.95f
+                                                            : 2.85f;
         glm::vec3 back = ball - MathHelper::setY(player.getPosition(), ball.y + 0.3f);
         back.y = 0;
         match::ballSetBlock(&player, point, back);
@@ -345,7 +360,8 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
             normalized(player, AN::player_block_fail) > 0.7f && !match::isCourtInFoul()) {
             player.block_is_foul = false;
             const bool shotAtLeft = !player.isAttackLeft();
-            match::setCountFreeThrow(GameHelperCourt::IsInThreePointArea(match::ballShootPos(), shotAtLeft) ? 3 : 2);
+            match::setCountFreeThrow(
+                GameHelperCourt::IsInThreePointArea(match::ballShootPos(), shotAtLeft) ? 3 : 2);
             match::showEvent(player.isUser(), player.number, "Illegal Defense");
             match::courtDoFoulBlock(player);
             return;
@@ -382,7 +398,8 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
 
     const bool clipDone = player.IsPlayingAnimation(AN::player_block_success) &&
                           normalized(player, AN::player_block_success) > 0.9f;
-    const bool looseAndIdle = !player.IsPlayingAnimation() && !match::ballIsHeld() && match::isBallInRebound();
+    const bool looseAndIdle =
+        !player.IsPlayingAnimation() && !match::ballIsHeld() && match::isBallInRebound();
     if (!clipDone && !looseAndIdle) {
         return;
     }
@@ -417,13 +434,15 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
     }
 }
 
-void PlayerStateBehavior_Block::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_Block::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 // ---- Rebound -----------------------------------------------------------------------------------
 
 void PlayerStateBehavior_Rebound::enter(Player& player) {
-    player.playAnimation(MathHelper::isInPercent(50) ? AN::player_grabrebound_new2 : AN::player_grabrebound_new, 1,
-                         kAtOnce);
+    player.playAnimation(
+        MathHelper::isInPercent(50) ? AN::player_grabrebound_new2 : AN::player_grabrebound_new, 1, kAtOnce);
     player.rebound_is_success = false;
     Player* rival = nullptr;
     for (int i = 0; i < 5 && !rival; ++i) {
@@ -451,8 +470,10 @@ void PlayerStateBehavior_Rebound::fixedUpdate(Player& player) {
         player.rebound_is_success = false;
     }
     glm::vec3 ball;
-    const float handY = player.trans_RightHand ? player.trans_RightHand->position().y : player.getPosition().y;
-    if (match::ballPosition(ball) && ball.y < handY + 0.1f && player.rebound_is_success && match::isBallInRebound()) {
+    const float handY =
+        player.trans_RightHand ? player.trans_RightHand->position().y : player.getPosition().y;
+    if (match::ballPosition(ball) && ball.y < handY + 0.1f && player.rebound_is_success &&
+        match::isBallInRebound()) {
         match::ballSetRebounded(true);
         player.getBallInHand();
         match::ballDoReboundInHand();
@@ -471,7 +492,9 @@ void PlayerStateBehavior_Rebound::fixedUpdate(Player& player) {
     }
 }
 
-void PlayerStateBehavior_Rebound::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_Rebound::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 // ---- Jump ball ---------------------------------------------------------------------------------
 

@@ -1,9 +1,5 @@
 #include "game/player/PlayerMatch.h"
 
-#include "game/data/GameData.h"
-#include "game/data/LoadData.h"
-#include "game/player/Player.h"
-#include "game/utils/MathHelper.h"
 #include "game/audio/AudioController.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"
@@ -11,11 +7,15 @@
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
 #include "game/court/MatchSelections.h"
+#include "game/data/GameData.h"
+#include "game/data/LoadData.h"
+#include "game/input/MyJoystick.h"
+#include "game/player/Player.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
-#include "game/input/MyJoystick.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGame.h"
+#include "game/utils/MathHelper.h"
 
 // The match side (court, ball, teams, tutorial, HUD, sound) is wired in here as it lands; until
 // then every answer is the neutral one of a player with no match around him.
@@ -24,9 +24,15 @@ namespace fb::match {
 
 namespace {
 // A live match: a court and no stand-in (the stand-in's team pointers are only tokens).
-Court* live() { return standIn ? nullptr : Court::instance; }
-Ball* liveBall() { return standIn ? nullptr : Ball::instance; }
-bool ballIn(const State<Ball>* s) { return liveBall() && liveBall()->isInState(s); }
+Court* live() {
+    return standIn ? nullptr : Court::instance;
+}
+Ball* liveBall() {
+    return standIn ? nullptr : Ball::instance;
+}
+bool ballIn(const State<Ball>* s) {
+    return liveBall() && liveBall()->isInState(s);
+}
 } // namespace
 
 bool ballPosition(glm::vec3& out) {
@@ -36,7 +42,9 @@ bool ballPosition(glm::vec3& out) {
     }
     return false;
 }
-bool isTutorialRunning() { return !GameData::IsFinishTutorial && tutorialStep() != TutorialStep::Game_RealGame; }
+bool isTutorialRunning() {
+    return !GameData::IsFinishTutorial && tutorialStep() != TutorialStep::Game_RealGame;
+}
 TutorialStep tutorialStep() {
     if (standIn) {
         return standIn->step;
@@ -80,8 +88,12 @@ int teamDataStar(const Player& player) {
     return row >= 0 && row < LoadData::TeamRows ? LoadData::teamDatas[row].data_star : 0;
 }
 
-int comLevel() { return standIn ? standIn->comLevel : (live() ? UIChooseTeam::comLevel : 1); }
-bool isUserTeam(const Player& player) { return player.isUser(); }
+int comLevel() {
+    return standIn ? standIn->comLevel : (live() ? UIChooseTeam::comLevel : 1);
+}
+bool isUserTeam(const Player& player) {
+    return player.isUser();
+}
 bool attacksLeft(const Player& player) {
     if (standIn) {
         return player.isUser() == standIn->userAttacksLeft;
@@ -97,8 +109,12 @@ bool isUserControlPlayer(const Player& player) {
     }
     return standIn && standIn->userControl == &player;
 }
-bool isUserTeamAllAI() { return live() && live()->teamUser && live()->teamUser->isAllAI; }
-bool isJoystickDragging() { return standIn ? standIn->joystickDragging : MyJoystick::isDragging; }
+bool isUserTeamAllAI() {
+    return live() && live()->teamUser && live()->teamUser->isAllAI;
+}
+bool isJoystickDragging() {
+    return standIn ? standIn->joystickDragging : MyJoystick::isDragging;
+}
 bool isPressingShoot() {
     if (live()) {
         return UIGame::instance && UIGame::instance->isPressingShoot;
@@ -117,10 +133,18 @@ void setBallShootPercent(int percent) {
     }
 }
 
-bool hasHair(const Player& player) { return player.trans_hair != nullptr; }
-engine::GameObject* teamPlayEffect(const Player& /*player*/) { return nullptr; }
-bool isTeamOffense(const Team* team) { return live() && team && team->getIsOffense(); }
-bool isTeamCrossHalfCourt(const Team* team) { return live() && team && team->getIsCrossHalfCourt(); }
+bool hasHair(const Player& player) {
+    return player.trans_hair != nullptr;
+}
+engine::GameObject* teamPlayEffect(const Player& /*player*/) {
+    return nullptr;
+}
+bool isTeamOffense(const Team* team) {
+    return live() && team && team->getIsOffense();
+}
+bool isTeamCrossHalfCourt(const Team* team) {
+    return live() && team && team->getIsCrossHalfCourt();
+}
 int teamCrossoverCount(const Player& player) {
     const Team* t = player.team;
     if (!live() || !t) {
@@ -178,9 +202,15 @@ Player* closestOpponent(const Player& player) {
     return best;
 }
 
-engine::GameObject* ballObject() { return liveBall() ? &liveBall()->gameObject() : nullptr; }
-bool isBallInShot() { return ballIn(BallState_Shoot::getInstance()); }
-Player* ballShooter() { return liveBall() ? liveBall()->shoot_player : nullptr; }
+engine::GameObject* ballObject() {
+    return liveBall() ? &liveBall()->gameObject() : nullptr;
+}
+bool isBallInShot() {
+    return ballIn(BallState_Shoot::getInstance());
+}
+Player* ballShooter() {
+    return liveBall() ? liveBall()->shoot_player : nullptr;
+}
 void ballInHand(engine::GameObject* holder) {
     if (Ball* b = liveBall(); b && holder) {
         b->getBallInHand(holder);
@@ -192,25 +222,43 @@ void ballOutHand() {
     }
 }
 
-bool isBallInRebound() { return ballIn(BallState_Rebound::getInstance()); }
-bool isBallInShotState() { return ballIn(BallState_Shoot::getInstance()); }
-bool ballIsShooting() { return liveBall() && liveBall()->isShooting; }
-bool ballIsHeld() { return liveBall() && liveBall()->isInSomeOneHand; }
-bool ballIsDunk() { return liveBall() && liveBall()->isDunk; }
-bool ballIsLayUp() { return liveBall() && liveBall()->isLayUp; }
-bool ballIsRebounded() { return liveBall() && liveBall()->isRebounded; }
+bool isBallInRebound() {
+    return ballIn(BallState_Rebound::getInstance());
+}
+bool isBallInShotState() {
+    return ballIn(BallState_Shoot::getInstance());
+}
+bool ballIsShooting() {
+    return liveBall() && liveBall()->isShooting;
+}
+bool ballIsHeld() {
+    return liveBall() && liveBall()->isInSomeOneHand;
+}
+bool ballIsDunk() {
+    return liveBall() && liveBall()->isDunk;
+}
+bool ballIsLayUp() {
+    return liveBall() && liveBall()->isLayUp;
+}
+bool ballIsRebounded() {
+    return liveBall() && liveBall()->isRebounded;
+}
 void ballSetRebounded(bool value) {
     if (Ball* b = liveBall()) {
         b->isRebounded = value;
     }
 }
-bool ballIsJumpBalled() { return liveBall() && liveBall()->isJumpBalled; }
+bool ballIsJumpBalled() {
+    return liveBall() && liveBall()->isJumpBalled;
+}
 void ballSetJumpBalled(bool value) {
     if (Ball* b = liveBall()) {
         b->isJumpBalled = value;
     }
 }
-glm::vec3 ballShootPos() { return liveBall() ? liveBall()->getPosShoot() : glm::vec3(0); }
+glm::vec3 ballShootPos() {
+    return liveBall() ? liveBall()->getPosShoot() : glm::vec3(0);
+}
 void ballSetPassReceiver(Player* receiver) {
     if (Ball* b = liveBall()) {
         b->pass_player_catch_ball = receiver;
@@ -232,11 +280,11 @@ void ballOnShoot(Player* shooter, bool isDunk, bool isLayUp, bool isFreeThrow) {
         b->OnShoot(shooter, isDunk, isLayUp, isFreeThrow);
     }
 }
-#define FB_BALL_DO(fn, call)                                                                        \
-    void fn() {                                                                                     \
-        if (Ball* b = liveBall()) {                                                                 \
-            b->call;                                                                                \
-        }                                                                                           \
+#define FB_BALL_DO(fn, call)                                                                                 \
+    void fn() {                                                                                              \
+        if (Ball* b = liveBall()) {                                                                          \
+            b->call;                                                                                         \
+        }                                                                                                    \
     }
 FB_BALL_DO(ballDoRebound, do_rebound())
 FB_BALL_DO(ballDoReboundInHand, do_rebound_inhand())
@@ -274,7 +322,8 @@ Player* teamCatchPassPlayer(const Player& passer) {
     return live() && passer.team ? passer.team->getPlayer_CatchPass(const_cast<Player*>(&passer)) : nullptr;
 }
 Player* teamClosestTeammate(const Player& player) {
-    return live() && player.team ? player.team->getPlayer_ClosestTeammate(const_cast<Player*>(&player)) : nullptr;
+    return live() && player.team ? player.team->getPlayer_ClosestTeammate(const_cast<Player*>(&player))
+                                 : nullptr;
 }
 Player* teamControlBallPlayer(const Team* team) {
     return live() && team ? const_cast<Team*>(team)->getPlayer_ControlBall() : nullptr;
@@ -282,9 +331,15 @@ Player* teamControlBallPlayer(const Team* team) {
 Player* teamHelpDefender(const Team* team) {
     return live() && team ? const_cast<Team*>(team)->getPlayer_HelpDefense() : nullptr;
 }
-bool teamIsUseHelpDefense(const Team* team) { return live() && team && team->is_use_helpdefense; }
-float teamDistanceGoHelpDefense(const Team* team) { return live() && team ? team->distance_sqrt_go_help_defense : 0; }
-bool teamIsPlayIntenseSound(const Team* team) { return live() && team ? team->isPlayIntenseSound : true; }
+bool teamIsUseHelpDefense(const Team* team) {
+    return live() && team && team->is_use_helpdefense;
+}
+float teamDistanceGoHelpDefense(const Team* team) {
+    return live() && team ? team->distance_sqrt_go_help_defense : 0;
+}
+bool teamIsPlayIntenseSound(const Team* team) {
+    return live() && team ? team->isPlayIntenseSound : true;
+}
 void teamSetPlayIntenseSound(Team* team) {
     if (live() && team) {
         team->isPlayIntenseSound = true;
@@ -306,7 +361,9 @@ void setUserControlPlayer(Player* player) {
         c->teamUser->setPlayer_ControlBall(player);
     }
 }
-bool isHomeCourt(const Player& /*player*/) { return false; }
+bool isHomeCourt(const Player& /*player*/) {
+    return false;
+}
 
 void countStat(const Player& player, Stat stat) {
     // A rebound caught in the air is counted once, not again when possession follows.
@@ -317,7 +374,9 @@ void countStat(const Player& player, Stat stat) {
         (player.isUser() ? c->count_PauseData_User : c->count_PauseData_Com)[static_cast<int>(stat)] += 1;
     }
 }
-void countShootAttempt(const Player& player) { countStat(player, Stat::SHOOTATTEMPTS); }
+void countShootAttempt(const Player& player) {
+    countStat(player, Stat::SHOOTATTEMPTS);
+}
 void courtOnShoot(Player* player) {
     if (Court* c = live()) {
         c->OnShoot(player);
@@ -353,14 +412,18 @@ void courtSetUserGetJumpBall(bool value) {
         c->isUserGetJumpBall = value;
     }
 }
-bool isCourtInFoul() { return live() && live()->isInState(CourtStateFoul::getInstance()); }
+bool isCourtInFoul() {
+    return live() && live()->isInState(CourtStateFoul::getInstance());
+}
 bool isCourtInBaseLine() {
     if (Court* c = live()) {
         return c->isInState(CourtStateBaseLine::getInstance());
     }
     return standIn && standIn->courtInBaseLine;
 }
-int countFreeThrow() { return live() ? live()->count_FreeThrow : 0; }
+int countFreeThrow() {
+    return live() ? live()->count_FreeThrow : 0;
+}
 void setCountFreeThrow(int count) {
     if (Court* c = live()) {
         c->count_FreeThrow = count;

@@ -19,7 +19,9 @@ namespace {
 
 constexpr float kAtOnce = -1;
 
-float fixedDt() { return engine::Time::fixedDeltaTime(); }
+float fixedDt() {
+    return engine::Time::fixedDeltaTime();
+}
 
 // A loose ball within reach and below the height limit becomes this player's team's ball.
 void pickUpLooseBall(Player& p, float heightLimit, bool userOnly) {
@@ -48,11 +50,15 @@ void dropBall(Player& p) {
     }
 }
 
-void goIdle(Player& p) { p.do_idle(); }
+void goIdle(Player& p) {
+    p.do_idle();
+}
 
 } // namespace
 
-void AbstractPlayerStateBehavior::exit(Player& player) { player.stopAnimation(); }
+void AbstractPlayerStateBehavior::exit(Player& player) {
+    player.stopAnimation();
+}
 
 // ---- Idle, walk, run ---------------------------------------------------------------------------
 
@@ -60,24 +66,37 @@ void PlayerStateBehavior_Idle::enter(Player& player) {
     player.playAnimation(AN::player_idle, 0.5f, kAtOnce);
     dropBall(player);
 }
-void PlayerStateBehavior_Idle::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
-void PlayerStateBehavior_Idle::fixedUpdate(Player& player) { pickUpLooseBall(player, 1.5f, true); }
+void PlayerStateBehavior_Idle::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
+void PlayerStateBehavior_Idle::fixedUpdate(Player& player) {
+    pickUpLooseBall(player, 1.5f, true);
+}
 
-void PlayerStateBehavior_Walk::enter(Player& player) { player.playAnimation(AN::player_walk, 1, 0.8f); }
-void PlayerStateBehavior_Walk::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_Walk::enter(Player& player) {
+    player.playAnimation(AN::player_walk, 1, 0.8f);
+}
+void PlayerStateBehavior_Walk::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 void PlayerStateBehavior_Walk::fixedUpdate(Player& /*player*/) {}
 
 void PlayerStateBehavior_Run::enter(Player& player) {
     const Team* para = player.getParaTeam();
     if (player.getData_Speed() > 8 && match::isTeamOffense(para) && player.IsCrossHalfCourt()) {
-        player.playAnimation(AN::player_run_fast, static_cast<float>(player.getData_Speed()) * 0.111f, kAtOnce);
+        player.playAnimation(AN::player_run_fast, static_cast<float>(player.getData_Speed()) * 0.111f,
+                             kAtOnce);
     } else {
         player.playAnimation(AN::player_run, player.getMoveSpeed() * 1.5f * 0.2f, kAtOnce);
     }
     dropBall(player);
 }
-void PlayerStateBehavior_Run::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
-void PlayerStateBehavior_Run::fixedUpdate(Player& player) { pickUpLooseBall(player, 1.8f, true); }
+void PlayerStateBehavior_Run::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
+void PlayerStateBehavior_Run::fixedUpdate(Player& player) {
+    pickUpLooseBall(player, 1.8f, true);
+}
 
 // ---- Opening -----------------------------------------------------------------------------------
 
@@ -91,7 +110,8 @@ void PlayerStateBehavior_Opening::enter(Player& player) {
 
 void PlayerStateBehavior_Opening::fixedUpdate(Player& player) {
     const int i = static_cast<int>(player.playerType);
-    const glm::vec3 target = player.isAttackLeft() ? Global::posJumpBall_Right[i] : Global::posJumpBall_Left[i];
+    const glm::vec3 target =
+        player.isAttackLeft() ? Global::posJumpBall_Right[i] : Global::posJumpBall_Left[i];
     if (MathHelper::getSqrDistance(player.getPosition(), target) >= 4) {
         GameHelperCourt::MoveTo(&player, target, 4, true);
         return;
@@ -297,7 +317,8 @@ void PlayerStateBehavior_UpDownUp::fixedUpdate(Player& player) {
     }
     if (player.IsPlayingAnimation(AN::player_dribble_run_back_crossover) &&
         player.myAnimation->normalizedTime(AN::player_dribble_run_back_crossover) > 0.6f) {
-        GameHelperCourt::MoveTo(&player, player.isMirror ? pos + fwd - right : pos + fwd + right, speed + 3, false);
+        GameHelperCourt::MoveTo(&player, player.isMirror ? pos + fwd - right : pos + fwd + right, speed + 3,
+                                false);
     }
     if (player.updownup_is_turnaround && player.isUser() && !player.isSingleCrossOver) {
         const bool done = !player.IsPlayingAnimation() ||
@@ -311,7 +332,9 @@ void PlayerStateBehavior_UpDownUp::fixedUpdate(Player& player) {
     }
 }
 
-void PlayerStateBehavior_UpDownUp::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_UpDownUp::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 // ---- Defence -----------------------------------------------------------------------------------
 
@@ -327,7 +350,9 @@ void PlayerStateBehavior_Defense::fixedUpdate(Player& player) {
     pickUpLooseBall(player, 1.8f, false);
 }
 
-void PlayerStateBehavior_Defense::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_Defense::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 void PlayerStateBehavior_Defense_Back::enter(Player& player) {
     player.defense_is__will_handup = false;
@@ -368,25 +393,35 @@ void PlayerStateBehavior_Defense_Back::fixedUpdate(Player& player) {
     }
 }
 
-void PlayerStateBehavior_Defense_Back::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_Defense_Back::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 // ---- Tumble, jump, call for the ball -----------------------------------------------------------
 
-void PlayerStateBehavior_Tumble::enter(Player& player) { player.playAnimation(AN::player_tumble_steal, 1, 0.8f); }
+void PlayerStateBehavior_Tumble::enter(Player& player) {
+    player.playAnimation(AN::player_tumble_steal, 1, 0.8f);
+}
 void PlayerStateBehavior_Tumble::fixedUpdate(Player& player) {
     if (!player.IsPlayingAnimation()) {
         goIdle(player);
     }
 }
-void PlayerStateBehavior_Tumble::exit(Player& player) { player.stopAnimation(); }
+void PlayerStateBehavior_Tumble::exit(Player& player) {
+    player.stopAnimation();
+}
 
-void PlayerStateBehavior_Jump::enter(Player& player) { player.playAnimation(AN::player_block_fail, 1, 0.8f); }
+void PlayerStateBehavior_Jump::enter(Player& player) {
+    player.playAnimation(AN::player_block_fail, 1, 0.8f);
+}
 void PlayerStateBehavior_Jump::fixedUpdate(Player& player) {
     if (!player.IsPlayingAnimation()) {
         goIdle(player);
     }
 }
-void PlayerStateBehavior_Jump::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_Jump::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 void PlayerStateBehavior_CallBall::enter(Player& player) {
     if (Player* carrier = match::teamControlBallPlayer(player.team); carrier && carrier != &player) {
@@ -399,6 +434,8 @@ void PlayerStateBehavior_CallBall::fixedUpdate(Player& player) {
         goIdle(player);
     }
 }
-void PlayerStateBehavior_CallBall::exit(Player& player) { AbstractPlayerStateBehavior::exit(player); }
+void PlayerStateBehavior_CallBall::exit(Player& player) {
+    AbstractPlayerStateBehavior::exit(player);
+}
 
 } // namespace fb

@@ -44,7 +44,9 @@ constexpr std::array<ShotClip, 8> kDunkClips{{
 
 constexpr float kCloseShotSqrDistance = 1.21f;
 
-float sqrToBasket(const Player& p) { return MathHelper::getSqrDistance(p.getPosition(), p.getOffenseBasketPos()); }
+float sqrToBasket(const Player& p) {
+    return MathHelper::getSqrDistance(p.getPosition(), p.getOffenseBasketPos());
+}
 
 bool tutorialShotStep() {
     const auto s = match::tutorialStep();
@@ -62,8 +64,8 @@ Player* playerOf(engine::GameObject* o) {
 
 } // namespace
 
-PlayerStateBehavior_Shoot::Kind PlayerStateBehavior_Shoot::chooseKind(Player& player, bool canDunk, bool canLayUp,
-                                                                       float r) {
+PlayerStateBehavior_Shoot::Kind PlayerStateBehavior_Shoot::chooseKind(Player& player, bool canDunk,
+                                                                      bool canLayUp, float r) {
     const match::ShotProfile prof = match::teamShotProfile(player);
     const bool userFastBreak = player.isUser() && player.IsFastBreak();
     if (!canDunk && !canLayUp) {

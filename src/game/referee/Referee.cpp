@@ -21,7 +21,9 @@
 namespace fb {
 
 namespace {
-Ball* ball() { return Ball::instance; }
+Ball* ball() {
+    return Ball::instance;
+}
 
 void play(AudioType t) {
     if (AudioController::instance) {
@@ -29,9 +31,13 @@ void play(AudioType t) {
     }
 }
 
-glm::vec3 ballFloor() { return ball() ? MathHelper::setY(ball()->gameObject().position(), 0) : glm::vec3(0); }
+glm::vec3 ballFloor() {
+    return ball() ? MathHelper::setY(ball()->gameObject().position(), 0) : glm::vec3(0);
+}
 
-bool hasClip(const Referee& r, const char* name) { return r.myAnimation && r.myAnimation->hasClip(name); }
+bool hasClip(const Referee& r, const char* name) {
+    return r.myAnimation && r.myAnimation->hasClip(name);
+}
 } // namespace
 
 Referee::Referee() : stateMachine(this) {}
@@ -62,13 +68,27 @@ void Referee::syncBallHolder() {
     }
 }
 
-bool Referee::isInState(const State<Referee>* state) const { return stateMachine.isInState(state); }
-void Referee::changeState(State<Referee>* state) { stateMachine.changeState(state); }
-void Referee::do_opening() { changeState(RefereeStateOpening::getInstance()); }
-void Referee::do_jumpball() { changeState(RefereeStateJumpBall::getInstance()); }
-void Referee::do_playing() { changeState(RefereeStatePlaying::getInstance()); }
-void Referee::do_whistle() { changeState(RefereeStateWhistle::getInstance()); }
-void Referee::do_freethrow() { changeState(RefereeStateFreeThrow::getInstance()); }
+bool Referee::isInState(const State<Referee>* state) const {
+    return stateMachine.isInState(state);
+}
+void Referee::changeState(State<Referee>* state) {
+    stateMachine.changeState(state);
+}
+void Referee::do_opening() {
+    changeState(RefereeStateOpening::getInstance());
+}
+void Referee::do_jumpball() {
+    changeState(RefereeStateJumpBall::getInstance());
+}
+void Referee::do_playing() {
+    changeState(RefereeStatePlaying::getInstance());
+}
+void Referee::do_whistle() {
+    changeState(RefereeStateWhistle::getInstance());
+}
+void Referee::do_freethrow() {
+    changeState(RefereeStateFreeThrow::getInstance());
+}
 
 void Referee::getBallOutHand() {
     if (ball()) {
@@ -77,7 +97,9 @@ void Referee::getBallOutHand() {
     play(AudioType::Sound_whistle);
 }
 
-void Referee::playDribbleSound() { play(AudioType::Sound_ball_dribble); }
+void Referee::playDribbleSound() {
+    play(AudioType::Sound_ball_dribble);
+}
 
 void Referee::onClipEvent(const std::string& event) {
     if (event == "getBallOutHand") {
@@ -175,7 +197,8 @@ void RefereeStateWhistle::fixedUpdate(Referee& r) {
         return;
     }
     const FoulType f = Court::instance->foulType;
-    if (f == FoulType::BACKCOURT || f == FoulType::CHARGING || f == FoulType::STEAL || f == FoulType::OUTSIDE) {
+    if (f == FoulType::BACKCOURT || f == FoulType::CHARGING || f == FoulType::STEAL ||
+        f == FoulType::OUTSIDE) {
         r.changeState(RefereeStatePlaying::getInstance());
     }
 }
@@ -204,7 +227,7 @@ void RefereeStateFreeThrow::fixedUpdate(Referee& r) {
     }
     if (b->isInState(BallState_Dribble_Run::getInstance())) {
         const glm::vec3 spot = b->gameObject().position().z > 0 ? Global::pos_FreeThrow_Left_Referee
-                                                                 : Global::pos_FreeThrow_Right_Referee;
+                                                                : Global::pos_FreeThrow_Right_Referee;
         if (r.moveTo(spot, speed)) {
             r.LookAt({0, 0, 0});
             r.playAnimation(AnimationName::referee_pass, 1, -1);
@@ -218,8 +241,8 @@ void RefereeStateFreeThrow::fixedUpdate(Referee& r) {
         }
         return;
     }
-    if (b->isInState(BallState_Dribble_Stay::getInstance()) && b->shoot_player && !b->shoot_player->isUser() &&
-        !r.isInvoking("freethrow")) {
+    if (b->isInState(BallState_Dribble_Stay::getInstance()) && b->shoot_player &&
+        !b->shoot_player->isUser() && !r.isInvoking("freethrow")) {
         b->shoot_player->do_dribble_stay();
         const float wait = static_cast<float>(engine::Random::range(2, 4));
         r.invoke("freethrow", wait, [&r] { r.freethrow(); });

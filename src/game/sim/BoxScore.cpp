@@ -15,9 +15,13 @@ std::string line(const char* fmt, auto... args) {
     return buf;
 }
 
-std::string periodName(std::size_t i) { return i < 4 ? "Q" + std::to_string(i + 1) : "OT" + std::to_string(i - 3); }
+std::string periodName(std::size_t i) {
+    return i < 4 ? "Q" + std::to_string(i + 1) : "OT" + std::to_string(i - 3);
+}
 
-double rate(long long made, long long total) { return total > 0 ? 100.0 * static_cast<double>(made) / static_cast<double>(total) : 0.0; }
+double rate(long long made, long long total) {
+    return total > 0 ? 100.0 * static_cast<double>(made) / static_cast<double>(total) : 0.0;
+}
 } // namespace
 
 std::string formatBoxScore(const MatchResult& r) {
@@ -60,9 +64,9 @@ std::string formatBoxScore(const MatchResult& r) {
 
 std::string formatSummaryLine(int index, const MatchResult& r) {
     const char* tail = r.stuck ? "  STUCK" : (r.over ? "" : "  unfinished");
-    return line("#%-3d seed %-10llu %-20s %3d - %-3d %-20s %s%s\n", index, static_cast<unsigned long long>(r.seed),
-                r.userName.substr(0, 20).c_str(), r.userScore, r.comScore, r.comName.substr(0, 20).c_str(),
-                r.periodPoints.size() > 4 ? "(OT)" : "", tail);
+    return line("#%-3d seed %-10llu %-20s %3d - %-3d %-20s %s%s\n", index,
+                static_cast<unsigned long long>(r.seed), r.userName.substr(0, 20).c_str(), r.userScore,
+                r.comScore, r.comName.substr(0, 20).c_str(), r.periodPoints.size() > 4 ? "(OT)" : "", tail);
 }
 
 std::string formatSeriesTotals(const std::vector<MatchResult>& results) {
@@ -90,7 +94,8 @@ std::string formatSeriesTotals(const std::vector<MatchResult>& results) {
     }
     const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
     std::string s;
-    s += line("Matches %zu: user wins %d, computer wins %d, stuck %d\n", results.size(), userWins, comWins, stuck);
+    s += line("Matches %zu: user wins %d, computer wins %d, stuck %d\n", results.size(), userWins, comWins,
+              stuck);
     s += line("Average points: user %.1f, computer %.1f\n", userPts / n, comPts / n);
     s += line("Field goals made per shot attempt: user %.1f%%, computer %.1f%%\n", rate(fgm[0], fga[0]),
               rate(fgm[1], fga[1]));

@@ -22,12 +22,24 @@
 namespace fb::sim {
 
 namespace {
-Court* court() { return Court::instance; }
-Ball* ball() { return Ball::instance; }
-UIGame* hud() { return UIGame::instance; }
-bool courtIn(const State<Court>* s) { return court() && court()->isInState(s); }
-bool ballIn(const State<Ball>* s) { return ball() && ball()->isInState(s); }
-float floorSqr(const glm::vec3& a, const glm::vec3& b) { return MathHelper::getSqrDistance_vec2(a, b); }
+Court* court() {
+    return Court::instance;
+}
+Ball* ball() {
+    return Ball::instance;
+}
+UIGame* hud() {
+    return UIGame::instance;
+}
+bool courtIn(const State<Court>* s) {
+    return court() && court()->isInState(s);
+}
+bool ballIn(const State<Ball>* s) {
+    return ball() && ball()->isInState(s);
+}
+float floorSqr(const glm::vec3& a, const glm::vec3& b) {
+    return MathHelper::getSqrDistance_vec2(a, b);
+}
 glm::vec3 flatDir(const glm::vec3& from, const glm::vec3& to) {
     glm::vec3 d = to - from;
     d.y = 0;
@@ -62,7 +74,9 @@ Player* nearest(const Team* t, const Player& me) {
     }
     return best;
 }
-bool chance(float percentPerSecond, float dt) { return MathHelper::isInPercent(percentPerSecond * dt); }
+bool chance(float percentPerSecond, float dt) {
+    return MathHelper::isInPercent(percentPerSecond * dt);
+}
 } // namespace
 
 float InputBot::reaction() const {
@@ -181,7 +195,8 @@ void InputBot::fixedUpdate(float dt) {
     if (c && c->touchThisFrame) {
         c->touchThisFrame = false;
     }
-    if (courtIn(CourtStateQuarterEnd::getInstance()) && hud() && hud()->currentWidget == UIGame::Screen::QUARTEREND) {
+    if (courtIn(CourtStateQuarterEnd::getInstance()) && hud() &&
+        hud()->currentWidget == UIGame::Screen::QUARTEREND) {
         tapWait_ += dt;
         if (tapWait_ > 2.0f) {
             tapWait_ = 0;
@@ -220,8 +235,8 @@ void InputBot::fixedUpdate(float dt) {
 
     if (courtIn(CourtStateFreeThrow::getInstance())) {
         release(*team);
-        const bool ready = c->count_FreeThrow > 0 && ballIn(BallState_Dribble_Stay::getInstance()) &&
-                           hud() && !hud()->isLockShootBtn;
+        const bool ready = c->count_FreeThrow > 0 && ballIn(BallState_Dribble_Stay::getInstance()) && hud() &&
+                           !hud()->isLockShootBtn;
         if (!ready) {
             freeThrowWait_ = -1;
             return;

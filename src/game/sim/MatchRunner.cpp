@@ -56,11 +56,12 @@ std::string vec(const glm::vec3& v) {
 }
 
 std::string actorStates(const Court& c) {
-    std::string s = "  court: " + stateName(c.stateMachine.getCurrentState()) +
-                    " quarter " + std::to_string(c.quarter_num) + " clock " +
-                    std::to_string(c.quarter_timeRemaining) + "\n";
+    std::string s = "  court: " + stateName(c.stateMachine.getCurrentState()) + " quarter " +
+                    std::to_string(c.quarter_num) + " clock " + std::to_string(c.quarter_timeRemaining) +
+                    "\n";
     if (Ball* b = Ball::instance) {
-        s += "  ball: " + stateName(b->stateMachine.getCurrentState()) + " at " + vec(b->getPosition()) + "\n";
+        s +=
+            "  ball: " + stateName(b->stateMachine.getCurrentState()) + " at " + vec(b->getPosition()) + "\n";
     }
     const Team* teams[2] = {c.teamUser, c.teamComputer};
     for (const Team* t : teams) {
@@ -122,7 +123,9 @@ void fillStats(const Court& c, MatchResult& r) {
 
 } // namespace
 
-std::string MatchRunner::describeActors() { return Court::instance ? actorStates(*Court::instance) : std::string(); }
+std::string MatchRunner::describeActors() {
+    return Court::instance ? actorStates(*Court::instance) : std::string();
+}
 
 MatchResult MatchRunner::play(const MatchConfig& cfg) {
     MatchResult r;
@@ -241,7 +244,8 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
         if (cfg.checkInvariants) {
             if (Ball* b = Ball::instance) {
                 const glm::vec3 p = b->getPosition();
-                if (!(std::fabs(p.x) < 10 && std::fabs(p.z) < 16 && p.y > -0.5f && p.y < 20) || std::isnan(p.x)) {
+                if (!(std::fabs(p.x) < 10 && std::fabs(p.z) < 16 && p.y > -0.5f && p.y < 20) ||
+                    std::isnan(p.x)) {
                     fail("ball outside its box at " + vec(p));
                 }
             }

@@ -71,7 +71,8 @@ bool PlayerRayProbe::cast(const glm::vec3& from, const glm::vec3& direction, flo
     const glm::vec3 dir = direction / len;
     float best = length * 2;
     engine::GameObject* bestObject = nullptr;
-    for (const Team* t : {static_cast<const Team*>(court->teamUser), static_cast<const Team*>(court->teamComputer)}) {
+    for (const Team* t :
+         {static_cast<const Team*>(court->teamUser), static_cast<const Team*>(court->teamComputer)}) {
         if (!t) {
             continue;
         }

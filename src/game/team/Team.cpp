@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/audio/AudioController.h"
@@ -16,17 +17,16 @@
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
-#include "engine/core/Time.h"
+#include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
-#include "game/tutorial/TutorialController.h"
 
 namespace fb {
 
@@ -39,7 +39,9 @@ void Team::onDestroy() {
     ojPlayer1 = ojPlayer2 = ojPlayer3 = ojPlayer4 = ojPlayer5 = ojHair = ojPlayEffect = nullptr;
 }
 
-bool Team::isAttackLeft() const { return offenseDirection == OffenseDirection::LEFT; }
+bool Team::isAttackLeft() const {
+    return offenseDirection == OffenseDirection::LEFT;
+}
 
 glm::vec3 Team::getOffenseBasketGround() const {
     return isAttackLeft() ? Global::posBallIn_Left_Ground : Global::posBallIn_Right_Ground;
@@ -52,11 +54,26 @@ glm::vec3 Team::getDefenseBasketGround() const {
 void Team::setPlayer(int i, Player* p) {
     engine::GameObject* o = p ? &p->gameObject() : nullptr;
     switch (i) {
-    case 0: playerPG = p; ojPlayer1 = o; break;
-    case 1: playerSG = p; ojPlayer2 = o; break;
-    case 2: playerSF = p; ojPlayer3 = o; break;
-    case 3: playerPF = p; ojPlayer4 = o; break;
-    default: playerC = p; ojPlayer5 = o; break;
+    case 0:
+        playerPG = p;
+        ojPlayer1 = o;
+        break;
+    case 1:
+        playerSG = p;
+        ojPlayer2 = o;
+        break;
+    case 2:
+        playerSF = p;
+        ojPlayer3 = o;
+        break;
+    case 3:
+        playerPF = p;
+        ojPlayer4 = o;
+        break;
+    default:
+        playerC = p;
+        ojPlayer5 = o;
+        break;
     }
 }
 
@@ -105,7 +122,8 @@ void Team::OnLoadedData(int level) {
         if (p->gameObject().parent() != &gameObject()) {
             p->gameObject().setParent(&gameObject(), false);
         }
-        p->setClothe(textureClothe, isUser ? UIChooseClothe::indexInClothe_User : UIChooseClothe::indexInClothe_Com);
+        p->setClothe(textureClothe,
+                     isUser ? UIChooseClothe::indexInClothe_User : UIChooseClothe::indexInClothe_Com);
         const int k = data.data_player_hair[i];
         if (k > 0 && k <= 6 && hairFactory) {
             if (engine::GameObject* hair = hairFactory(*this, k)) {
@@ -222,7 +240,8 @@ void Team::checkIsCrossHalfCourt() {
     }
     if (inOwnHalf) {
         if (!court->isInState(CourtStateFoul::getInstance()) && UIGame::instance) {
-            UIGame::instance->show_event(teamType == TeamType::USER, controller->number, "Backcourt Violation");
+            UIGame::instance->show_event(teamType == TeamType::USER, controller->number,
+                                         "Backcourt Violation");
         }
         court->do_foul(FoulType::BACKCOURT, teamType);
     }
@@ -336,12 +355,19 @@ void Team::setIsOffense(bool value) {
     isPlayIntenseSound = false;
 }
 
-bool Team::getIsOffense() const { return isOffense; }
-void Team::setIsCrossHalfCourt(bool flag) { isCrossHalfCourt = flag; }
-bool Team::getIsCrossHalfCourt() const { return isCrossHalfCourt; }
+bool Team::getIsOffense() const {
+    return isOffense;
+}
+void Team::setIsCrossHalfCourt(bool flag) {
+    isCrossHalfCourt = flag;
+}
+bool Team::getIsCrossHalfCourt() const {
+    return isCrossHalfCourt;
+}
 
 void Team::changeOffenseDirection() {
-    offenseDirection = offenseDirection == OffenseDirection::LEFT ? OffenseDirection::RIGHT : OffenseDirection::LEFT;
+    offenseDirection =
+        offenseDirection == OffenseDirection::LEFT ? OffenseDirection::RIGHT : OffenseDirection::LEFT;
 }
 
 void Team::destroy(engine::GameObject* object) {
@@ -376,16 +402,25 @@ engine::Routine Team::callBallRoutine() {
 
 Player* Team::getPlayer(int playerType) {
     switch (playerType) {
-    case 0: return playerPG;
-    case 1: return playerSG;
-    case 2: return playerSF;
-    case 3: return playerPF;
-    case 4: return playerC;
-    default: LogUtils::Error("not find player"); return nullptr;
+    case 0:
+        return playerPG;
+    case 1:
+        return playerSG;
+    case 2:
+        return playerSF;
+    case 3:
+        return playerPF;
+    case 4:
+        return playerC;
+    default:
+        LogUtils::Error("not find player");
+        return nullptr;
     }
 }
 
-Player* Team::getPlayer(PlayerType playerType) { return getPlayer(static_cast<int>(playerType)); }
+Player* Team::getPlayer(PlayerType playerType) {
+    return getPlayer(static_cast<int>(playerType));
+}
 
 Player* Team::getPlayer_ControlBall() {
     for (Player* p : players()) {
@@ -498,7 +533,9 @@ Player* Team::getPlayer_MaxThreaten() {
     return best;
 }
 
-Player* Team::getPlayer_HelpDefense() { return getPlayer_ClosestToTarget(getDefenseBasketGround()); }
+Player* Team::getPlayer_HelpDefense() {
+    return getPlayer_ClosestToTarget(getDefenseBasketGround());
+}
 
 Player* Team::randomTeammate(Player* passer) {
     for (int guard = 0; guard < 1000; ++guard) {
@@ -522,7 +559,8 @@ Player* Team::getPlayer_CatchPass(Player* passer) {
             receiver = getPlayer_ClosestTeammate(receiver);
         }
         if (receiver && receiver->paraPlayer) {
-            receiver->paraPlayer->setPositon(DSS::GetDefensePos(receiver->getPosition(), receiver->isAttackLeft()));
+            receiver->paraPlayer->setPositon(
+                DSS::GetDefensePos(receiver->getPosition(), receiver->isAttackLeft()));
         }
         return receiver;
     }

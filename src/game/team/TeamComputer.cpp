@@ -12,8 +12,12 @@
 namespace fb {
 
 namespace {
-bool isTumbling(const Player* p) { return p && p->AI->isInState(PlayerAIState_Tumble::getInstance()); }
-bool isShooting(const Player* p) { return p && p->isInState(PlayerStateBehavior_Shoot::getInstance()); }
+bool isTumbling(const Player* p) {
+    return p && p->AI->isInState(PlayerAIState_Tumble::getInstance());
+}
+bool isShooting(const Player* p) {
+    return p && p->isInState(PlayerStateBehavior_Shoot::getInstance());
+}
 } // namespace
 
 void TeamComputer::OnJumpBall() {

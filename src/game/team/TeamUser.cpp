@@ -25,11 +25,21 @@
 namespace fb {
 
 namespace {
-Court* court() { return Court::instance; }
-Ball* ball() { return Ball::instance; }
-bool courtIn(const State<Court>* s) { return court() && court()->isInState(s); }
-bool ballIn(const State<Ball>* s) { return ball() && ball()->isInState(s); }
-bool isTumbling(const Player* p) { return p && p->isInState(PlayerStateBehavior_Tumble::getInstance()); }
+Court* court() {
+    return Court::instance;
+}
+Ball* ball() {
+    return Ball::instance;
+}
+bool courtIn(const State<Court>* s) {
+    return court() && court()->isInState(s);
+}
+bool ballIn(const State<Ball>* s) {
+    return ball() && ball()->isInState(s);
+}
+bool isTumbling(const Player* p) {
+    return p && p->isInState(PlayerStateBehavior_Tumble::getInstance());
+}
 } // namespace
 
 void TeamUser::start() {
@@ -242,7 +252,9 @@ void TeamUser::setPlayer_ControlBall(Player* player) {
     }
 }
 
-void TeamUser::setTransCursor_Control() { changeCursor(transCursor_Control, color_cursor_control); }
+void TeamUser::setTransCursor_Control() {
+    changeCursor(transCursor_Control, color_cursor_control);
+}
 
 void TeamUser::changeCursor(engine::GameObject* cursor, const glm::vec4& colour) {
     if (cursor == transCursor && cursor) {
@@ -287,7 +299,8 @@ void TeamUser::fixedUpdate(float dt) {
             arrowPosition = {370 * MyScreen::factor, y, 0};
         }
     }
-    glm::vec3 under = pc->isRootMotion && pc->trans_RootBone ? pc->trans_RootBone->position() : pc->getPosition();
+    glm::vec3 under =
+        pc->isRootMotion && pc->trans_RootBone ? pc->trans_RootBone->position() : pc->getPosition();
     under.y = 0.04f;
     const bool star = static_cast<int>(pc->playerType) == data.data_star - 1 || indexInTeamData >= 30;
     if (isOffense) {
@@ -500,7 +513,9 @@ void TeamUser::setIsOffense(bool value) {
     }
 }
 
-Player* TeamUser::getPlayer_ControlBall() { return player_control; }
+Player* TeamUser::getPlayer_ControlBall() {
+    return player_control;
+}
 
 Player* TeamUser::getPlayer_CatchPass(Player* passer) {
     if (Player* t = getPlayer_ArrowTarget()) {

@@ -13,9 +13,13 @@ bool isTrainingStep(TutorialType t) {
 }
 } // namespace
 
-bool TutorialController::isFinished() { return GameData::IsFinishTutorial; }
+bool TutorialController::isFinished() {
+    return GameData::IsFinishTutorial;
+}
 
-bool TutorialController::isTraining() { return !isFinished() && isTrainingStep(preTutorialType); }
+bool TutorialController::isTraining() {
+    return !isFinished() && isTrainingStep(preTutorialType);
+}
 
 void TutorialController::do_tutorial(TutorialType tutorialType) {
     if (isFinished()) {

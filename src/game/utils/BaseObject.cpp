@@ -30,7 +30,9 @@ void BaseObject::playAnimation(const std::string& name, float speed, float cross
     myAnimation->crossFade(name, crossfade);
 }
 
-void BaseObject::LookAt(const glm::vec3& pos) { myTransform->lookAt(pos); }
+void BaseObject::LookAt(const glm::vec3& pos) {
+    myTransform->lookAt(pos);
+}
 
 void BaseObject::LookAtSmooth(const glm::vec3& pos) {
     const glm::vec3 d = pos - myTransform->position();
@@ -55,17 +57,35 @@ bool BaseObject::IsPlayingAnimation(const std::string& name) const {
     return myAnimation && myAnimation->isPlaying(name);
 }
 
-bool BaseObject::IsPlayingAnimation() const { return myAnimation && myAnimation->isPlaying(); }
+bool BaseObject::IsPlayingAnimation() const {
+    return myAnimation && myAnimation->isPlaying();
+}
 
-void BaseObject::hide() { gameObject().setActive(false); }
-void BaseObject::show() { gameObject().setActive(true); }
+void BaseObject::hide() {
+    gameObject().setActive(false);
+}
+void BaseObject::show() {
+    gameObject().setActive(true);
+}
 
-void BaseObject::setPositon(const glm::vec3& pos) { myTransform->setPosition(pos); }
-glm::vec3 BaseObject::getPosition() const { return myTransform->position(); }
-void BaseObject::setRotation(const glm::quat& rotation) { myTransform->setRotation(rotation); }
-glm::quat BaseObject::getRotation() const { return myTransform->rotation(); }
-void BaseObject::setEulerAngles(const glm::vec3& angle) { myTransform->setEulerAngles(angle); }
-glm::vec3 BaseObject::getEulerAngles() const { return myTransform->eulerAngles(); }
+void BaseObject::setPositon(const glm::vec3& pos) {
+    myTransform->setPosition(pos);
+}
+glm::vec3 BaseObject::getPosition() const {
+    return myTransform->position();
+}
+void BaseObject::setRotation(const glm::quat& rotation) {
+    myTransform->setRotation(rotation);
+}
+glm::quat BaseObject::getRotation() const {
+    return myTransform->rotation();
+}
+void BaseObject::setEulerAngles(const glm::vec3& angle) {
+    myTransform->setEulerAngles(angle);
+}
+glm::vec3 BaseObject::getEulerAngles() const {
+    return myTransform->eulerAngles();
+}
 
 void BaseObject::setMirrorAnimation() {
     if (myTransform->localScale().x < 0.5f) {

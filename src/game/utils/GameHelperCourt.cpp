@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMatch.h"
 #include "game/utils/Global.h"
@@ -44,13 +44,20 @@ void clampPlayerTarget(const Player* player, glm::vec3& target) {
 } // namespace
 
 int GameHelperCourt::getShootDistanceArea(float d) {
-    if (d > 5 && d <= 7.25f) return 1;
-    if (d > 2.5f && d <= 5) return 2;
-    if (d <= 2.5f) return 3;
-    if (d > 7.25f && d <= 9) return 4;
-    if (d > 9 && d <= 11) return 5;
-    if (d > 11 && d <= 13) return 6;
-    if (d > 13) return 7;
+    if (d > 5 && d <= 7.25f)
+        return 1;
+    if (d > 2.5f && d <= 5)
+        return 2;
+    if (d <= 2.5f)
+        return 3;
+    if (d > 7.25f && d <= 9)
+        return 4;
+    if (d > 9 && d <= 11)
+        return 5;
+    if (d > 11 && d <= 13)
+        return 6;
+    if (d > 13)
+        return 7;
     engine::Log::error("not find distance");
     return 0;
 }
@@ -60,7 +67,9 @@ bool GameHelperCourt::IsInThreePointArea(const glm::vec3& position, bool isLeft)
     return MathHelper::getSqrDistance(position, basket) > 52.5625f;
 }
 
-bool GameHelperCourt::IsOutside(const glm::vec3& p) { return std::fabs(p.z) >= 14 || std::fabs(p.x) >= 7.5f; }
+bool GameHelperCourt::IsOutside(const glm::vec3& p) {
+    return std::fabs(p.z) >= 14 || std::fabs(p.x) >= 7.5f;
+}
 
 void GameHelperCourt::StandardPlayerPos(glm::vec3& p) {
     p.x = std::clamp(p.x, -7.49f, 7.49f);
@@ -114,7 +123,8 @@ bool GameHelperCourt::MoveTo(Player* player, glm::vec3 target, float speed, bool
     dir.y = 0;
     const float len = glm::length(dir);
     const glm::vec3 from = MathHelper::setY(pos, kProbeHeight);
-    const bool blocked = len > 1e-6f && !player->isRootMotion && rayCast(from, dir / len, kProbeLength, player->myTransform);
+    const bool blocked =
+        len > 1e-6f && !player->isRootMotion && rayCast(from, dir / len, kProbeLength, player->myTransform);
     if (blocked) {
         // Side-step round the obstacle: right, then left for a second, then right again for a
         // second, then a fresh timer.
@@ -138,7 +148,8 @@ bool GameHelperCourt::MoveTo(Player* player, glm::vec3 target, float speed, bool
     return false;
 }
 
-bool GameHelperCourt::MoveTo(BaseObject* referee, const glm::vec3& target, float speed, bool isLookAtTargetPos) {
+bool GameHelperCourt::MoveTo(BaseObject* referee, const glm::vec3& target, float speed,
+                             bool isLookAtTargetPos) {
     if (!referee) {
         engine::Log::error("not find referee");
         return false;

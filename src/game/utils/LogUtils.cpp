@@ -4,6 +4,8 @@
 
 namespace fb {
 
-void LogUtils::Error(std::string_view message) { engine::Log::error(message); }
+void LogUtils::Error(std::string_view message) {
+    engine::Log::error(message);
+}
 
 } // namespace fb

@@ -34,7 +34,9 @@ template <class T> std::vector<int> rankOrder(const std::vector<T>& array) {
 }
 } // namespace
 
-bool MathHelper::isInPercent(float p) { return engine::Random::range(0.0f, 100.0f) < p; }
+bool MathHelper::isInPercent(float p) {
+    return engine::Random::range(0.0f, 100.0f) < p;
+}
 
 float MathHelper::getSqrDistance(const glm::vec3& a, const glm::vec3& b) {
     const glm::vec3 d = a - b;
@@ -71,9 +73,13 @@ glm::vec3 MathHelper::setOffestZ(glm::vec3 v, float dz) {
     v.z += dz;
     return v;
 }
-glm::vec3 MathHelper::setOffsetXYZ(glm::vec3 v, float dx, float dy, float dz) { return v + glm::vec3(dx, dy, dz); }
+glm::vec3 MathHelper::setOffsetXYZ(glm::vec3 v, float dx, float dy, float dz) {
+    return v + glm::vec3(dx, dy, dz);
+}
 
-glm::vec2 MathHelper::vector3To2(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 MathHelper::vector3To2(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 bool MathHelper::isVector3Equal(const glm::vec3& a, const glm::vec3& b) {
     return std::fabs(a.x - b.x) < kEqualEpsilon && std::fabs(a.y - b.y) < kEqualEpsilon &&
@@ -102,16 +108,26 @@ bool MathHelper::isArrayHaveNum(const std::vector<int>& array, int num) {
     return std::find(array.begin(), array.end(), num) != array.end();
 }
 
-int MathHelper::getArraySum(const std::vector<int>& array) { return std::accumulate(array.begin(), array.end(), 0); }
+int MathHelper::getArraySum(const std::vector<int>& array) {
+    return std::accumulate(array.begin(), array.end(), 0);
+}
 float MathHelper::getArraySum(const std::vector<float>& array) {
     return std::accumulate(array.begin(), array.end(), 0.0f);
 }
 
-int MathHelper::getMaxValueIndexInArray(const std::vector<int>& array) { return maxIndex(array); }
-int MathHelper::getMaxValueIndexInArray(const std::vector<float>& array) { return maxIndex(array); }
+int MathHelper::getMaxValueIndexInArray(const std::vector<int>& array) {
+    return maxIndex(array);
+}
+int MathHelper::getMaxValueIndexInArray(const std::vector<float>& array) {
+    return maxIndex(array);
+}
 
-std::vector<int> MathHelper::getIndexInRankOrder(const std::vector<int>& array) { return rankOrder(array); }
-std::vector<int> MathHelper::getIndexInRankOrder(const std::vector<float>& array) { return rankOrder(array); }
+std::vector<int> MathHelper::getIndexInRankOrder(const std::vector<int>& array) {
+    return rankOrder(array);
+}
+std::vector<int> MathHelper::getIndexInRankOrder(const std::vector<float>& array) {
+    return rankOrder(array);
+}
 
 void MathHelper::setArrayToRandomOrder(std::vector<int>& array) {
     const int n = static_cast<int>(array.size());
@@ -124,6 +140,8 @@ bool MathHelper::isInRect(const glm::vec2& point, const glm::vec4& rect) {
     return point.x >= rect.x && point.x <= rect.x + rect.z && point.y >= rect.y && point.y <= rect.y + rect.w;
 }
 
-float MathHelper::fitXPos(float x) { return x * MyScreen::factor; }
+float MathHelper::fitXPos(float x) {
+    return x * MyScreen::factor;
+}
 
 } // namespace fb

@@ -4,7 +4,9 @@
 
 namespace fb {
 
-bool Timer::isReady() { return isReady(engine::Time::deltaTime()); }
+bool Timer::isReady() {
+    return isReady(engine::Time::deltaTime());
+}
 
 bool Timer::isReady(float frameTime) {
     if (!isAvailable) {

@@ -61,7 +61,8 @@ void showPoseOf(content::PlayerModel& pm, const engine::ClipPlayer* source) {
         return;
     }
     if (source->skeleton() != pm.body->skeleton()) {
-        engine::Log::warning("a drawn body follows a clip player with another skeleton: it shows that one's pose");
+        engine::Log::warning(
+            "a drawn body follows a clip player with another skeleton: it shows that one's pose");
     }
     pm.body->setClipPlayer(source);
     if (auto* follower = pm.model->getComponent<content::BoneFollower>()) {
@@ -328,13 +329,15 @@ void MatchView::buildRings() {
         mesh->markDirty();
         return mesh;
     }();
-    for (engine::GameObject* cursor : {team->transCursor_Control, team->transCursor_Pass, team->transCursor_Star}) {
+    for (engine::GameObject* cursor :
+         {team->transCursor_Control, team->transCursor_Pass, team->transCursor_Star}) {
         if (!cursor) {
             continue;
         }
         auto material = std::make_shared<engine::Material>("cursor_ring", "Unlit/Transparent");
         material->queue = 4;
-        cursor->addComponent<engine::MeshRenderer>(ringMesh, std::vector<std::shared_ptr<engine::Material>>{material});
+        cursor->addComponent<engine::MeshRenderer>(ringMesh,
+                                                   std::vector<std::shared_ptr<engine::Material>>{material});
         rings_.emplace_back(cursor, material);
     }
     colourRings();
@@ -346,7 +349,8 @@ void MatchView::colourRings() {
         return;
     }
     for (auto& [cursor, material] : rings_) {
-        material->colour = cursor == team->transCursor_Pass ? team->color_cursor_pass_alpha : team->colorCursorNow;
+        material->colour =
+            cursor == team->transCursor_Pass ? team->color_cursor_pass_alpha : team->colorCursorNow;
     }
 }
 

@@ -207,14 +207,14 @@ TEST(DemoScene, HallCoversEveryPixelFromAnySide) {
         glm::vec3 from, at;
     };
     const View views[] = {
-        {{-14.5f, 6, 3}, {0, 0, 3}},       // broadcast
-        {{-14.5f, 6, 15}, {0, 1, 26}},     // panned past a basket
-        {{-14.5f, 6, -15}, {0, 1, -26}},   // and the other
-        {{0, 1.8f, 0}, {-30, 4, 0}},       // from centre court back over the camera side
-        {{-5, 1.5f, 10}, {-5, 30, 10.1f}}, // straight up
-        {{-14.5f, 12, 0}, {24, 8, 0}},     // high, over the far stands
+        {{-14.5f, 6, 3}, {0, 0, 3}},         // broadcast
+        {{-14.5f, 6, 15}, {0, 1, 26}},       // panned past a basket
+        {{-14.5f, 6, -15}, {0, 1, -26}},     // and the other
+        {{0, 1.8f, 0}, {-30, 4, 0}},         // from centre court back over the camera side
+        {{-5, 1.5f, 10}, {-5, 30, 10.1f}},   // straight up
+        {{-14.5f, 12, 0}, {24, 8, 0}},       // high, over the far stands
         {{-14.5f, 6, 0}, {-12.5f, 0, 0.5f}}, // down at the wood's near edge
-        {{-25, 0.3f, -25}, {0, 0, 0}},     // grazing the floor from a far corner
+        {{-25, 0.3f, -25}, {0, 0, 0}},       // grazing the floor from a far corner
     };
     for (const View& v : views) {
         d.camera->gameObject().setPosition(v.from);

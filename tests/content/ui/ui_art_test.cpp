@@ -120,8 +120,10 @@ TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
         for (const auto& [name, want] : reference->frames()) {
             const engine::SpriteFrame* got = atlas->frame(name);
             ASSERT_NE(got, nullptr) << name;
-            EXPECT_NEAR(got->sizeInUnits().x, want.sizeInUnits().x, 0.5f / density) << name << " at " << density;
-            EXPECT_NEAR(got->sizeInUnits().y, want.sizeInUnits().y, 0.5f / density) << name << " at " << density;
+            EXPECT_NEAR(got->sizeInUnits().x, want.sizeInUnits().x, 0.5f / density)
+                << name << " at " << density;
+            EXPECT_NEAR(got->sizeInUnits().y, want.sizeInUnits().y, 0.5f / density)
+                << name << " at " << density;
             const glm::vec4 bordersGot = got->border / got->pixelsPerUnit;
             const glm::vec4 bordersWant = want.border / want.pixelsPerUnit;
             for (int k = 0; k < 4; ++k) {

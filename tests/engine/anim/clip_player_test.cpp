@@ -337,7 +337,12 @@ TEST(ClipPlayerPose, ReadingLateGivesThePoseReadingAtOnceGives) {
     ClipPlayer& eager = *players[0];
     ClipPlayer& late = *players[1];
     using Op = std::function<void(ClipPlayer&)>;
-    const auto steps = [](int n) { return [n](ClipPlayer& p) { for (int i = 0; i < n; ++i) p.advance(kStep); }; };
+    const auto steps = [](int n) {
+        return [n](ClipPlayer& p) {
+            for (int i = 0; i < n; ++i)
+                p.advance(kStep);
+        };
+    };
     const std::vector<std::pair<Op, int>> script = {
         // operation, then how the late player reads: 0 not at all, 1 the hand only, 2 everything
         {[](ClipPlayer& p) { p.play("swing"); }, 0},
@@ -371,7 +376,8 @@ TEST(ClipPlayerPose, ReadingLateGivesThePoseReadingAtOnceGives) {
         (void)eager.boneModelMatrices();
         op(late);
         if (read == 1) {
-            EXPECT_EQ(0, std::memcmp(&eager.boneModelMatrices()[hand], &late.boneModelMatrix(hand), sizeof(glm::mat4)));
+            EXPECT_EQ(0, std::memcmp(&eager.boneModelMatrices()[hand], &late.boneModelMatrix(hand),
+                                     sizeof(glm::mat4)));
             EXPECT_EQ(eager.boneWorldPosition("hand"), late.boneWorldPosition(hand));
         } else if (read == 2) {
             const auto& a = eager.boneModelMatrices();
@@ -387,15 +393,13 @@ TEST(ClipPlayerPose, KeylessClipGivesTheRestPoseToTheBit) {
     const glm::quat turnZ = glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 0, 1));
     const glm::quat turnX = glm::angleAxis(glm::radians(120.0f), glm::vec3(-1, 0, 0));
     const glm::quat turnAny = glm::angleAxis(glm::radians(75.0f), glm::normalize(glm::vec3(1, -2, 3)));
-    const Skeleton skeleton({Bone{"root", -1, {-0.0f, 0, 0}, {1, 0, 0, 0}},
-                             Bone{"hips", 0, {0, 1.02f, -0.0f}, turnZ},
-                             Bone{"chest", 1, {0.1f, 0.4f, 0}, turnX},
-                             Bone{"arm", 2, {-0.2f, 0, 0.05f}, turnAny},
-                             Bone{"hand", 3, {0, -0.3f, 0}, {1, 0, 0, 0}},
-                             Bone{"leg", 1, {0, -0.0f, -0.1f}, turnZ * turnX},
-                             // A half turn whose matrix holds negative zeros.
-                             Bone{"foot", 5, {-0.1f, -0.4f, -0.2f}, glm::quat(0, 0, -0.6f, -0.8f)},
-                             Bone{"toe", 6, {-0.0f, -0.1f, 0.1f}, glm::quat(0, 0, -0.6f, -0.8f)}});
+    const Skeleton skeleton(
+        {Bone{"root", -1, {-0.0f, 0, 0}, {1, 0, 0, 0}}, Bone{"hips", 0, {0, 1.02f, -0.0f}, turnZ},
+         Bone{"chest", 1, {0.1f, 0.4f, 0}, turnX}, Bone{"arm", 2, {-0.2f, 0, 0.05f}, turnAny},
+         Bone{"hand", 3, {0, -0.3f, 0}, {1, 0, 0, 0}}, Bone{"leg", 1, {0, -0.0f, -0.1f}, turnZ * turnX},
+         // A half turn whose matrix holds negative zeros.
+         Bone{"foot", 5, {-0.1f, -0.4f, -0.2f}, glm::quat(0, 0, -0.6f, -0.8f)},
+         Bone{"toe", 6, {-0.0f, -0.1f, 0.1f}, glm::quat(0, 0, -0.6f, -0.8f)}});
     Scene scene{"test", 0};
     ClipPlayer& p = scene.createObject("actor").addComponent<ClipPlayer>();
     p.setSkeleton(&skeleton);

@@ -58,7 +58,8 @@ glm::mat4 worldFromLocals(const GameObject& o) {
 }
 
 glm::quat rotationFromLocals(const GameObject& o) {
-    return o.parent() ? glm::normalize(rotationFromLocals(*o.parent()) * o.localRotation()) : o.localRotation();
+    return o.parent() ? glm::normalize(rotationFromLocals(*o.parent()) * o.localRotation())
+                      : o.localRotation();
 }
 
 // Every way to move an object, applied to a grandparent, a parent or the child itself after
@@ -66,13 +67,34 @@ glm::quat rotationFromLocals(const GameObject& o) {
 TEST(TransformTest, KeptWorldTransformsFollowEveryMoveUpTheTree) {
     using Move = void (*)(GameObject&, GameObject&);
     const std::pair<const char*, Move> moves[] = {
-        {"local position", [](GameObject& o, GameObject&) { o.setLocalPosition({1, 2, 3}); }},
-        {"local rotation", [](GameObject& o, GameObject&) { o.setLocalRotation(quatFromEuler({0, 40, 0})); }},
-        {"local euler", [](GameObject& o, GameObject&) { o.setLocalEulerAngles({10, 0, 20}); }},
-        {"mirrored", [](GameObject& o, GameObject&) { o.setLocalScale({-1, 1, 1}); }},
-        {"world position", [](GameObject& o, GameObject&) { o.setPosition({-4, 0, 2}); }},
-        {"world rotation", [](GameObject& o, GameObject&) { o.setEulerAngles({0, 200, 0}); }},
-        {"look at", [](GameObject& o, GameObject&) { o.lookAt({5, 0, 5}); }},
+        {"local position",
+         [](GameObject& o, GameObject&) {
+             o.setLocalPosition({1, 2, 3});
+         }},
+        {"local rotation",
+         [](GameObject& o, GameObject&) {
+             o.setLocalRotation(quatFromEuler({0, 40, 0}));
+         }},
+        {"local euler",
+         [](GameObject& o, GameObject&) {
+             o.setLocalEulerAngles({10, 0, 20});
+         }},
+        {"mirrored",
+         [](GameObject& o, GameObject&) {
+             o.setLocalScale({-1, 1, 1});
+         }},
+        {"world position",
+         [](GameObject& o, GameObject&) {
+             o.setPosition({-4, 0, 2});
+         }},
+        {"world rotation",
+         [](GameObject& o, GameObject&) {
+             o.setEulerAngles({0, 200, 0});
+         }},
+        {"look at",
+         [](GameObject& o, GameObject&) {
+             o.lookAt({5, 0, 5});
+         }},
         {"reparented keeping local", [](GameObject& o, GameObject& other) { o.setParent(&other, false); }},
         {"reparented keeping world", [](GameObject& o, GameObject& other) { o.setParent(&other, true); }},
         {"unparented", [](GameObject& o, GameObject&) { o.setParent(nullptr, false); }},
@@ -111,8 +133,8 @@ TEST(TransformTest, KeptWorldTransformsFollowEveryMoveUpTheTree) {
                 }
             }
             expectVec(glm::vec3(expected[3]), leaf.position());
-            expectVec(glm::vec3(1, 2, 3), glm::vec3(leaf.worldToLocalMatrix() * leaf.worldMatrix() *
-                                                    glm::vec4(1, 2, 3, 1)));
+            expectVec(glm::vec3(1, 2, 3),
+                      glm::vec3(leaf.worldToLocalMatrix() * leaf.worldMatrix() * glm::vec4(1, 2, 3, 1)));
             expectVec(rotationFromLocals(leaf) * glm::vec3(0, 0, 1), leaf.forward());
         }
     }

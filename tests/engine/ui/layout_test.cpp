@@ -1,9 +1,9 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/ArtDensity.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiBatch.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/UiBatch.h"
 #include "engine/ui/UiLayer.h"
 #include "engine/ui/UiRoot.h"
 

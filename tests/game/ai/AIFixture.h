@@ -84,13 +84,43 @@ protected:
     // Keeps a player out of everyone's way.
     static void park(Player& p, float x) { p.setPositon({x, 0, 0}); }
 
-    static inline const std::vector<const char*> clipNames = {
-        "idle", "run", "walk", "defense", "defense2", "dribble_run", "dribble_stay", "dribble_stay2",
-        "dribble_stay3", "dribble_stay_back", "dribble_stay_crossleg", "dribble_run_turnaround",
-        "dribble_run_back_crossover", "dribble_run_crossleg", "dribble_run_crossleg2", "dribble_run_back",
-        "callball", "idle_freethrow", "idle_hand", "baseline", "pass", "pass2", "catchball", "catchball2",
-        "steal_fail", "steal_success", "reboundnew", "reboundnew2", "shoot_early", "shoot_normal", "shoot_late",
-        "shoot_close", "shoot_layup", "shoot_dunk", "tumble", "jump", "jumpball2"};
+    static inline const std::vector<const char*> clipNames = {"idle",
+                                                              "run",
+                                                              "walk",
+                                                              "defense",
+                                                              "defense2",
+                                                              "dribble_run",
+                                                              "dribble_stay",
+                                                              "dribble_stay2",
+                                                              "dribble_stay3",
+                                                              "dribble_stay_back",
+                                                              "dribble_stay_crossleg",
+                                                              "dribble_run_turnaround",
+                                                              "dribble_run_back_crossover",
+                                                              "dribble_run_crossleg",
+                                                              "dribble_run_crossleg2",
+                                                              "dribble_run_back",
+                                                              "callball",
+                                                              "idle_freethrow",
+                                                              "idle_hand",
+                                                              "baseline",
+                                                              "pass",
+                                                              "pass2",
+                                                              "catchball",
+                                                              "catchball2",
+                                                              "steal_fail",
+                                                              "steal_success",
+                                                              "reboundnew",
+                                                              "reboundnew2",
+                                                              "shoot_early",
+                                                              "shoot_normal",
+                                                              "shoot_late",
+                                                              "shoot_close",
+                                                              "shoot_layup",
+                                                              "shoot_dunk",
+                                                              "tumble",
+                                                              "jump",
+                                                              "jumpball2"};
 
     engine::Scene* scene = nullptr;
     match::StandIn standIn;

@@ -8,13 +8,14 @@
 
 #include <cmath>
 
-
 namespace fb {
 namespace {
 
 using PlayerAITest = test::AIFixture;
 
-template <class S> bool inAI(const Player& p) { return p.AI->isInState(S::getInstance()); }
+template <class S> bool inAI(const Player& p) {
+    return p.AI->isInState(S::getInstance());
+}
 
 // A computer dribbler over half court, far from the basket, with his man right in front of him.
 void faceUp(Player& dribbler, Player& defender) {
@@ -159,7 +160,8 @@ TEST_F(PlayerAITest, PutBackOnlyBetweenSquaredDistanceOneAndThirty) {
         float d2;
         bool canPutBack;
     };
-    const Case cases[] = {{0.6f, false}, {1.0f, false}, {1.2f, true}, {10, true}, {29.5f, true}, {30, false}, {45, false}};
+    const Case cases[] = {{0.6f, false}, {1.0f, false}, {1.2f, true}, {10, true},
+                          {29.5f, true}, {30, false},   {45, false}};
     for (const Case& k : cases) {
         int shots = 0;
         for (int seed = 1; seed <= 80; ++seed) {
@@ -188,7 +190,8 @@ TEST_F(PlayerAITest, DefenderOfAManBeyondTheArcTakesTheArcPointSevenAndAQuarterF
     struct Case {
         glm::vec3 matchUp;
     };
-    for (const Case& k : {Case{{0, 0, basket.z - 9}}, Case{{5, 0, basket.z - 7}}, Case{{-7, 0, basket.z - 8}}}) {
+    for (const Case& k :
+         {Case{{0, 0, basket.z - 9}}, Case{{5, 0, basket.z - 7}}, Case{{-7, 0, basket.z - 8}}}) {
         Player& d = *u[1];
         Player& m = *c[1];
         m.setPositon(k.matchUp);
@@ -275,8 +278,8 @@ TEST_F(ReboundTest, SwitchGoesToTheClosestToTheBallBetweenBallAndDefendedBasket)
     Player& pc = *u[0];
     user->player_control = &pc;
     pc.setPositon({0, 0, 6});
-    u[1]->setPositon({1, 0, 4});   // between, closest
-    u[2]->setPositon({0, 0, 8});   // between, farther
+    u[1]->setPositon({1, 0, 4});       // between, closest
+    u[2]->setPositon({0, 0, 8});       // between, farther
     u[3]->setPositon({0.5f, 0, 1.5f}); // closest of all but behind the ball
     u[4]->setPositon({7, 0, -10});
     EXPECT_EQ(u[1], user->getPlayer_Switch());

@@ -58,8 +58,9 @@ TEST_F(BallTest, ShotDecidedAsMissNeverScoresThroughTheThreeVolumes) {
 }
 
 TEST_F(BallTest, HoopVolumesCountOnlyTopToBottom) {
-    const std::vector<std::vector<const char*>> orders[] = {
-        {{"Left_Up", "Left_Down"}}, {{"Left_Middle", "Left_Down"}}, {{"Left_Down", "Left_Middle", "Left_Up"}}};
+    const std::vector<std::vector<const char*>> orders[] = {{{"Left_Up", "Left_Down"}},
+                                                            {{"Left_Middle", "Left_Down"}},
+                                                            {{"Left_Down", "Left_Middle", "Left_Up"}}};
     for (const auto& order : orders) {
         m.ball->do_idle();
         m.ball->OnShoot(m.teamUser->playerPG, false, false, false);

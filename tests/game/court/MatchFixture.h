@@ -17,14 +17,14 @@
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
-#include <set>
+#include "game/data/DataFixtures.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
-#include "game/data/DataFixtures.h"
 #include "support/TestSupport.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ protected:
         UIChooseTeam::indexInTeamData_Com = 7;
         UIChooseClothe::quarter_time = 120;
         Court::isUserWin = false;
-        engine::SceneManager::registerScene(4, "match", [this](engine::Scene& s) { m = MatchSceneBuilder::build(s, withPhysics); });
+        engine::SceneManager::registerScene(
+            4, "match", [this](engine::Scene& s) { m = MatchSceneBuilder::build(s, withPhysics); });
         engine::SceneManager::loadScene(4);
         engine::Engine::tick(0);
         engine::Engine::tick(0.02f);

@@ -1,7 +1,7 @@
 #include "game/court/MatchFixture.h"
 
-#include "game/data/GlobalArena.h"
 #include "engine/render/Material.h"
+#include "game/data/GlobalArena.h"
 
 namespace fb::test {
 namespace {
@@ -53,9 +53,9 @@ TEST_F(CourtPeriodsTest, PossessionAlternatesFromTheTeamThatLostTheTip) {
         TeamType inbounds;
     };
     const Case cases[] = {
-        {true, 2, TeamType::COMPUTER},  {true, 3, TeamType::USER},  {true, 4, TeamType::COMPUTER},
-        {true, 5, TeamType::USER},      {false, 2, TeamType::USER}, {false, 3, TeamType::COMPUTER},
-        {false, 4, TeamType::USER},     {false, 5, TeamType::COMPUTER},
+        {true, 2, TeamType::COMPUTER}, {true, 3, TeamType::USER},      {true, 4, TeamType::COMPUTER},
+        {true, 5, TeamType::USER},     {false, 2, TeamType::USER},     {false, 3, TeamType::COMPUTER},
+        {false, 4, TeamType::USER},    {false, 5, TeamType::COMPUTER},
     };
     for (const Case& c : cases) {
         m.court->isUserGetJumpBall = c.userWonTip;
@@ -135,7 +135,7 @@ TEST_F(CourtClockTest, ShotClockFollowsTheGameClockBelowItAndHidesUntilNextPerio
 }
 
 TEST_F(CourtClockTest, ShotClockLabelTruncatesAboveThreeAndShowsOneDecimalBelow) {
-    const std::pair<float, const char*> cases[] = {{15, "15"}, {7.9f, "7"},   {3.01f, "3"},
+    const std::pair<float, const char*> cases[] = {{15, "15"}, {7.9f, "7"},    {3.01f, "3"},
                                                    {3, "3.0"}, {2.46f, "2.5"}, {0.04f, "0.0"}};
     for (const auto& [t, text] : cases) {
         EXPECT_EQ(text, Court::offenseTimeText(t)) << t;
@@ -194,7 +194,8 @@ TEST_F(CourtScoringTest, BlockFoulGivesThreeFreeThrowsFromBeyondTheArcAndTwoInsi
     const struct {
         glm::vec3 pos;
         int count;
-    } cases[] = {{{0, 0, -12.325f + 7.26f}, 3}, {{0, 0, -12.325f + 7.25f}, 2}, {{0, 0, -8}, 2}, {{7, 0, -5}, 3}};
+    } cases[] = {
+        {{0, 0, -12.325f + 7.26f}, 3}, {{0, 0, -12.325f + 7.25f}, 2}, {{0, 0, -8}, 2}, {{7, 0, -5}, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.count, Court::freeThrowCountFor(c.pos, false)) << c.pos.x << "," << c.pos.z;
     }
@@ -244,8 +245,10 @@ TEST_F(CourtDressingTest, SeasonRowTenTakesItsColoursAndTheGreenScheme) {
     m.court->setCourtColor(10);
     EXPECT_EQ(GlobalArena::GroundColor[10], m.court->material_ground->getColor("_MainColor"));
     EXPECT_EQ(GlobalArena::LineColor[10], m.court->material_line->getColor("_MainColor"));
-    EXPECT_EQ(GlobalArena::ThreeSecondColor_In[10], m.court->material_threeseconds_in->getColor("_MainColor"));
-    EXPECT_EQ(GlobalArena::ThreeSecondColor_Out[10], m.court->material_threeseconds_out->getColor("_MainColor"));
+    EXPECT_EQ(GlobalArena::ThreeSecondColor_In[10],
+              m.court->material_threeseconds_in->getColor("_MainColor"));
+    EXPECT_EQ(GlobalArena::ThreeSecondColor_Out[10],
+              m.court->material_threeseconds_out->getColor("_MainColor"));
     std::array<int, 4> tex{};
     ASSERT_TRUE(Court::getSchemeTextures(10, tex));
     EXPECT_EQ((std::array<int, 4>{3, 3, 2, 1}), tex);
@@ -281,7 +284,8 @@ TEST_F(CourtDressingTest, RowsThirtyAndThirtyOneDrawEachColourOnItsOwn) {
         int apart = 0;
         for (int k = 0; k < 60; ++k) {
             m.court->setCourtColor(row);
-            const auto g = indicesOf(GlobalArena::GroundColor, m.court->material_ground->getColor("_MainColor"));
+            const auto g =
+                indicesOf(GlobalArena::GroundColor, m.court->material_ground->getColor("_MainColor"));
             const auto l = indicesOf(GlobalArena::LineColor, m.court->material_line->getColor("_MainColor"));
             ASSERT_FALSE(g.empty());
             ASSERT_FALSE(l.empty());

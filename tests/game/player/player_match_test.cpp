@@ -29,7 +29,6 @@ protected:
         MatchFixture::TearDown();
     }
 
-
     // A loose ball at `pos`, in nobody's hand.
     void looseBall(const glm::vec3& pos) {
         m.ball->do_idle();

@@ -1,5 +1,5 @@
-#include "game/court/MatchFixture.h"
 #include "game/camera/CameraController.h"
+#include "game/court/MatchFixture.h"
 #include "game/referee/Referee.h"
 #include "game/referee/RefereeStates.h"
 
@@ -79,7 +79,8 @@ using CameraTest = MatchFixture;
 TEST_F(CameraTest, TargetYawAndZoomByTheBallsEnd) {
     const struct {
         float z, yaw, fov;
-    } cases[] = {{0, 90, 35}, {3, 90, 35}, {6, 75, 30}, {10, 60, 30}, {13.5f, 60, 30}, {-6, 105, 30}, {-12, 120, 30}};
+    } cases[] = {{0, 90, 35},     {3, 90, 35},   {6, 75, 30},   {10, 60, 30},
+                 {13.5f, 60, 30}, {-6, 105, 30}, {-12, 120, 30}};
     for (const auto& c : cases) {
         float yaw = 0, fov = 0;
         CameraController::getTargetYawAndFov(c.z, yaw, fov);

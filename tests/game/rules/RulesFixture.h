@@ -58,11 +58,28 @@ protected:
         return p;
     }
 
-    static inline const std::vector<const char*> clipNames = {
-        "idle", "shoot_early", "shoot_normal", "shoot_late", "shoot_close", "dribble_run", "dribble_stay",
-        "dribble_stay2", "dribble_stay3", "dribble_stay_back", "dribble_stay_crossleg", "dribble_run_turnaround",
-        "dribble_run_back_crossover", "dribble_run_crossleg", "dribble_run_crossleg2", "dribble_run_back",
-        "defense", "defense2", "defense_back", "defense_handup", "shoot_layup", "shoot_dunk"};
+    static inline const std::vector<const char*> clipNames = {"idle",
+                                                              "shoot_early",
+                                                              "shoot_normal",
+                                                              "shoot_late",
+                                                              "shoot_close",
+                                                              "dribble_run",
+                                                              "dribble_stay",
+                                                              "dribble_stay2",
+                                                              "dribble_stay3",
+                                                              "dribble_stay_back",
+                                                              "dribble_stay_crossleg",
+                                                              "dribble_run_turnaround",
+                                                              "dribble_run_back_crossover",
+                                                              "dribble_run_crossleg",
+                                                              "dribble_run_crossleg2",
+                                                              "dribble_run_back",
+                                                              "defense",
+                                                              "defense2",
+                                                              "defense_back",
+                                                              "defense_handup",
+                                                              "shoot_layup",
+                                                              "shoot_dunk"};
 
     engine::Scene* scene = nullptr;
     match::StandIn standIn;

@@ -11,8 +11,8 @@ namespace {
 using CourtHelpersTest = test::RulesFixture;
 
 TEST(ShootDistanceArea, ByDistance) {
-    const std::pair<float, int> cases[] = {{0, 3},    {2.5f, 3}, {2.51f, 2}, {5, 2},   {5.01f, 1}, {7.25f, 1},
-                                           {7.3f, 4}, {9, 4},    {10, 5},    {11, 5},  {12, 6},    {13.5f, 7}};
+    const std::pair<float, int> cases[] = {{0, 3},    {2.5f, 3}, {2.51f, 2}, {5, 2},  {5.01f, 1}, {7.25f, 1},
+                                           {7.3f, 4}, {9, 4},    {10, 5},    {11, 5}, {12, 6},    {13.5f, 7}};
     for (auto [d, area] : cases) {
         EXPECT_EQ(area, GameHelperCourt::getShootDistanceArea(d)) << d;
     }
@@ -80,7 +80,7 @@ TEST_F(CourtHelpersTest, BlockedPlayerSideStepsRightThenLeftThenRight) {
     EXPECT_NEAR(50, runs[1].second, 1); // 1 s left
     EXPECT_EQ(1, runs[2].first);
     EXPECT_NEAR(50, runs[2].second, 1); // 1 s right
-    EXPECT_EQ(1, runs[3].second); // the step that draws the new timer heads for the target itself
+    EXPECT_EQ(1, runs[3].second);       // the step that draws the new timer heads for the target itself
     EXPECT_GE(p.timeGoRight, 1);
     EXPECT_LE(p.timeGoRight, 5);
     GameHelperCourt::rayProbe = nullptr;
@@ -98,8 +98,9 @@ TEST_F(CourtHelpersTest, RootMotionIgnoresObstacles) {
 }
 
 TEST(MathHelperTest, ClockFormat) {
-    const std::pair<float, const char*> cases[] = {
-        {0, "0:00"}, {-3, "0:00"}, {12.34f, "12.3"}, {15, "15.0"}, {15.5f, "0:15"}, {75, "1:15"}, {600, "10:00"}};
+    const std::pair<float, const char*> cases[] = {{0, "0:00"},   {-3, "0:00"},    {12.34f, "12.3"},
+                                                   {15, "15.0"},  {15.5f, "0:15"}, {75, "1:15"},
+                                                   {600, "10:00"}};
     for (auto [s, text] : cases) {
         EXPECT_EQ(text, MathHelper::floatToClockFormat(s)) << s;
     }
@@ -107,7 +108,8 @@ TEST(MathHelperTest, ClockFormat) {
 
 TEST(MathHelperTest, RankOrderKeepsTiesInPlaceAndMaxTakesTheFirst) {
     EXPECT_EQ((std::vector<int>{1, 3, 0, 2}), MathHelper::getIndexInRankOrder(std::vector<int>{5, 9, 1, 9}));
-    EXPECT_EQ((std::vector<int>{1, 3, 0, 2}), MathHelper::getIndexInRankOrder(std::vector<float>{5, 9, 1, 9}));
+    EXPECT_EQ((std::vector<int>{1, 3, 0, 2}),
+              MathHelper::getIndexInRankOrder(std::vector<float>{5, 9, 1, 9}));
     EXPECT_EQ(1, MathHelper::getMaxValueIndexInArray(std::vector<int>{5, 9, 1, 9}));
     EXPECT_EQ(-1, MathHelper::getMaxValueIndexInArray(std::vector<int>{}));
     EXPECT_EQ(24, MathHelper::getArraySum(std::vector<int>{5, 9, 1, 9}));

@@ -1,8 +1,8 @@
 #include "game/data/DSS.h"
+#include "game/rules/RulesFixture.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
-#include "game/rules/RulesFixture.h"
 
 #include <cmath>
 
@@ -72,7 +72,10 @@ struct CapCase {
 
 TEST_F(DssTest, FreeThrowsStayWithin20And95AndThreesWithin5And80) {
     const CapCase cases[] = {
-        {true, -200, 20}, {true, 400, 95}, {false, -200, 5}, {false, 400, 80},
+        {true, -200, 20},
+        {true, 400, 95},
+        {false, -200, 5},
+        {false, 400, 80},
     };
     Player& p = addPlayer(kCom, PlayerType::CENTER, HeightType::BIG, {0, 0, 0});
     for (const CapCase& c : cases) {
@@ -176,8 +179,8 @@ TEST_F(DssTest, BeingDefendedNeedsTheDefenderCloseAndInFront) {
     Player& p = addPlayer(kCom, PlayerType::CENTER, HeightType::NORMAL, kLeftBasket - glm::vec3(0, 0, 5));
     const glm::vec3 pos = p.getPosition();
     EXPECT_TRUE(DSS::IsBeingDefense(&p, pos + glm::vec3(0, 0, 1)));
-    EXPECT_FALSE(DSS::IsBeingDefense(&p, pos + glm::vec3(0, 0, 1.1f)));  // 1.21 is out of reach
-    EXPECT_FALSE(DSS::IsBeingDefense(&p, pos + glm::vec3(0, 0, -1)));    // behind him
+    EXPECT_FALSE(DSS::IsBeingDefense(&p, pos + glm::vec3(0, 0, 1.1f)));    // 1.21 is out of reach
+    EXPECT_FALSE(DSS::IsBeingDefense(&p, pos + glm::vec3(0, 0, -1)));      // behind him
     EXPECT_FALSE(DSS::IsBeingDefense(&p, pos + glm::vec3(0.9f, 0, 0.5f))); // outside the cone
 }
 

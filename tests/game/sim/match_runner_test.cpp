@@ -17,11 +17,12 @@ TEST(MatchSoak, SeededMatchesAllEndWithTheRulesHoldingEveryStep) {
         int user, com, userLevel, comLevel, skill;
     };
     const Pairing pairings[] = {
-        {7, 14, 5, 5, 50},  {0, 1, 1, 1, 30},  {30, 15, 10, 1, 80}, {3, 9, 3, 8, 50},   {25, 28, 10, 10, 70},
-        {2, 5, 2, 2, 20},   {19, 22, 6, 6, 60}, {31, 0, 10, 5, 90},  {12, 16, 4, 7, 40},  {10, 27, 1, 10, 50},
-        {32, 36, 5, 5, 50}, {8, 20, 9, 3, 0},   {13, 18, 5, 5, 100}, {6, 11, 7, 2, 50},   {24, 21, 3, 3, 50},
-        {29, 26, 8, 8, 65}, {4, 23, 5, 9, 35},  {17, 1, 2, 6, 50},   {34, 38, 10, 10, 50}, {14, 7, 5, 5, 50},
-        {9, 3, 1, 1, 75},   {28, 30, 4, 10, 50},
+        {7, 14, 5, 5, 50},    {0, 1, 1, 1, 30},    {30, 15, 10, 1, 80},  {3, 9, 3, 8, 50},
+        {25, 28, 10, 10, 70}, {2, 5, 2, 2, 20},    {19, 22, 6, 6, 60},   {31, 0, 10, 5, 90},
+        {12, 16, 4, 7, 40},   {10, 27, 1, 10, 50}, {32, 36, 5, 5, 50},   {8, 20, 9, 3, 0},
+        {13, 18, 5, 5, 100},  {6, 11, 7, 2, 50},   {24, 21, 3, 3, 50},   {29, 26, 8, 8, 65},
+        {4, 23, 5, 9, 35},    {17, 1, 2, 6, 50},   {34, 38, 10, 10, 50}, {14, 7, 5, 5, 50},
+        {9, 3, 1, 1, 75},     {28, 30, 4, 10, 50},
     };
     std::set<std::pair<int, int>> scores;
     std::uint64_t seed = 1000;
@@ -70,9 +71,9 @@ TEST(BoxScore, ListsTeamsPeriodsAndTheEightStatistics) {
     r.comStats = {"28", "40%", "2", "1", "75%", "3", "2", "10"};
     r.over = true;
     const std::string s = formatBoxScore(r);
-    for (const char* part : {"Harborview Tritons", "Crownhaven Regents", "Q1", "Q4", "Shoot attempts", "Field goals",
-                             "Three points", "Slam dunks", "Passes", "Steals", "Blocks", "Rebounds", "45%",
-                             "Final: Harborview Tritons win 31-28"}) {
+    for (const char* part : {"Harborview Tritons", "Crownhaven Regents", "Q1", "Q4", "Shoot attempts",
+                             "Field goals", "Three points", "Slam dunks", "Passes", "Steals", "Blocks",
+                             "Rebounds", "45%", "Final: Harborview Tritons win 31-28"}) {
         EXPECT_NE(std::string::npos, s.find(part)) << part;
     }
 }

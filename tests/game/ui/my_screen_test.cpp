@@ -50,7 +50,8 @@ TEST(GlobalTest, JumpBallFormationsAreNotMirrorImages) {
     // The bench tables are mirror images in z.
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Global::posQuarterEnd_Left[i] * glm::vec3(1, 1, -1), Global::posQuarterEnd_Right[i]);
-        EXPECT_EQ(Global::posFreeThrow_Right_Offense[i] * glm::vec3(1, 1, -1), Global::posFreeThrow_Left_Offense[i]);
+        EXPECT_EQ(Global::posFreeThrow_Right_Offense[i] * glm::vec3(1, 1, -1),
+                  Global::posFreeThrow_Left_Offense[i]);
     }
     EXPECT_FLOAT_EQ(52.5625f, Global::ThreePointRadius * Global::ThreePointRadius);
 }

@@ -10,18 +10,34 @@
 
 namespace fb::ai {
 
-float dt() { return engine::Time::fixedDeltaTime(); }
-Ball* ball() { return Ball::instance; }
-Court* court() { return Court::instance; }
+float dt() {
+    return engine::Time::fixedDeltaTime();
+}
+Ball* ball() {
+    return Ball::instance;
+}
+Court* court() {
+    return Court::instance;
+}
 
-bool ballIn(const State<Ball>* state) { return ball() && ball()->isInState(state); }
-bool ballLoose() { return ballIn(BallState_Rebound::getInstance()); }
+bool ballIn(const State<Ball>* state) {
+    return ball() && ball()->isInState(state);
+}
+bool ballLoose() {
+    return ballIn(BallState_Rebound::getInstance());
+}
 
-float ballHeight() { return ball() ? ball()->getPosition().y : 0.0f; }
+float ballHeight() {
+    return ball() ? ball()->getPosition().y : 0.0f;
+}
 
-glm::vec3 ballGround() { return ball() ? MathHelper::setY(ball()->getPosition(), 0) : glm::vec3(0); }
+glm::vec3 ballGround() {
+    return ball() ? MathHelper::setY(ball()->getPosition(), 0) : glm::vec3(0);
+}
 
-bool ballWithinReach(const Player& player) { return ball() && ball()->isGetBall(player.getPosition()); }
+bool ballWithinReach(const Player& player) {
+    return ball() && ball()->isGetBall(player.getPosition());
+}
 
 Player* ballHolder(const Team* team) {
     if (!team) {
@@ -79,13 +95,17 @@ bool isSomeoneInFront(const Player& player) {
     return n && DSS::IsSomeOneFront(player.myTransform, n->getPosition());
 }
 
-float floorSqr(const glm::vec3& a, const glm::vec3& b) { return MathHelper::getSqrDistance_vec2(a, b); }
+float floorSqr(const glm::vec3& a, const glm::vec3& b) {
+    return MathHelper::getSqrDistance_vec2(a, b);
+}
 
 float sqrToOffenseBasket(const Player& player) {
     return floorSqr(player.getPosition(), player.getOffenseBasketPos());
 }
 
-bool defendsLeftBasket(const Player& player) { return !player.isAttackLeft(); }
+bool defendsLeftBasket(const Player& player) {
+    return !player.isAttackLeft();
+}
 
 bool moveNear(Player& player, const glm::vec3& target, float speed) {
     const bool near = floorSqr(player.getPosition(), target) < DSS::sqrDistanceForTurn;
@@ -98,6 +118,8 @@ void playOnce(Player& player, const char* clip, float speed, float fade) {
     }
 }
 
-bool outsideTutorial() { return !match::isTutorialRunning(); }
+bool outsideTutorial() {
+    return !match::isTutorialRunning();
+}
 
 } // namespace fb::ai

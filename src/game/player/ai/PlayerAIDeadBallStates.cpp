@@ -18,13 +18,19 @@ namespace fb {
 using namespace ai;
 
 namespace {
-template <class S> bool acting(const Player& p) { return p.isInState(S::getInstance()); }
-Player* closestTeammate(Player& p) { return p.team ? p.team->getPlayer_ClosestTeammate(&p) : nullptr; }
+template <class S> bool acting(const Player& p) {
+    return p.isInState(S::getInstance());
+}
+Player* closestTeammate(Player& p) {
+    return p.team ? p.team->getPlayer_ClosestTeammate(&p) : nullptr;
+}
 } // namespace
 
 // ---- Taking the ball out -----------------------------------------------------------------------
 
-void PlayerAIState_BaseLine::enter(PlayerAI& ai) { ai.player->dribblerun_is_charging = false; }
+void PlayerAIState_BaseLine::enter(PlayerAI& ai) {
+    ai.player->dribblerun_is_charging = false;
+}
 
 void PlayerAIState_BaseLine::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
@@ -70,7 +76,8 @@ void PlayerAIState_AcceptBaseLineBall::enter(PlayerAI& ai) {
     }
     const Player* holder = ballHolder(opponents(p));
     // A bounded number of draws: a spot is always found in practice, and the loop must end.
-    for (int i = 0; i < 50 && holder && floorSqr(p.acceptbasslineball_targetPos, holder->getPosition()) < 2; ++i) {
+    for (int i = 0; i < 50 && holder && floorSqr(p.acceptbasslineball_targetPos, holder->getPosition()) < 2;
+         ++i) {
         p.acceptbasslineball_targetPos = p.team->getAccetpBaseLineBallPos(Global::posBaseLineRight);
     }
 }

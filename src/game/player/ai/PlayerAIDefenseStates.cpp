@@ -15,13 +15,17 @@ namespace fb {
 using namespace ai;
 
 namespace {
-template <class S> bool acting(const Player& p) { return p.isInState(S::getInstance()); }
+template <class S> bool acting(const Player& p) {
+    return p.isInState(S::getInstance());
+}
 constexpr float kThreeRadius = 7.25f;
 } // namespace
 
 // ---- Man-to-man --------------------------------------------------------------------------------
 
-void PlayerAIState_Defense_Defense::enter(PlayerAI& ai) { ai.player->do_defense(); }
+void PlayerAIState_Defense_Defense::enter(PlayerAI& ai) {
+    ai.player->do_defense();
+}
 
 void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
@@ -61,7 +65,8 @@ void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
             ai.time_Stop = t->time_reaction_to_defensepos;
         }
         p.do_defense();
-        if ((mu->isControlBall && !beyondArc) || ai.defense_defense_time_chase >= t->time_out_three_to_steal) {
+        if ((mu->isControlBall && !beyondArc) ||
+            ai.defense_defense_time_chase >= t->time_out_three_to_steal) {
             ai.defense_defense_time_steal += dt();
         }
         // No steal from an inbounder walking the ball out: the ball is dead until the pass.
@@ -125,8 +130,7 @@ void PlayerAIState_Defense_HelpDefense::fixedUpdate(PlayerAI& ai) {
         return;
     }
     Player* holder = ballHolder(opponents(p));
-    if (holder && holder->paraPlayer &&
-        floorSqr(holder->paraPlayer->getPosition(), p.getPosition()) < 2) {
+    if (holder && holder->paraPlayer && floorSqr(holder->paraPlayer->getPosition(), p.getPosition()) < 2) {
         ai.time_Stop = 0;
         ai.do_defense_defense();
         return;
@@ -149,7 +153,9 @@ void PlayerAIState_Defense_HelpDefense::fixedUpdate(PlayerAI& ai) {
 
 // ---- Block and defensive rebound ---------------------------------------------------------------
 
-void PlayerAIState_Defense_Block::enter(PlayerAI& ai) { ai.player->do_block(); }
+void PlayerAIState_Defense_Block::enter(PlayerAI& ai) {
+    ai.player->do_block();
+}
 
 void PlayerAIState_Defense_Block::fixedUpdate(PlayerAI& ai) {
     if (acting<PlayerStateBehavior_Defense>(*ai.player)) {
@@ -209,7 +215,9 @@ void PlayerAIState_Defense_GrabRebound::fixedUpdate(PlayerAI& ai) {
 
 // ---- Loose ball and falls ----------------------------------------------------------------------
 
-void PlayerAIState_ChaseBall::enter(PlayerAI& ai) { ai.player->do_run(); }
+void PlayerAIState_ChaseBall::enter(PlayerAI& ai) {
+    ai.player->do_run();
+}
 
 void PlayerAIState_ChaseBall::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
@@ -242,7 +250,9 @@ void PlayerAIState_ChaseBall::fixedUpdate(PlayerAI& ai) {
     p.do_run();
 }
 
-void PlayerAIState_Tumble::enter(PlayerAI& ai) { ai.player->do_tumble(); }
+void PlayerAIState_Tumble::enter(PlayerAI& ai) {
+    ai.player->do_tumble();
+}
 
 void PlayerAIState_Tumble::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;

@@ -15,15 +15,21 @@ namespace fb {
 using namespace ai;
 
 namespace {
-template <class S> bool acting(const Player& p) { return p.isInState(S::getInstance()); }
+template <class S> bool acting(const Player& p) {
+    return p.isInState(S::getInstance());
+}
 } // namespace
 
 // ---- Neutral -----------------------------------------------------------------------------------
 
-void PlayerAIState_Idle::enter(PlayerAI& ai) { ai.player->do_idle(); }
+void PlayerAIState_Idle::enter(PlayerAI& ai) {
+    ai.player->do_idle();
+}
 void PlayerAIState_Idle::fixedUpdate(PlayerAI& /*ai*/) {}
 
-void PlayerAIState_JumpBall::enter(PlayerAI& ai) { ai.player->do_jumpball(); }
+void PlayerAIState_JumpBall::enter(PlayerAI& ai) {
+    ai.player->do_jumpball();
+}
 
 void PlayerAIState_JumpBall::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
@@ -210,7 +216,9 @@ void PlayerAIState_Offense_Shoot::fixedUpdate(PlayerAI& ai) {
     }
 }
 
-void PlayerAIState_Offense_Pass::enter(PlayerAI& ai) { ai.player->do_pass(); }
+void PlayerAIState_Offense_Pass::enter(PlayerAI& ai) {
+    ai.player->do_pass();
+}
 void PlayerAIState_Offense_Pass::fixedUpdate(PlayerAI& /*ai*/) {}
 
 void PlayerAIState_Offense_CatchBall::enter(PlayerAI& ai) {
@@ -220,7 +228,9 @@ void PlayerAIState_Offense_CatchBall::fixedUpdate(PlayerAI& /*ai*/) {}
 
 // ---- Spots -------------------------------------------------------------------------------------
 
-void PlayerAIState_Offense_FindPos::enter(PlayerAI& ai) { ai.offense_findpos_targetpos = ai.getAvailableOffensePos(); }
+void PlayerAIState_Offense_FindPos::enter(PlayerAI& ai) {
+    ai.offense_findpos_targetpos = ai.getAvailableOffensePos();
+}
 
 void PlayerAIState_Offense_FindPos::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
@@ -241,7 +251,9 @@ void PlayerAIState_Offense_FindPos::fixedUpdate(PlayerAI& ai) {
     }
 }
 
-void PlayerAIState_Offense_GetLoose::enter(PlayerAI& ai) { ai.player->do_idle(); }
+void PlayerAIState_Offense_GetLoose::enter(PlayerAI& ai) {
+    ai.player->do_idle();
+}
 
 void PlayerAIState_Offense_GetLoose::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;

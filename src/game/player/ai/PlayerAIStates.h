@@ -7,11 +7,11 @@
 namespace fb {
 
 // The AI states: shared objects, per-player data in the PlayerAI.
-#define FB_PLAYER_AI_STATE(Name)                                                                        \
-    class PlayerAIState_##Name : public State<PlayerAI>, public SharedState<PlayerAIState_##Name> {   \
-    public:                                                                                             \
-        void enter(PlayerAI& ai) override;                                                              \
-        void fixedUpdate(PlayerAI& ai) override;                                                        \
+#define FB_PLAYER_AI_STATE(Name)                                                                             \
+    class PlayerAIState_##Name : public State<PlayerAI>, public SharedState<PlayerAIState_##Name> {          \
+    public:                                                                                                  \
+        void enter(PlayerAI& ai) override;                                                                   \
+        void fixedUpdate(PlayerAI& ai) override;                                                             \
     };
 FB_PLAYER_AI_STATE(Idle)
 FB_PLAYER_AI_STATE(JumpBall)
