@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config
     libsdl2-dev libsdl2-mixer-dev libglm-dev libbullet-dev libsqlite3-dev libstb-dev
     fonts-dejavu-core libgles-dev libegl-dev libgl1-mesa-dri xvfb xauth
-    libgtest-dev libgmock-dev googletest libbenchmark-dev)
+    libgtest-dev libgmock-dev googletest libbenchmark-dev clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

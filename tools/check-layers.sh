@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Fails on an include that runs against the layers: app -> game -> content -> engine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+status=0
+# forbid FOLDER PATTERN WHY: every quoted include under FOLDER that matches PATTERN is an error.
+forbid() {
+    local hits
+    hits=$(git grep -n -E "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($2)" -- "$1" || true)
+    if [ -n "$hits" ]; then
+        printf '%s\n' "$hits" | sed "s|\$|   <- $3|" >&2
+        status=1
+    fi
+}
+
+forbid src/engine 'game/|app/|content/' "the engine knows nothing of the game"
+forbid src/content 'game/|app/' "generated content sits below the game"
+forbid src/game 'app/' "the game sits below the program"
+
+[ $status -eq 0 ] && echo "check-layers: every include runs down"
+exit $status
