@@ -1,6 +1,7 @@
 #include "content/anim/CameraClipLibrary.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathConstants.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ engine::AnimationClip dunk() {
     const int n = 16;
     for (int i = 0; i <= n; ++i) {
         const float u = static_cast<float>(i) / n;
-        const float push = std::sin(3.14159265f * u);           // in and back out
+        const float push = std::sin(engine::kPi * u);           // in and back out
         const float shake = 0.08f * (1 - u) * std::sin(40 * u); // dies away
         key(c, u * c.length, glm::vec3(2.5f * push, shake, 0.5f * shake), glm::vec3(0, 0, 0));
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/anim/ClipBuilder.h"
+#include "engine/core/MathConstants.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ inline void legs(Pose& p, float thighR, float kneeR, float thighL, float kneeL) 
 // Both knees bent by `degrees` with the feet kept under the hips on the floor.
 inline void crouch(Pose& p, float degrees) {
     legs(p, -degrees, 2 * degrees, -degrees, 2 * degrees);
-    p.hips.y -= 0.92f * (1 - std::cos(degrees * 3.14159265f / 180));
+    p.hips.y -= 0.92f * (1 - std::cos(degrees * engine::kPi / 180));
     p.set("spine", degrees * 0.35f);
 }
 inline Pose stand() {

@@ -3,6 +3,7 @@
 #include "content/anim/ClipBuilder.h"
 #include "content/anim/ClipPoses.h"
 #include "content/anim/HumanSkeleton.h"
+#include "engine/core/MathConstants.h"
 
 #include <cmath>
 #include <functional>
@@ -17,7 +18,7 @@ using poses::crouch;
 using poses::legs;
 using poses::stand;
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 const char* kRelease = "getBallOutHand";
 const char* kBounce = "playDribbleSound";
 

@@ -4,6 +4,7 @@
 #include "content/anim/ClipPoses.h"
 #include "content/anim/HumanSkeleton.h"
 #include "content/anim/PlayerClipLibrary.h"
+#include "engine/core/MathConstants.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ using poses::crouch;
 using poses::legs;
 using poses::stand;
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 
 ClipBuilder builder(const char* name, float length, bool loop) {
     return ClipBuilder(name, length, loop, humanSkeleton());

@@ -1,5 +1,6 @@
 #include "content/arena/ArenaGeometry.h"
 
+#include "engine/core/MathConstants.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <cmath>
@@ -7,7 +8,7 @@
 namespace fb::content {
 namespace {
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 constexpr float kRimHeight = 3.05f;
 constexpr float kRimZ = 12.325f;
 constexpr float kRimRadius = 0.225f;

@@ -4,10 +4,9 @@
 #include "content/textures/ArenaTextures.h"
 #include "content/textures/Canvas.h"
 #include "content/textures/KitTexture.h"
+#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-
-#include <glm/gtc/constants.hpp>
 
 #include <cmath>
 
@@ -20,7 +19,7 @@ using engine::MeshBuilder;
 using MatPtr = std::shared_ptr<Material>;
 
 constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kRimZ = 12.325f, kRimY = 3.05f, kLine = 0.05f;
-constexpr float kPi = glm::pi<float>();
+using engine::kPi;
 // Opaque draw queue of the floor and stands: after the players and the crowd, which hide
 // parts of them.
 constexpr int kBackdrop = 4;

@@ -1,5 +1,7 @@
 #include "content/models/NetSwish.h"
 
+#include "engine/core/MathConstants.h"
+
 #include <cmath>
 
 namespace fb::content {
@@ -16,7 +18,7 @@ void NetSwish::apply(float t) {
     if (!mesh || rest.size() != mesh->vertices.size()) {
         return;
     }
-    const float k = t >= kDuration ? 0.0f : std::sin(t / kDuration * 3.14159f) * std::exp(-t * 3);
+    const float k = t >= kDuration ? 0.0f : std::sin(t / kDuration * engine::kPi) * std::exp(-t * 3);
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const glm::vec3 r = rest[i];
         const float depth = std::max(0.0f, -r.y); // below the rim

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/MathConstants.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,8 @@
 namespace fb::content::dsp {
 
 constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265358979f;
-constexpr float kTwoPi = 2.0f * kPi;
+using engine::kPi;
+using engine::kTwoPi;
 
 using Buffer = std::vector<float>;
 

@@ -1,5 +1,6 @@
 #include "content/ui/Canvas.h"
 
+#include "engine/core/MathConstants.h"
 #include "engine/ui/ArtDensity.h"
 #include "engine/ui/Font.h"
 
@@ -95,7 +96,7 @@ Canvas::Sdf Canvas::polygon(std::vector<glm::vec2> v) {
 Canvas::Sdf Canvas::star(glm::vec2 c, float outer, float inner, int points) {
     std::vector<glm::vec2> v;
     for (int i = 0; i < points * 2; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / points - 3.14159265f / 2;
+        const float a = static_cast<float>(i) * engine::kPi / points - engine::kPi / 2;
         const float r = i % 2 ? inner : outer;
         v.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * r);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathConstants.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -228,7 +229,7 @@ PhysicsBody& PhysicsWorld::addStaticRing(const std::string& name, const glm::vec
                                          float tubeRadius, int segments) {
     segments = std::max(segments, 6);
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    const float step = 2 * static_cast<float>(M_PI) / static_cast<float>(segments);
+    const float step = kTwoPi / static_cast<float>(segments);
     // Each capsule spans one chord; its ends overlap the neighbours' so the ring has no gaps.
     const float chord = 2 * radius * std::sin(step * 0.5f);
     auto piece = std::make_unique<btCapsuleShapeZ>(tubeRadius, chord);

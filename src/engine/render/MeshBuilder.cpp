@@ -1,6 +1,6 @@
 #include "engine/render/MeshBuilder.h"
+#include "engine/core/MathConstants.h"
 
-#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -59,10 +59,10 @@ void MeshBuilder::sphere(const glm::vec3& c, const glm::vec3& radii, int seg, in
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (int j = 0; j <= rings; ++j) {
         const float v = static_cast<float>(j) / static_cast<float>(rings);
-        const float phi = (v - 0.5f) * glm::pi<float>();
+        const float phi = (v - 0.5f) * kPi;
         for (int i = 0; i <= seg; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(seg);
-            const float th = u * glm::two_pi<float>();
+            const float th = u * kTwoPi;
             const glm::vec3 d(std::cos(phi) * std::sin(th), std::sin(phi), std::cos(phi) * std::cos(th));
             vertex(c + d * radii, glm::normalize(d / radii), mapUv(r, u, v));
         }
@@ -91,7 +91,7 @@ void MeshBuilder::loft(const std::vector<Ring>& rings, int seg, const glm::vec4&
         const float v = (y1 != y0) ? (g.y - y0) / (y1 - y0) : 0;
         for (int i = 0; i <= seg; ++i) {
             const float u = static_cast<float>(i) / static_cast<float>(seg);
-            const float th = u * glm::two_pi<float>();
+            const float th = u * kTwoPi;
             const float s = std::sin(th), co = std::cos(th);
             const glm::vec3 p(g.offset.x + s * g.rx, g.y, g.offset.y + co * g.rz);
             // Slope of the surface along y tilts the normal.
@@ -120,7 +120,7 @@ void MeshBuilder::loft(const std::vector<Ring>& rings, int seg, const glm::vec4&
         const auto centre = vertex({g.offset.x, g.y, g.offset.y}, n, mid);
         const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
         for (int i = 0; i <= seg; ++i) {
-            const float th = static_cast<float>(i) / static_cast<float>(seg) * glm::two_pi<float>();
+            const float th = static_cast<float>(i) / static_cast<float>(seg) * kTwoPi;
             vertex({g.offset.x + std::sin(th) * g.rx, g.y, g.offset.y + std::cos(th) * g.rz}, n, mid);
         }
         for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(seg); ++i) {
@@ -150,10 +150,10 @@ void MeshBuilder::cylinder(const glm::vec3& b, float radius, float height, int s
 void MeshBuilder::torus(const glm::vec3& c, float major, float minor, int seg, int sides) {
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (int i = 0; i <= seg; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(seg) * glm::two_pi<float>();
+        const float a = static_cast<float>(i) / static_cast<float>(seg) * kTwoPi;
         const glm::vec3 dir(std::sin(a), 0, std::cos(a));
         for (int j = 0; j <= sides; ++j) {
-            const float b = static_cast<float>(j) / static_cast<float>(sides) * glm::two_pi<float>();
+            const float b = static_cast<float>(j) / static_cast<float>(sides) * kTwoPi;
             const glm::vec3 n = dir * std::cos(b) + glm::vec3(0, std::sin(b), 0);
             vertex(c + dir * major + n * minor, n, {0.5f, 0.5f});
         }
@@ -173,7 +173,7 @@ void MeshBuilder::disc(const glm::vec3& c, float radius, int seg, const glm::vec
     const auto centre = vertex(c, n, mapUv(r, 0.5f, 0.5f));
     const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (int i = 0; i <= seg; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(seg) * glm::two_pi<float>();
+        const float a = static_cast<float>(i) / static_cast<float>(seg) * kTwoPi;
         const float s = std::sin(a), co = std::cos(a);
         vertex(c + glm::vec3(s, 0, co) * radius, n, mapUv(r, 0.5f + 0.5f * s, 0.5f + 0.5f * co));
     }
