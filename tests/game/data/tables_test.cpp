@@ -1,9 +1,9 @@
 #include "game/data/DataFixtures.h"
 #include "support/TestSupport.h"
 
+#include "content/textures/NumberSheet.h"
 #include "engine/core/Resources.h"
 #include "game/data/Mission.h"
-#include "game/data/NumberSheet.h"
 #include "game/data/TableError.h"
 #include "game/utils/Global.h"
 
@@ -73,12 +73,15 @@ TEST(DataTables, AuthoredTablesLoadWithEveryValueInRange) {
         EXPECT_LT(LoadData::levelTeams[l], Global::TeamCount);
         EXPECT_EQ(LoadData::levelDatas[l][0], 1) << "the first mission of every level is a win";
     }
+    // The shirt numbers the table places must be the ones the drawn sheet holds.
     for (int n = 0; n < LoadData::NumberCount; ++n) {
         EXPECT_EQ(LoadData::numberTextureIndex[n], 0);
-        EXPECT_FLOAT_EQ(LoadData::numberOffsetX[n], NumberSheet::offsetX(n));
-        EXPECT_FLOAT_EQ(LoadData::numberOffsetY[n], NumberSheet::offsetY(n));
-        EXPECT_FLOAT_EQ(LoadData::numberMirrorOffsetX[n], NumberSheet::mirrorOffsetX(n));
-        EXPECT_FLOAT_EQ(LoadData::numberMirrorOffsetY[n], NumberSheet::mirrorOffsetY(n));
+        const glm::vec2 drawn = content::NumberSheetLayout::offset(n);
+        EXPECT_NEAR(drawn.x, LoadData::numberOffsetX[n], 1e-5f) << n;
+        EXPECT_NEAR(drawn.y, LoadData::numberOffsetY[n], 1e-5f) << n;
+        const glm::vec2 mirrored = content::NumberSheetLayout::mirrorOffset(n);
+        EXPECT_NEAR(mirrored.x, LoadData::numberMirrorOffsetX[n], 1e-5f) << n;
+        EXPECT_NEAR(mirrored.y, LoadData::numberMirrorOffsetY[n], 1e-5f) << n;
     }
 }
 
