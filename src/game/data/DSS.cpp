@@ -147,7 +147,7 @@ bool DSS::IsCanDunk(Player* player) {
     if (!player) {
         return false;
     }
-    if (match::tutorialStep() == match::TutorialStep::Game_Shoot) {
+    if (match::tutorialStep() == TutorialType::Game_Shoot) {
         return false;
     }
     if (player->IsBeingDefense()) {
@@ -172,7 +172,7 @@ bool DSS::IsCanLayUp(Player* player) {
     if (!player) {
         return false;
     }
-    if (match::tutorialStep() == match::TutorialStep::Game_Shoot) {
+    if (match::tutorialStep() == TutorialType::Game_Shoot) {
         return false;
     }
     if (player->IsBeingDefense()) {
@@ -264,7 +264,7 @@ float DSS::getStealChance(Player* player, float s, bool isGrabSteal) {
 }
 
 bool DSS::IsStealSuccess(Player* player, float steal, bool isGrabSteal) {
-    if (match::tutorialStep() == match::TutorialStep::Game_Steal && isTutorialRunning()) {
+    if (match::tutorialStep() == TutorialType::Game_Steal && isTutorialRunning()) {
         return match::countTutorialSteal() == 2;
     }
     if (isTutorialRunning()) {

@@ -146,14 +146,14 @@ void PlayerStateBehavior_CatchBall::fixedUpdate(Player& player) {
         return;
     }
     if (!player.isUser() && match::countFreeThrow() <= 0) {
-        if (match::tutorialStep() == match::TutorialStep::Game_Shoot) {
+        if (match::tutorialStep() == TutorialType::Game_Shoot) {
             player.AI->time_Stop = 100000;
-            match::doTutorial(match::TutorialStep::Game_Steal);
+            match::doTutorial(TutorialType::Game_Steal);
         }
         player.AI->changeState(PlayerAIState_Offense_Dribble::getInstance());
     } else {
         player.do_dribble_stay();
-        match::doTutorial(match::TutorialStep::Game_Shoot);
+        match::doTutorial(TutorialType::Game_Shoot);
     }
 }
 
@@ -291,7 +291,7 @@ void PlayerStateBehavior_Steal::exit(Player& player) {
     if (player.isUserControlPlayer()) {
         unlockAll();
     }
-    if (match::tutorialStep() == match::TutorialStep::Game_Steal && match::isTutorialRunning()) {
+    if (match::tutorialStep() == TutorialType::Game_Steal && match::isTutorialRunning()) {
         match::tutorialStealEnded(player.steal_is_success);
     }
 }
@@ -545,7 +545,7 @@ void PlayerStateBehavior_JumpBall::fixedUpdate(Player& player) {
     if (match::ballIsJumpBalled() || !match::ballPosition(ball)) {
         return;
     }
-    if (match::tutorialStep() == match::TutorialStep::Game_JumpBall && match::isTutorialRunning()) {
+    if (match::tutorialStep() == TutorialType::Game_JumpBall && match::isTutorialRunning()) {
         if (!player.isUser()) {
             return;
         }

@@ -43,16 +43,16 @@ bool ballPosition(glm::vec3& out) {
     return false;
 }
 bool isTutorialRunning() {
-    return !GameData::IsFinishTutorial && tutorialStep() != TutorialStep::Game_RealGame;
+    return !GameData::IsFinishTutorial && tutorialStep() != TutorialType::Game_RealGame;
 }
-TutorialStep tutorialStep() {
+TutorialType tutorialStep() {
     if (standIn) {
         return standIn->step;
     }
     if (live()) {
-        return static_cast<TutorialStep>(static_cast<int>(TutorialController::preTutorialType));
+        return TutorialController::preTutorialType;
     }
-    return TutorialStep::Game_RealGame;
+    return TutorialType::Game_RealGame;
 }
 int countTutorialSteal() {
     // The count before this attempt: the third attempt is the one that succeeds.
@@ -439,9 +439,9 @@ void showEvent(bool isUsers, int number, const char* text) {
         UIGame::instance->show_event(isUsers, number, text);
     }
 }
-void doTutorial(TutorialStep step) {
+void doTutorial(TutorialType step) {
     if (Court* c = live(); c && c->tutorial) {
-        c->tutorial->do_tutorial(static_cast<TutorialType>(static_cast<int>(step)));
+        c->tutorial->do_tutorial(step);
     }
 }
 void tutorialStealEnded(bool success) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/tutorial/TutorialType.h"
+
 #include <glm/glm.hpp>
 
 #include <array>
@@ -17,22 +19,11 @@ class Team;
 // one: no ball, no tutorial step, no team data.
 namespace match {
 
-enum class TutorialStep : int {
-    NONE = -1,
-    Game_JumpBall = 1,
-    Game_Move = 2,
-    Game_Pass = 3,
-    Game_Shoot = 4,
-    Game_Steal = 5,
-    Game_LayUp = 6,
-    Game_RealGame = 7
-};
-
 // The ball's world position, when there is a ball.
 bool ballPosition(glm::vec3& out);
 // The tutorial is unfinished and not in its real-game step.
 bool isTutorialRunning();
-TutorialStep tutorialStep();
+TutorialType tutorialStep();
 // Counts a steal attempt of the tutorial's steal step; answers the count before it.
 int countTutorialSteal();
 // The match's ability array of the player's team (null without a court).
@@ -138,7 +129,7 @@ void setCountFreeThrow(int count);
 // The four HUD locks: pause, shoot, pass, joystick.
 void setLocks(bool pause, bool shoot, bool pass, bool joystick);
 void showEvent(bool isUsers, int number, const char* text);
-void doTutorial(TutorialStep step);
+void doTutorial(TutorialType step);
 // The end of a steal during the tutorial's steal step.
 void tutorialStealEnded(bool success);
 bool cameraPos(glm::vec3& out);
@@ -164,7 +155,7 @@ struct StandIn {
     bool pressingShoot = false;
     bool courtInFreeThrow = false;
     bool courtInBaseLine = false;
-    TutorialStep step = TutorialStep::Game_RealGame;
+    TutorialType step = TutorialType::Game_RealGame;
 };
 inline StandIn* standIn = nullptr;
 

@@ -137,7 +137,7 @@ void PlayerStateBehavior_Opening::exit(Player& player) {
 // ---- Standing dribble --------------------------------------------------------------------------
 
 void PlayerStateBehavior_Dribble_Stay::enter(Player& player) {
-    match::doTutorial(match::TutorialStep::Game_Move);
+    match::doTutorial(TutorialType::Game_Move);
     if (player.isUserRightHand) {
         player.setMirrorAnimation();
     } else {
@@ -186,9 +186,9 @@ void PlayerStateBehavior_Dribble_Run::fixedUpdate(Player& player) {
         match::teamSetPlayIntenseSound(player.team);
         match::playSound("Sound_audience_playing_intense");
     }
-    if (match::tutorialStep() == match::TutorialStep::Game_Steal &&
+    if (match::tutorialStep() == TutorialType::Game_Steal &&
         (DSS::IsCanDunk(&player) || DSS::IsCanLayUp(&player))) {
-        match::doTutorial(match::TutorialStep::Game_LayUp);
+        match::doTutorial(TutorialType::Game_LayUp);
     }
 
     const char* clip = AN::player_dribble_run;

@@ -50,7 +50,7 @@ float sqrToBasket(const Player& p) {
 
 bool tutorialShotStep() {
     const auto s = match::tutorialStep();
-    return s == match::TutorialStep::Game_LayUp || s == match::TutorialStep::Game_Shoot;
+    return s == TutorialType::Game_LayUp || s == TutorialType::Game_Shoot;
 }
 
 Player* playerOf(engine::GameObject* o) {

@@ -1,21 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "game/tutorial/TutorialType.h"
 
 namespace fb {
-
-enum class TutorialType : int {
-    NULL_ = -1,
-    Main_Welcome = 0,
-    Game_JumpBall = 1,
-    Game_Move = 2,
-    Game_Pass = 3,
-    Game_Shoot = 4,
-    Game_Steal = 5,
-    Game_LayUp = 6,
-    Game_RealGame = 7,
-    Main_GetCard = 8,
-    Main_League = 9
-};
 
 // The first-run tutorial's step. Only what the match rules read lives here for now: the last
 // step entered and whether the training bends the rules. Until the steps are scripted, every

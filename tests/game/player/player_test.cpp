@@ -374,7 +374,7 @@ TEST_F(PlayerTest, EachUnlockedMoveOpensExactlyItsOwnShot) {
     }
     // While the tutorial runs every dunk is open and no lay-up.
     GameData::IsFinishTutorial = false;
-    standIn.step = match::TutorialStep::Game_Shoot;
+    standIn.step = TutorialType::Game_Shoot;
     GameData::IsUnlockAction = {};
     EXPECT_TRUE(user.isHaveDunkType(DunkType::CROSSLEG2));
     EXPECT_FALSE(user.isHaveLayupType(LayupType::NORMAL));

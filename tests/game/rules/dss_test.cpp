@@ -91,7 +91,7 @@ TEST_F(DssTest, FreeThrowsStayWithin20And95AndThreesWithin5And80) {
 
 TEST_F(DssTest, TrainingShotsAlwaysScore) {
     GameData::IsFinishTutorial = false;
-    standIn.step = match::TutorialStep::Game_Shoot;
+    standIn.step = TutorialType::Game_Shoot;
     Player& p = addPlayer(kCom, PlayerType::CENTER, HeightType::BIG, kLeftBasket - glm::vec3(0, 0, 12));
     for (int i = 0; i < 100; ++i) {
         EXPECT_TRUE(DSS::IsWillScore(&p, false, false));

@@ -93,7 +93,7 @@ void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
         p.do_run();
         ai.defense_defense_time_steal = 0;
     }
-    if (match::tutorialStep() == match::TutorialStep::Game_Steal && match::isTutorialRunning()) {
+    if (match::tutorialStep() == TutorialType::Game_Steal && match::isTutorialRunning()) {
         ai.do_idle();
     }
 }
