@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/PreviewScene.h"
+#include "app/ScriptConditions.h"
 #include "app/Simulate.h"
 #include "app/Window.h"
 #include "engine/core/Engine.h"
@@ -10,7 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/store/Store.h"
+#include "engine/ui/ScriptRunner.h"
+#include "engine/ui/UiRoot.h"
+#include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
 #include "game/data/TableError.h"
@@ -21,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace fb::app {
 namespace {
@@ -65,9 +71,12 @@ int run(int argc, char** argv) {
     if (!o.dataDir.empty()) {
         engine::Paths::setDataDir(o.dataDir);
     }
-    if (engine::Paths::ensureDataDir()) {
-        engine::Log::openFile(engine::Paths::dataFile("fastbreak.log"));
-    }
+    // The log is the game's own diary: it goes to its file, and to the terminal only when asked.
+    // Without a file, errors still reach the terminal rather than nowhere.
+    const bool logFile =
+        engine::Paths::ensureDataDir() && engine::Log::openFile(engine::Paths::dataFile("fastbreak.log"));
+    engine::Log::setEchoEnabled(o.verbose || !logFile);
+    engine::Log::setEchoLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
     engine::Random::seed(o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     // A damaged save is moved aside by the store itself; only a folder we cannot write stops us.
     if (!engine::Store::main().open(engine::Paths::dataFile("progress.db"))) {
@@ -92,8 +101,22 @@ int run(int argc, char** argv) {
         engine::SceneManager::reset();
         return status;
     }
+    // A script is read and checked whole before anything opens.
+    std::optional<engine::ScriptRunner> script;
+    if (!o.script.empty()) {
+        script.emplace(engine::Input::main(), engine::UiRoot::main());
+        registerScriptConditions(*script);
+        if (!script->loadFile(o.script)) {
+            std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
+            return 2;
+        }
+    }
     Window window;
     if (!window.open(o.width, o.height, o.mute)) {
+        if (script) {
+            std::fprintf(stderr, "fastbreak: no display (%s) to run the script in\n", window.error().c_str());
+            return 1;
+        }
         std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
                      window.error().c_str());
         MyScreen::setScreenSize(o.width, o.height);
@@ -110,11 +133,16 @@ int run(int argc, char** argv) {
     registerPreviewScene();
     registerMatchScene();
     setWatchMode(o.watch);
+    UIChooseClothe::quarter_time = o.quarter;
     engine::SceneManager::loadScene(o.watch ? 4 : 1);
-    if (o.seedGiven || !o.screenshot.empty()) {
+    if (o.frameTime) {
+        window.fixedFrameTime = *o.frameTime;
+        window.uncapped = true;
+    } else if (o.seedGiven || !o.screenshot.empty()) {
         window.fixedFrameTime = 1.0f / 60.0f;
     }
-    const int status = window.loop(o.seconds, o.script, Window::Shot{o.screenshot, o.screenshotAt});
+    const int status =
+        window.loop(o.seconds, script ? &*script : nullptr, Window::Shot{o.screenshot, o.screenshotAt});
     engine::Store::main().close();
     return status;
 }

@@ -46,11 +46,13 @@ std::string usage() {
            "  --screenshot FILE    write one frame as a PNG and exit (see --at)\n"
            "  --at S               game time of the screenshot (default 1)\n"
            "  --watch              watch a computer-against-computer match in the window\n"
+           "  --frame-time S       every frame advances the game by S seconds, as fast as it can draw\n"
+           "  --verbose            the log on standard error as well as in its file\n"
            "  --user-team ROW      simulate: the user side's row in the team table\n"
            "  --com-team ROW       simulate: the computer side's row in the team table\n"
            "  --user-level L       simulate: the user side's level, 1 to 10\n"
            "  --com-level L        simulate: the computer side's level, 1 to 10\n"
-           "  --quarter S          simulate: quarter length, 60 or 120 seconds\n"
+           "  --quarter S          quarter length, 60 or 120 seconds\n"
            "  --skill S            simulate: how well the input bot plays the user side, 0 to 100\n"
            "  --matches K          simulate: a series of K matches on seeds N, N+1, ...\n"
            "  --mute               no sound\n"
@@ -130,6 +132,19 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--watch") {
             o.watch = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--frame-time") {
+            float s = 0;
+            if (!value(v)) {
+                return r;
+            }
+            // Above five fixed steps a frame the engine would drop game time.
+            if (!parseFloat(v, s) || !(s >= 0.001f && s <= 0.1f)) {
+                r.error = "--frame-time needs seconds from 0.001 to 0.1, not '" + v + "'";
+                return r;
+            }
+            o.frameTime = s;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) {
                 return r;

@@ -24,6 +24,9 @@ struct Options {
     std::string screenshot; // write this frame as a PNG and exit
     float screenshotAt = 1.0f;
     bool watch = false;
+    bool verbose = false; // the log on standard error too
+    // Every window frame advances the game by this much, with no frame cap (scripted runs).
+    std::optional<float> frameTime;
     // The simulated match (--simulate); -1: the default choice.
     int userTeam = -1;
     int comTeam = -1;

@@ -28,6 +28,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace fb::app {
 
@@ -52,6 +53,14 @@ bool Window::open(int width, int height, bool mute) {
         return false;
     }
     sdlStarted_ = true;
+    // With no display SDL settles for a window nobody sees, unless that was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!asked || !*asked) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -100,7 +109,7 @@ engine::render::Quality qualityFor(PhoneType type) {
 }
 } // namespace
 
-int Window::loop(std::optional<float> seconds, const std::string& scriptPath, const Shot& shot) {
+int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, const Shot& shot) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
@@ -122,18 +131,17 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
         engine::Log::error("the UI renderer did not start; drawing no UI");
     }
 
-    std::optional<engine::ScriptRunner> script;
-    if (!scriptPath.empty()) {
-        script.emplace(input, ui);
+    if (script) {
         script->setScreenshotHook([this](const std::string& path) {
             int w = 0, h = 0;
             drawableSize(w, h);
             return engine::readFramebuffer(w, h).savePng(path);
         });
-        if (!script->loadFile(scriptPath)) {
-            engine::Log::error(script->error());
-            return 1;
-        }
+    }
+    // Scripted and bot input travels through SDL's queue with the window's own events.
+    input.setInjectThroughQueue(true);
+    if (uncapped) {
+        SDL_GL_SetSwapInterval(0);
     }
 
     // The UI art follows the window's size: redrawn once a new size has held for a moment, as
@@ -223,6 +231,7 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
             std::printf("%s %s\n", saved ? "screenshot written:" : "screenshot failed:", shot.path.c_str());
             GameData::save();
             engine::SceneManager::reset();
+            input.setInjectThroughQueue(false);
             return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
@@ -236,6 +245,7 @@ int Window::loop(std::optional<float> seconds, const std::string& scriptPath, co
     GameData::save();
     // Scenes go while the GL context and the game's registries still exist.
     engine::SceneManager::reset();
+    input.setInjectThroughQueue(false);
     if (script && script->failed()) {
         std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
         return script->exitCode();

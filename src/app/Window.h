@@ -4,6 +4,10 @@
 
 struct SDL_Window;
 
+namespace fb::engine {
+class ScriptRunner;
+}
+
 namespace fb::app {
 
 // The SDL2 window with its OpenGL ES 3.0 context, and the real-time loop around the engine:
@@ -22,10 +26,12 @@ public:
         std::string path; // empty: none
         float at = 1;
     };
-    int loop(std::optional<float> seconds, const std::string& scriptPath, const Shot& shot);
+    int loop(std::optional<float> seconds, engine::ScriptRunner* script, const Shot& shot);
     // Every frame advances the game by exactly this much instead of the measured time, so a seed
     // replays the same match frame for frame (a 60 Hz display keeps it at real speed).
     std::optional<float> fixedFrameTime;
+    // No waiting for the display between frames: with a fixed frame time, faster than real time.
+    bool uncapped = false;
     const std::string& error() const { return error_; }
     void drawableSize(int& w, int& h) const;
 

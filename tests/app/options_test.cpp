@@ -5,8 +5,9 @@
 using fb::app::parseOptions;
 
 TEST(OptionsTest, GoodArgumentsParse) {
-    auto r = parseOptions({"--headless", "--seconds", "12.5", "--seed", "99", "--size", "1280x720",
-                           "--quality", "low", "--host", "null", "--data-dir", "/tmp/x"});
+    auto r =
+        parseOptions({"--headless", "--seconds", "12.5", "--seed", "99", "--size", "1280x720", "--quality",
+                      "low", "--host", "null", "--data-dir", "/tmp/x", "--verbose", "--frame-time", "0.08"});
     ASSERT_EQ("", r.error);
     EXPECT_TRUE(r.options.headless);
     EXPECT_FLOAT_EQ(12.5f, *r.options.seconds);
@@ -16,12 +17,15 @@ TEST(OptionsTest, GoodArgumentsParse) {
     EXPECT_EQ("low", r.options.quality);
     EXPECT_EQ("null", r.options.host);
     EXPECT_EQ("/tmp/x", r.options.dataDir);
+    EXPECT_TRUE(r.options.verbose);
+    EXPECT_FLOAT_EQ(0.08f, *r.options.frameTime);
 }
 
 TEST(OptionsTest, BadArgumentsGiveAClearError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"},       {"--seconds", "soon"},  {"--seed", "-3"},      {"--size", "big"},
-        {"--size", "10x10"}, {"--quality", "ultra"}, {"--host", "android"}, {"--fly"},
+        {"--seconds"},         {"--seconds", "soon"},   {"--seed", "-3"},        {"--size", "big"},
+        {"--size", "10x10"},   {"--quality", "ultra"},  {"--host", "android"},   {"--fly"},
+        {"--frame-time", "0"}, {"--frame-time", "0.5"}, {"--frame-time", "nan"},
     };
     for (const auto& args : bad) {
         EXPECT_NE("", parseOptions(args).error) << args[0];

@@ -146,7 +146,7 @@ void Input::injectMouseButton(glm::vec2 framePos, bool down) {
     e.button.clicks = 1;
     e.button.x = static_cast<Sint32>(px.x);
     e.button.y = static_cast<Sint32>(px.y);
-    handleEvent(e);
+    inject(e);
 }
 
 void Input::injectMouseMove(glm::vec2 framePos) {
@@ -158,7 +158,7 @@ void Input::injectMouseMove(glm::vec2 framePos) {
     e.motion.state = down_.count(0) ? SDL_BUTTON_LMASK : 0;
     e.motion.x = static_cast<Sint32>(px.x);
     e.motion.y = static_cast<Sint32>(px.y);
-    handleEvent(e);
+    inject(e);
 }
 
 void Input::injectTouch(std::int64_t fingerId, glm::vec2 framePos, PointerPhase phase) {
@@ -173,7 +173,7 @@ void Input::injectTouch(std::int64_t fingerId, glm::vec2 framePos, PointerPhase 
     e.tfinger.x = px.x / static_cast<float>(frame_.windowWidth());
     e.tfinger.y = px.y / static_cast<float>(frame_.windowHeight());
     e.tfinger.pressure = 1;
-    handleEvent(e);
+    inject(e);
 }
 
 void Input::injectKey(SDL_Keycode key, bool down) {
@@ -184,6 +184,17 @@ void Input::injectKey(SDL_Keycode key, bool down) {
     e.key.repeat = 0;
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    inject(e);
+}
+
+void Input::inject(SDL_Event& e) {
+    if (injectQueued_) {
+        e.common.timestamp = SDL_GetTicks();
+        if (SDL_PushEvent(&e) == 1) {
+            return;
+        }
+        // A full or filtered queue: the event must not be lost.
+    }
     handleEvent(e);
 }
 

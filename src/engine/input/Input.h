@@ -29,7 +29,8 @@ struct PointerEvent {
 
 // Touches, mouse and keys from SDL events through one path. Synthetic events (scripts, tests)
 // are built as SDL events and fed through the same handleEvent, so they behave exactly like
-// real ones. Pointer listeners are called as each event arrives.
+// real ones; where a window polls SDL's queue they are pushed there instead, to arrive with the
+// next frame's events as a person's would. Pointer listeners are called as each event arrives.
 class Input {
 public:
     using PointerListener = std::function<void(const PointerEvent&)>;
@@ -47,6 +48,9 @@ public:
 
     // Returns true when the event was a pointer or key event.
     bool handleEvent(const SDL_Event& event);
+
+    // A window's event loop feeds this input: synthetic events go into SDL's event queue.
+    void setInjectThroughQueue(bool queued) { injectQueued_ = queued; }
 
     // Synthetic events at frame positions.
     void injectMouseButton(glm::vec2 framePos, bool down);
@@ -78,6 +82,7 @@ private:
     void pointerEvent(PointerPhase phase, int id, glm::vec2 pixel);
     void keyEvent(SDL_Keycode key, bool down, bool repeat);
     int fingerPointer(SDL_FingerID finger, bool create);
+    void inject(SDL_Event& event);
 
     ScreenFrame frame_;
     std::map<int, Pointer> down_;
@@ -87,6 +92,7 @@ private:
     std::map<int, PointerListener> pointerListeners_;
     std::map<int, KeyListener> keyListeners_;
     int nextListener_ = 1;
+    bool injectQueued_ = false;
 };
 
 } // namespace fb::engine

@@ -1,6 +1,6 @@
 #include "engine/ui/ScriptRunner.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/UiRoot.h"
 
 #include <charconv>
@@ -25,9 +25,20 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// Well clear of the ids SDL gives real fingers.
+constexpr std::int64_t kScriptFinger = 0x5c417;
+
 } // namespace
 
-ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {}
+ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
+    registerCondition("scene", 1, [](const std::vector<std::string>& a) {
+        return a[0] == std::to_string(SceneManager::activeIndex());
+    });
+    registerCondition("widget", 1, [this](const std::vector<std::string>& a) {
+        const Widget* w = ui_.find(a[0]);
+        return w && w->visibleInTree();
+    });
+}
 
 void ScriptRunner::registerCondition(const std::string& name, int argumentCount, Condition condition) {
     conditions_[name] = {argumentCount, std::move(condition)};
@@ -38,7 +49,6 @@ bool ScriptRunner::loadFile(const std::string& path) {
     if (!in) {
         failed_ = true;
         error_ = "cannot read script " + path;
-        Log::error(error_);
         return false;
     }
     std::stringstream ss;
@@ -69,7 +79,12 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& sourceNa
             failed_ = true;
             error_ = source_ + ":" + std::to_string(number) + ": " + why + " in \"" + words(line)[0] +
                      "\" (" + line.substr(line.find_first_not_of(" \t")) + ")";
-            Log::error("script: " + error_);
+            commands_.clear();
+            return false;
+        }
+        if (c.kind == Kind::WaitUntil && !checkCondition(c, why)) {
+            failed_ = true;
+            error_ = source_ + ":" + std::to_string(number) + ": " + c.text + ": " + why;
             commands_.clear();
             return false;
         }
@@ -146,6 +161,17 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
         }
         return true;
     }
+    if (cmd == "tap") {
+        c.kind = Kind::Tap;
+        if (!need(2)) {
+            return false;
+        }
+        if (!number(c.args[0], c.delta.x) || !number(c.args[1], c.delta.y)) {
+            why = "X and Y must be numbers";
+            return false;
+        }
+        return true;
+    }
     if (cmd == "screenshot") {
         c.kind = Kind::Screenshot;
         return need(1);
@@ -162,23 +188,39 @@ int ScriptRunner::currentLine() const {
     return pc_ < commands_.size() ? commands_[pc_].line : 0;
 }
 
+bool ScriptRunner::checkCondition(const Command& c, std::string& why) const {
+    auto it = conditions_.find(c.args[0]);
+    if (it == conditions_.end()) {
+        why = "unknown condition \"" + c.args[0] + "\"";
+        return false;
+    }
+    const int arity = it->second.arity;
+    const int extra = static_cast<int>(c.args.size()) - 1 - arity;
+    float timeout = 0;
+    if (extra < 0 || extra > 1 || (extra == 1 && (!number(c.args.back(), timeout) || timeout < 0))) {
+        why = "condition \"" + c.args[0] + "\" takes " + std::to_string(arity) +
+              " argument(s) and an optional timeout";
+        return false;
+    }
+    return true;
+}
+
 void ScriptRunner::fail(const Command& c, const std::string& why) {
     failed_ = true;
     error_ = source_ + ":" + std::to_string(c.line) + ": " + c.text + ": " + why;
-    Log::error("script: " + error_);
     if (input_.pointer(0)) {
         input_.injectMouseButton(input_.mousePosition(), false); // never leave a finger down
     }
 }
 
-Widget* ScriptRunner::target(const Command& c) {
+Widget* ScriptRunner::target(const Command& c, std::string& why) {
     Widget* w = ui_.find(c.args[0]);
     if (!w) {
-        fail(c, "no widget named \"" + c.args[0] + "\"");
+        why = "no widget named \"" + c.args[0] + "\"";
         return nullptr;
     }
     if (!w->visibleInTree()) {
-        fail(c, "widget \"" + c.args[0] + "\" is hidden");
+        why = "widget \"" + c.args[0] + "\" is hidden";
         return nullptr;
     }
     // Something drawn above it would take the press instead.
@@ -191,8 +233,8 @@ Widget* ScriptRunner::target(const Command& c) {
         reaches |= p == hit; // a plain widget inside a button or scroll view
     }
     if (!reaches) {
-        fail(c, "widget \"" + c.args[0] + "\" is covered by \"" +
-                    (hit ? hit->name() : std::string("nothing")) + "\"");
+        why = "widget \"" + c.args[0] + "\" is covered by \"" + (hit ? hit->name() : std::string("nothing")) +
+              "\"";
         return nullptr;
     }
     return w;
@@ -230,18 +272,16 @@ bool ScriptRunner::step(Command& c, float dt) {
         elapsed_ += dt;
         return elapsed_ >= c.seconds;
     case Kind::WaitUntil: {
-        auto it = conditions_.find(c.args[0]);
-        if (it == conditions_.end()) {
-            fail(c, "unknown condition \"" + c.args[0] + "\"");
+        std::string why;
+        if (!checkCondition(c, why)) {
+            fail(c, why); // registered away after the script was loaded
             return false;
         }
+        auto it = conditions_.find(c.args[0]);
         const int arity = it->second.arity;
-        const int extra = static_cast<int>(c.args.size()) - 1 - arity;
         float timeout = kDefaultTimeout;
-        if (extra < 0 || extra > 1 || (extra == 1 && !number(c.args.back(), timeout))) {
-            fail(c, "condition \"" + c.args[0] + "\" takes " + std::to_string(arity) +
-                        " argument(s) and an optional timeout");
-            return false;
+        if (static_cast<int>(c.args.size()) - 1 > arity) {
+            number(c.args.back(), timeout);
         }
         const std::vector<std::string> args(c.args.begin() + 1, c.args.begin() + 1 + arity);
         if (it->second.fn(args)) {
@@ -257,14 +297,21 @@ bool ScriptRunner::step(Command& c, float dt) {
     case Kind::Press:
     case Kind::Drag: {
         if (phase_ == 0) {
-            Widget* w = target(c);
+            std::string why;
+            Widget* w = target(c, why);
             if (!w) {
+                // Screens build and slide in over a few frames: give the widget a moment.
+                elapsed_ += dt;
+                if (elapsed_ >= kWidgetTimeout) {
+                    fail(c, why);
+                }
                 return false;
             }
             origin_ = w->worldCentre();
             input_.injectMouseMove(origin_);
             input_.injectMouseButton(origin_, true);
             phase_ = 1;
+            elapsed_ = 0;
             return false; // the release comes on a later frame, as from a finger
         }
         elapsed_ += dt;
@@ -278,6 +325,13 @@ bool ScriptRunner::step(Command& c, float dt) {
         input_.injectMouseButton(origin_ + (c.kind == Kind::Drag ? c.delta : glm::vec2(0)), false);
         return true;
     }
+    case Kind::Tap:
+        input_.injectTouch(kScriptFinger, c.delta, phase_ == 0 ? PointerPhase::Down : PointerPhase::Up);
+        if (phase_ == 0) {
+            phase_ = 1;
+            return false; // lifted on the next frame
+        }
+        return true;
     case Kind::KeyDown:
     case Kind::KeyUp:
         input_.injectKey(c.key, c.kind == Kind::KeyDown);

@@ -15,16 +15,20 @@ class Widget;
 //   wait SECONDS                      wait_until CONDITION [ARGS...] [TIMEOUT]
 //   click NAME                        press NAME SECONDS
 //   drag NAME DX DY SECONDS           key_down KEY / key_up KEY (SDL key names: S, Space, Escape)
+//   tap X Y                           a finger down and up at a frame point
 //   screenshot FILE                   quit
 // Widgets are found by name in the UI; clicks, presses and drags are synthetic mouse events at
-// the widget's centre through Input, so they travel the real path. Conditions are predicates
-// the game registers with the number of arguments they take; a wait_until without a timeout
-// gives up after kDefaultTimeout seconds. The first failing command stops the run, and error()
-// names it with its line.
+// the widget's centre through Input, so they travel the real path. A widget that is missing,
+// hidden or covered is waited for up to kWidgetTimeout seconds. Conditions are predicates: the
+// runner knows "scene N" and "widget NAME" (found and shown); the game registers more, with the
+// number of arguments they take, before the script is loaded, which checks every line. A
+// wait_until without a timeout gives up after kDefaultTimeout seconds. The first failing
+// command stops the run, and error() names it with its line.
 class ScriptRunner {
 public:
     using Condition = std::function<bool(const std::vector<std::string>& args)>;
     static constexpr float kDefaultTimeout = 10;
+    static constexpr float kWidgetTimeout = 5;
 
     ScriptRunner(Input& input, UiRoot& ui);
 
@@ -52,7 +56,7 @@ public:
     int currentLine() const;
 
 private:
-    enum class Kind { Wait, WaitUntil, Click, Press, Drag, KeyDown, KeyUp, Screenshot, Quit };
+    enum class Kind { Wait, WaitUntil, Click, Press, Drag, KeyDown, KeyUp, Tap, Screenshot, Quit };
     struct Command {
         Kind kind;
         int line;
@@ -68,10 +72,13 @@ private:
     };
 
     bool parseLine(const std::string& line, int number, Command& out, std::string& why) const;
+    // A wait_until line against the registered conditions; false (with why) when it cannot run.
+    bool checkCondition(const Command& c, std::string& why) const;
     // Runs the current command for this frame; true when it is done.
     bool step(Command& c, float realDt);
     void fail(const Command& c, const std::string& why);
-    Widget* target(const Command& c);
+    // The widget a command aims at, or null with the reason it cannot be reached now.
+    Widget* target(const Command& c, std::string& why);
 
     Input& input_;
     UiRoot& ui_;

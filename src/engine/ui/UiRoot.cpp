@@ -56,6 +56,8 @@ UiRoot::~UiRoot() {
 }
 
 UiRoot& UiRoot::main() {
+    // The program's input must outlive its UI, which stops listening to it on the way out.
+    Input::main();
     static UiRoot root;
     return root;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -39,6 +40,7 @@ Court::~Court() = default;
 
 void Court::awake() {
     Instance<Court>::awake();
+    screenTap_.listen(engine::Input::main());
     if (!LoadData::isLoaded) {
         try {
             LoadData::LoadDataInResource();
@@ -179,17 +181,18 @@ void Court::setHomeCourt() {
 }
 
 void Court::update(float dt) {
-    touchThisFrame = touchThisFrame || false;
     stateMachine.update(dt);
     for (HudWidget* w : {&lableTeamUserName, &lableTeamComputerName, &labelTeamUserScore,
                          &labelTeamComputerScore, &labelQuarterTime, &lableQuarterNum, &lableOffenseTime,
                          &labelShootPerecnt, &textureTeamUserLogo, &textureTeamComLogo}) {
         w->update(dt);
     }
-    touchThisFrame = false;
+    // A tap answers only the frame that saw it: one made too early on a card is not kept.
+    screenTap_.clear();
 }
 
 void Court::onDestroy() {
+    screenTap_.stop();
     textureTeamUserLogo.texture.reset();
     textureTeamComLogo.texture.reset();
     textureTeamUserLogo_Pause.texture.reset();
@@ -512,7 +515,7 @@ TeamType Court::teamTypeToInboundAt(int q) const {
 }
 
 bool Court::isScreenTouched() const {
-    return touchThisFrame;
+    return screenTap_.tapped();
 }
 
 void Court::startNextPeriod() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/court/HudWidget.h"
 #include "game/data/Mission.h"
+#include "game/input/ScreenTap.h"
 #include "game/utils/Instance.h"
 #include "game/utils/StateMachine.h"
 
@@ -154,9 +155,8 @@ public:
     static std::string offenseTimeText(float timeOffense);
     // Whether the tutorial bends the rules now.
     static bool isTraining();
-    // Whether the primary touch or mouse button went down this frame (tests can set it).
+    // Whether a finger, the left mouse button, space or enter went down since the last frame.
     bool isScreenTouched() const;
-    bool touchThisFrame = false;
 
     // Dressing.
     void setCourtColor(int index);
@@ -173,6 +173,7 @@ private:
     void setHomeCourt();
     void loadLogo(HudWidget& widget, HudWidget& pause, int teamRow, float pauseShift);
     int flashIndex_ = 0;
+    ScreenTap screenTap_;
 };
 
 } // namespace fb

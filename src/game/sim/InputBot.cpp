@@ -1,6 +1,7 @@
 #include "game/sim/InputBot.h"
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"
 #include "game/court/Court.h"
@@ -191,16 +192,15 @@ void InputBot::fixedUpdate(float dt) {
     } else {
         looseSeen_ = false;
     }
-    // Between periods a person taps the screen to go on, after a look at the score.
-    if (c && c->touchThisFrame) {
-        c->touchThisFrame = false;
-    }
+    // Between periods a person taps the screen to go on, after a look at the score: the enter
+    // key, through the program's input as a keyboard's would come.
     if (courtIn(CourtStateQuarterEnd::getInstance()) && hud() &&
         hud()->currentWidget == UIGame::Screen::QUARTEREND) {
         tapWait_ += dt;
         if (tapWait_ > 2.0f) {
             tapWait_ = 0;
-            c->touchThisFrame = true;
+            engine::Input::main().injectKey(SDLK_RETURN, true);
+            engine::Input::main().injectKey(SDLK_RETURN, false);
         }
     } else {
         tapWait_ = 0;

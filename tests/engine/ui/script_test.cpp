@@ -160,6 +160,56 @@ TEST_F(Script, ClickingAHiddenOrCoveredButtonFails) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Script, AClickWaitsForAWidgetStillToComeAndAWidgetConditionSeesItShown) {
+    ASSERT_TRUE(
+        runner.loadText("click BTN_UIGAME_NEXT\nwait_until widget cardShade 2\nclick BTN_UIGAME_PASS\n"));
+    for (int i = 0; i < 30; ++i) {
+        runner.update(0.02f);
+    }
+    EXPECT_TRUE(runner.running());
+    Button& next = ui.add<Button>("BTN_UIGAME_NEXT");
+    next.size = {80, 40};
+    next.onClick = [this] { log.push_back("click next"); };
+    Widget& shade = ui.add<Widget>("cardShade");
+    shade.visible = false;
+    for (int i = 0; i < 10; ++i) {
+        input.beginFrame();
+        runner.update(0.02f);
+        ui.update(0.02f, 0.02f);
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"click next"});
+    EXPECT_TRUE(runner.running()) << "the shade is built but hidden";
+    shade.visible = true;
+    for (int i = 0; i < 10 && runner.running(); ++i) {
+        runner.update(0.02f);
+    }
+    EXPECT_TRUE(runner.finished()) << runner.error();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(Script, ATapIsAFingerDownAndUpAnywhere) {
+    std::vector<std::pair<PointerPhase, glm::vec2>> seen;
+    input.addPointerListener([&](const PointerEvent& e) { seen.emplace_back(e.phase, e.pointer.position); });
+    run("tap -380 220\n");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, PointerPhase::Down);
+    EXPECT_EQ(seen[1].first, PointerPhase::Up);
+    EXPECT_NEAR(seen[0].second.x, -380, 1);
+    EXPECT_NEAR(seen[0].second.y, 220, 1);
+    EXPECT_FALSE(input.anyPointerDown());
+}
+
+TEST_F(Script, LoadingChecksEveryConditionBeforeAnythingRuns) {
+    EXPECT_FALSE(runner.loadText("click BTN_UIGAME_PASS\nwait_until court_state Playing\n", "test.script"));
+    EXPECT_NE(runner.error().find("test.script:2: wait_until court_state Playing: unknown condition"),
+              std::string::npos)
+        << runner.error();
+    runner.update(0.02f);
+    EXPECT_TRUE(log.empty());
+    runner.registerCondition("court_state", 1, [](const std::vector<std::string>&) { return true; });
+    EXPECT_TRUE(runner.loadText("wait_until court_state Playing 3\n", "test.script"));
+}
+
 TEST_F(Script, AMissingFileIsAClearError) {
     EXPECT_FALSE(runner.loadFile("/nonexistent/run.script"));
     EXPECT_TRUE(runner.failed());

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"
 #include "game/court/Court.h"
@@ -59,14 +60,19 @@ protected:
     }
     void TearDown() override { engine::Engine::reset(); }
 
+    // Frames as the window runs them: this frame's key edges are forgotten first.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
+            engine::Input::main().beginFrame();
             engine::Engine::tick(0.02f);
         }
     }
+    // A finger tap in the middle of the screen, through the program's input.
     void touch() {
-        m.court->touchThisFrame = true;
+        engine::Input::main().injectTouch(77, {0, 0}, engine::PointerPhase::Down);
+        engine::Input::main().injectTouch(77, {0, 0}, engine::PointerPhase::Up);
         engine::Engine::tick(0.02f);
+        engine::Input::main().beginFrame();
     }
     // Straight into live play, skipping the walk-out and the countdown.
     void toPlaying() {

@@ -3,6 +3,8 @@
 #include "engine/render/Material.h"
 #include "game/data/GlobalArena.h"
 
+#include <functional>
+
 namespace fb::test {
 namespace {
 
@@ -234,6 +236,73 @@ TEST_F(CourtScoringTest, OpeningTapSkipsToJumpBallWithEveryonePlaced) {
     touch();
     EXPECT_TRUE(m.court->isInState(CourtStateJumpBall::getInstance()));
     EXPECT_EQ(glm::vec3(4, 0, -3), MathHelper::setY(m.teamUser->playerSG->getPosition(), 0));
+}
+
+// What a person does to go on: every way counts, from anywhere on the screen, once per tap.
+TEST_F(CourtScoringTest, ClicksFingersAndSpaceOrEnterAreTapsOtherKeysAndButtonsAreNot) {
+    engine::Input& in = engine::Input::main();
+    struct Case {
+        const char* what;
+        std::function<void(bool down)> press;
+        bool taps;
+    };
+    auto mouse = [&in](Uint8 button, glm::vec2 at) {
+        return [&in, button, at](bool down) {
+            SDL_Event e{};
+            e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = button;
+            const glm::vec2 px = in.frame().toPixels(at);
+            e.button.x = static_cast<int>(px.x);
+            e.button.y = static_cast<int>(px.y);
+            in.handleEvent(e);
+        };
+    };
+    auto key = [&in](SDL_Keycode k) { return [&in, k](bool down) { in.injectKey(k, down); }; };
+    const Case cases[] = {
+        {"left click in a corner", mouse(SDL_BUTTON_LEFT, {-390, 230}), true},
+        {"finger",
+         [&in](bool down) {
+             in.injectTouch(5, {200, -100}, down ? engine::PointerPhase::Down : engine::PointerPhase::Up);
+         },
+         true},
+        {"space", key(SDLK_SPACE), true},
+        {"enter", key(SDLK_RETURN), true},
+        {"keypad enter", key(SDLK_KP_ENTER), true},
+        {"right click", mouse(SDL_BUTTON_RIGHT, {0, 0}), false},
+        {"the S key", key(SDLK_s), false},
+    };
+    for (const Case& c : cases) {
+        engine::Engine::reset();
+        engine::SceneManager::loadScene(4);
+        engine::Engine::tick(0);
+        engine::Engine::tick(0.02f);
+        ASSERT_TRUE(m.court->isInState(CourtStateOpening::getInstance())) << c.what;
+        c.press(true);
+        frames(1);
+        EXPECT_EQ(c.taps, m.court->isInState(CourtStateJumpBall::getInstance())) << c.what;
+        c.press(false);
+        in.beginFrame();
+    }
+}
+
+TEST_F(CourtPeriodsTest, AFingerHeldDownContinuesOnceAndATapTooEarlyIsNotKept) {
+    engine::Input& in = engine::Input::main();
+    toPlaying();
+    endPeriod(); // 1.8 s on the card
+    m.court->changeState(CourtStatePlaying::getInstance());
+    m.court->quarter_timeRemaining = 0.01f;
+    frames(2);
+    m.ball->gameObject().setPosition({0, 0.1f, 0});
+    frames(10);
+    // Down before 1.5 s and held on: the card stays.
+    in.injectTouch(9, {0, 0}, engine::PointerPhase::Down);
+    frames(80);
+    EXPECT_TRUE(m.court->isInState(CourtStateQuarterEnd::getInstance()));
+    in.injectTouch(9, {0, 0}, engine::PointerPhase::Up);
+    frames(1);
+    EXPECT_TRUE(m.court->isInState(CourtStateQuarterEnd::getInstance()));
+    touch();
+    EXPECT_FALSE(m.court->isInState(CourtStateQuarterEnd::getInstance()));
 }
 
 // ---- Dressing ----------------------------------------------------------------------------------

@@ -1,0 +1,67 @@
+#include "app/ScriptConditions.h"
+
+#include "engine/ui/ScriptRunner.h"
+#include "game/court/Court.h"
+#include "game/court/CourtStates.h"
+#include "game/ui/UIGame.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fb::app {
+
+namespace {
+const std::vector<std::pair<std::string, const State<Court>*>>& courtStates() {
+    static const std::vector<std::pair<std::string, const State<Court>*>> states = {
+        {"Opening", CourtStateOpening::getInstance()},
+        {"JumpBall", CourtStateJumpBall::getInstance()},
+        {"Playing", CourtStatePlaying::getInstance()},
+        {"Foul", CourtStateFoul::getInstance()},
+        {"BaseLine", CourtStateBaseLine::getInstance()},
+        {"FreeThrow", CourtStateFreeThrow::getInstance()},
+        {"QuarterEnd", CourtStateQuarterEnd::getInstance()},
+        {"Over", CourtStateOver::getInstance()},
+    };
+    return states;
+}
+
+const std::vector<std::pair<std::string, UIGame::Screen>>& hudScreens() {
+    static const std::vector<std::pair<std::string, UIGame::Screen>> screens = {
+        {"playing", UIGame::Screen::PLAYING},       {"pause", UIGame::Screen::PAUSE},
+        {"quarterend", UIGame::Screen::QUARTEREND}, {"gameover", UIGame::Screen::GAMEOVER},
+        {"reward", UIGame::Screen::REWARD},
+    };
+    return screens;
+}
+} // namespace
+
+void registerScriptConditions(engine::ScriptRunner& script) {
+    script.registerCondition("court_state", 1, [](const std::vector<std::string>& a) {
+        if (!Court::instance) {
+            return false;
+        }
+        for (const auto& [name, state] : courtStates()) {
+            if (name == a[0]) {
+                return Court::instance->isInState(state);
+            }
+        }
+        return false;
+    });
+    script.registerCondition("hud_screen", 1, [](const std::vector<std::string>& a) {
+        if (!UIGame::instance) {
+            return false;
+        }
+        for (const auto& [name, screen] : hudScreens()) {
+            if (name == a[0]) {
+                return UIGame::instance->currentWidget == screen;
+            }
+        }
+        return false;
+    });
+    script.registerCondition("quarter", 1, [](const std::vector<std::string>& a) {
+        return Court::instance && std::to_string(Court::instance->quarter_num) == a[0];
+    });
+}
+
+} // namespace fb::app

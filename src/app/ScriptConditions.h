@@ -1,0 +1,17 @@
+#pragma once
+
+namespace fb::engine {
+class ScriptRunner;
+}
+
+namespace fb::app {
+
+// What a script can wait for in the game, on top of the runner's own scene and widget:
+//   court_state NAME   the match is in that phase (Opening, JumpBall, Playing, Foul, BaseLine,
+//                      FreeThrow, QuarterEnd, Over)
+//   hud_screen NAME    the match HUD shows that screen (playing, pause, quarterend, gameover,
+//                      reward)
+//   quarter N          the match is in period N (5 is the first overtime)
+void registerScriptConditions(engine::ScriptRunner& script);
+
+} // namespace fb::app
