@@ -43,7 +43,7 @@ bool ballPosition(glm::vec3& out) {
     return false;
 }
 bool isTutorialRunning() {
-    return !GameData::IsFinishTutorial && tutorialStep() != TutorialType::Game_RealGame;
+    return TutorialController::isTrainingAt(tutorialStep());
 }
 TutorialType tutorialStep() {
     if (standIn) {

@@ -4,21 +4,16 @@
 
 namespace fb {
 
-namespace {
-// The training steps are not scripted yet, so no match runs as training: the rules only bend
-// once a training step has really been entered.
-bool isTrainingStep(TutorialType t) {
-    return static_cast<int>(t) >= static_cast<int>(TutorialType::Game_JumpBall) &&
-           static_cast<int>(t) <= static_cast<int>(TutorialType::Game_LayUp);
-}
-} // namespace
-
 bool TutorialController::isFinished() {
     return GameData::IsFinishTutorial;
 }
 
+bool TutorialController::isTrainingAt(TutorialType step) {
+    return !isFinished() && step != TutorialType::Game_RealGame;
+}
+
 bool TutorialController::isTraining() {
-    return !isFinished() && isTrainingStep(preTutorialType);
+    return isTrainingAt(preTutorialType);
 }
 
 void TutorialController::do_tutorial(TutorialType tutorialType) {

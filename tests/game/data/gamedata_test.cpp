@@ -47,7 +47,7 @@ TEST_F(GameDataTest, FreshInstallReadsTheDefaults) {
     for (int left : GameData::TodayCardLeft) {
         EXPECT_EQ(left, 100);
     }
-    EXPECT_FALSE(GameData::IsFinishTutorial);
+    EXPECT_EQ(GameData::kFreshInstallHasFinishedTutorial, GameData::IsFinishTutorial);
     EXPECT_TRUE(GameData::IsFirstEnterShopCard);
     EXPECT_TRUE(store.all().empty()) << "loading writes nothing";
 }
@@ -68,13 +68,21 @@ TEST_F(GameDataTest, BooleansAreTrueOnlyForOne) {
 
 TEST_F(GameDataTest, SavingDuringTheTutorialLeavesTheStoreUntouched) {
     store.setInt("HeartCount", 4);
+    store.setInt("IsFinishTutorial", 0);
     GameData::load(store);
     GameData::HeartCount = 9;
     GameData::CardsCount[5] = 3;
     GameData::save(store);
     const auto all = store.all();
-    ASSERT_EQ(all.size(), 1u);
+    ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(store.getInt("HeartCount"), 4);
+}
+
+TEST_F(GameDataTest, AFreshInstallSavesItsProgressUntilATutorialIsThereToPlay) {
+    GameData::load(store);
+    GameData::HeartCount = 9;
+    GameData::save(store);
+    EXPECT_EQ(store.getInt("HeartCount"), GameData::kFreshInstallHasFinishedTutorial ? 9 : 0);
 }
 
 TEST_F(GameDataTest, SaveWritesEveryKeyAndLoadReadsItBack) {
