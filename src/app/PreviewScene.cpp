@@ -63,11 +63,11 @@ void buildStartButtons(engine::Scene& scene) {
 
 void setWatchMode(bool watch) {
     gWatch = watch;
-    // Until team selection exists: a quick match between two evenly rated clubs.
+    // Until the team and kit selections exist: the quick match they would set up from their
+    // first choices, the computer's level drawn by the quick-play rules.
     UIChooseMode::gameMode = GameMode::QUICKPLAY;
-    UIChooseTeam::indexInTeamData_User = 7;
-    UIChooseTeam::indexInTeamData_Com = 14;
-    UIChooseTeam::comLevel = 5;
+    UIChooseTeam::setQuickPlayComLevel();
+    UIChooseClothe::setUpKits();
 }
 
 void registerPreviewScene() {

@@ -88,8 +88,8 @@ void Court::setUpTeamsAndHud() {
     }
     teamUser->indexInTeamData = std::clamp(UIChooseTeam::indexInTeamData_User, 0, LoadData::TeamRows - 1);
     teamComputer->indexInTeamData = std::clamp(UIChooseTeam::indexInTeamData_Com, 0, LoadData::TeamRows - 1);
-    teamUser->indexInClothe = UIChooseClothe::indexInClothe_User;
-    teamComputer->indexInClothe = UIChooseClothe::indexInClothe_Com;
+    teamUser->indexInClothe = UIChooseClothe::indexOfClothe_User;
+    teamComputer->indexInClothe = UIChooseClothe::indexOfClothe_Com;
     quarter_time = UIChooseClothe::quarter_time;
 
     // National teams have no saved level; they play at level 1.

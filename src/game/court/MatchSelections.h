@@ -16,22 +16,32 @@ enum class GameMode : int {
 };
 
 // What the menus chose for the next match. The menu screens write these statics before the
-// match scene loads; the court copies them at set-up. Plain holders until the screens exist.
+// match scene loads; the court copies them at set-up. Plain holders, with the few rules of the
+// screens that set them, until the screens exist.
 struct UIChooseMode {
     static inline GameMode gameMode = GameMode::QUICKPLAY;
 };
 
 struct UIChooseTeam {
-    static inline int indexInTeamData_User = 0;
-    static inline int indexInTeamData_Com = 1;
+    static inline int indexInTeamData_User = 7;
+    static inline int indexInTeamData_Com = 28;
     static inline int comLevel = 1;
+    // The user level the quick-play levels were last drawn for; -1 before the first draw.
+    static inline int preUserLevel = -1;
+    // Quick play, as the team selection does whenever it shows a team: the 32 levels are drawn
+    // again when the user team's saved level changed since the last draw, and the computer
+    // plays at its team's entry.
+    static void setQuickPlayComLevel();
 };
 
 struct UIChooseClothe {
-    static inline int indexInClothe_User = 0;
-    static inline int indexInClothe_Com = 1;
+    static inline int indexOfClothe_User = 11;
+    static inline int indexOfClothe_Com = 2;
     // Quarter length in seconds: 60 or 120.
     static inline int quarter_time = 60;
+    // The kits as the kit selection sets them up: the user's own kit, or the first one when he
+    // does not own it (once the tutorial is over), and the computer's by its team.
+    static void setUpKits();
 };
 
 struct UIChooseLevel {

@@ -89,8 +89,8 @@ struct Saved {
     int userRow = UIChooseTeam::indexInTeamData_User;
     int comRow = UIChooseTeam::indexInTeamData_Com;
     int comLevel = UIChooseTeam::comLevel;
-    int clotheUser = UIChooseClothe::indexInClothe_User;
-    int clotheCom = UIChooseClothe::indexInClothe_Com;
+    int clotheUser = UIChooseClothe::indexOfClothe_User;
+    int clotheCom = UIChooseClothe::indexOfClothe_Com;
     int quarter = UIChooseClothe::quarter_time;
     GameMode mode = UIChooseMode::gameMode;
     bool finished = GameData::IsFinishTutorial;
@@ -101,8 +101,8 @@ struct Saved {
         UIChooseTeam::indexInTeamData_User = userRow;
         UIChooseTeam::indexInTeamData_Com = comRow;
         UIChooseTeam::comLevel = comLevel;
-        UIChooseClothe::indexInClothe_User = clotheUser;
-        UIChooseClothe::indexInClothe_Com = clotheCom;
+        UIChooseClothe::indexOfClothe_User = clotheUser;
+        UIChooseClothe::indexOfClothe_Com = clotheCom;
         UIChooseClothe::quarter_time = quarter;
         UIChooseMode::gameMode = mode;
         GameData::IsFinishTutorial = finished;
@@ -153,8 +153,8 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
     UIChooseTeam::indexInTeamData_User = r.userRow;
     UIChooseTeam::indexInTeamData_Com = r.comRow;
     UIChooseTeam::comLevel = r.comLevel;
-    UIChooseClothe::indexInClothe_User = 0;
-    UIChooseClothe::indexInClothe_Com = 1;
+    UIChooseClothe::indexOfClothe_User = 0;
+    UIChooseClothe::indexOfClothe_Com = 1;
     UIChooseClothe::quarter_time = cfg.quarterTime == 120 ? 120 : 60;
     GameData::IsFinishTutorial = true;
     if (r.userRow < static_cast<int>(GameData::TeamLevel.size())) {

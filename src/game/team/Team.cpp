@@ -13,7 +13,6 @@
 #include "game/ball/Ball.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
-#include "game/court/MatchSelections.h"
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
@@ -122,8 +121,7 @@ void Team::OnLoadedData(int level) {
         if (p->gameObject().parent() != &gameObject()) {
             p->gameObject().setParent(&gameObject(), false);
         }
-        p->setClothe(textureClothe,
-                     isUser ? UIChooseClothe::indexInClothe_User : UIChooseClothe::indexInClothe_Com);
+        p->setClothe(textureClothe, indexInClothe);
         const int k = data.data_player_hair[i];
         if (k > 0 && k <= 6 && hairFactory) {
             if (engine::GameObject* hair = hairFactory(*this, k)) {

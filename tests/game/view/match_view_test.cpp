@@ -63,8 +63,8 @@ protected:
         UIChooseTeam::indexInTeamData_User = 7;
         UIChooseTeam::indexInTeamData_Com = 14;
         UIChooseTeam::comLevel = 5;
-        UIChooseClothe::indexInClothe_User = 0;
-        UIChooseClothe::indexInClothe_Com = 1;
+        UIChooseClothe::indexOfClothe_User = 0;
+        UIChooseClothe::indexOfClothe_Com = 1;
         UIChooseClothe::quarter_time = 60;
         GameData::IsFinishTutorial = true;
     }
