@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -147,23 +148,6 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum type, const std::string& src) {
-    const unsigned s = glCreateShader(type);
-    const char* p = src.c_str();
-    glShaderSource(s, 1, &p, nullptr);
-    glCompileShader(s);
-    GLint okFlag = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &okFlag);
-    if (!okFlag) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error(std::string("shader compile failed: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 } // namespace
 
 GlRenderer::GlRenderer() = default;
@@ -204,25 +188,8 @@ bool GlRenderer::build(Program& p, unsigned key) {
     if (key & kNoRim) {
         defs += "#define NO_RIM\n";
     }
-    const unsigned vs = compile(GL_VERTEX_SHADER, defs + kVertex);
-    const unsigned fs = compile(GL_FRAGMENT_SHADER, defs + kFragment);
-    if (!vs || !fs) {
-        return false;
-    }
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glLinkProgram(p.id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[1024] = {};
-        glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
-        Log::error(std::string("shader link failed: ") + log);
-        glDeleteProgram(p.id);
-        p.id = 0;
+    p.id = linkShaderProgram(defs + kVertex, defs + kFragment, "renderer");
+    if (!p.id) {
         return false;
     }
     p.generation = GpuContext::generation();

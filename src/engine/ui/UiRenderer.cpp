@@ -2,7 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/ScreenFrame.h"
-#include "engine/ui/Image.h"
+#include "engine/render/Image.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/ui/UiRoot.h"
 
 #include <GLES3/gl3.h>
@@ -40,22 +41,6 @@ void main() {
 }
 )";
 
-unsigned compile(GLenum type, const char* source) {
-    const unsigned s = glCreateShader(type);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error(std::string("UI shader: ") + log);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 } // namespace
 
 UiRenderer::~UiRenderer() {
@@ -78,23 +63,8 @@ bool UiRenderer::init() {
         Log::error("UI renderer: no GL context");
         return false;
     }
-    const unsigned vs = compile(GL_VERTEX_SHADER, kVertex);
-    const unsigned fs = compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs) {
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        Log::error("UI shader did not link");
-        glDeleteProgram(program_);
-        program_ = 0;
+    program_ = linkShaderProgram(kVertex, kFragment, "UI renderer");
+    if (!program_) {
         return false;
     }
     scaleLocation_ = glGetUniformLocation(program_, "uScale");
