@@ -11,10 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/GlesAttributes.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/ArtDensity.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/OffscreenContext.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
@@ -61,11 +60,7 @@ bool Window::open(int width, int height, bool mute) {
         error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    engine::requestGlesContextAttributes();
     window_ = SDL_CreateWindow("Fastbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

@@ -35,3 +35,11 @@ file(SHA256 ${WORK}/seeded2.png two)
 if(NOT one STREQUAL two)
     message(FATAL_ERROR "the same seed drew two different frames")
 endif()
+# A frame that cannot be written (a full disk) fails the run with the reason, never "written".
+if(EXISTS /dev/full)
+    execute_process(COMMAND ${FASTBREAK} --screenshot /dev/full --at 0.2 --size 320x200 --data-dir ${WORK}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR out MATCHES "screenshot written" OR NOT err MATCHES "cannot write /dev/full: No space left")
+        message(FATAL_ERROR "a screenshot to a full disk was not reported as failed (exit ${rc}):\n${out}\n${err}")
+    endif()
+endif()

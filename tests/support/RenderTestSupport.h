@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/render/Image.h"
 #include "engine/render/OffscreenGlContext.h"
-#include "engine/render/Screenshot.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -31,48 +31,56 @@ inline engine::OffscreenGlContext* glContext() {
         }                                                                                                    \
     } while (0)
 
+// How far a drawn picture is from its reference, in the colour channels (the pictures read back
+// are opaque): the mean absolute channel difference (0..255) and the share of pixels with a
+// channel off by more than the test's tolerance. Drivers round differently, so a test allows a
+// little of both.
 struct ImageDiff {
     bool loaded = false;
-    double meanError = 0;   // mean absolute channel difference, 0..255
-    double badFraction = 0; // share of pixels with a channel off by more than 48
+    double meanError = 0;
+    double badFraction = 0;
 };
 
-// Compares with the reference PNG `dir`/`name`. FB_UPDATE_REFERENCE=1 in the environment writes
-// the picture as the new reference instead (after a deliberate change of the art).
-inline ImageDiff compareWithReference(const engine::FrameImage& image, const std::string& dir,
-                                      const std::string& name) {
+inline ImageDiff diffImages(const engine::Image& got, const engine::Image& want, int badAbove) {
     ImageDiff d;
-    const std::string path = dir + "/" + name;
-    const char* update = std::getenv("FB_UPDATE_REFERENCE");
-    if (update && std::string(update) == "1") {
-        std::filesystem::create_directories(dir);
-        engine::writePng(path, image);
-    }
-    int w = 0, h = 0, n = 0;
-    unsigned char* ref = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!ref) {
+    if (got.width() != want.width() || got.height() != want.height() || got.empty()) {
         return d;
     }
-    if (w == image.width && h == image.height) {
-        d.loaded = true;
-        double sum = 0;
-        long bad = 0;
-        const long pixels = static_cast<long>(w) * h;
-        for (long i = 0; i < pixels; ++i) {
+    d.loaded = true;
+    double sum = 0;
+    long bad = 0;
+    for (int y = 0; y < got.height(); ++y) {
+        for (int x = 0; x < got.width(); ++x) {
             int worst = 0;
             for (int c = 0; c < 3; ++c) {
-                const int e =
-                    std::abs(int(ref[i * 4 + c]) - int(image.rgba[static_cast<std::size_t>(i * 4 + c)]));
+                const int e = std::abs(int(got.pixel(x, y)[c]) - int(want.pixel(x, y)[c]));
                 sum += e;
                 worst = std::max(worst, e);
             }
-            bad += worst > 48 ? 1 : 0;
+            bad += worst > badAbove ? 1 : 0;
         }
-        d.meanError = sum / (pixels * 3.0);
-        d.badFraction = static_cast<double>(bad) / static_cast<double>(pixels);
     }
-    stbi_image_free(ref);
+    const double pixels = static_cast<double>(got.width()) * got.height();
+    d.meanError = sum / (pixels * 3.0);
+    d.badFraction = static_cast<double>(bad) / pixels;
     return d;
+}
+
+// Compares with the reference PNG at `path`. FB_UPDATE_REFERENCE=1 in the environment writes
+// the picture as the new reference first (after a deliberate change of the art).
+inline ImageDiff compareWithReference(const engine::Image& image, const std::string& path,
+                                      int badAbove = 48) {
+    const char* update = std::getenv("FB_UPDATE_REFERENCE");
+    if (update && std::string(update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        image.savePng(path);
+    }
+    const auto want = engine::Image::loadPng(path);
+    return want ? diffImages(image, *want, badAbove) : ImageDiff{};
+}
+inline ImageDiff compareWithReference(const engine::Image& image, const std::string& dir,
+                                      const std::string& name, int badAbove = 48) {
+    return compareWithReference(image, dir + "/" + name, badAbove);
 }
 
 // Where a test's reference images live (next to the test source).

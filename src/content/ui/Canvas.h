@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Image.h"
+#include "engine/render/Image.h"
 
 #include <glm/glm.hpp>
 

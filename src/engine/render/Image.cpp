@@ -1,6 +1,12 @@
-#include "engine/ui/Image.h"
+#include "engine/render/Image.h"
+
+#include "engine/core/Log.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -19,11 +25,53 @@ void Image::resize(int width, int height) {
     touch();
 }
 
+void Image::makeOpaque() {
+    for (size_t i = 3; i < pixels_.size(); i += 4) {
+        pixels_[i] = 255;
+    }
+    touch();
+}
+
 bool Image::savePng(const std::string& path) const {
     if (empty()) {
+        Log::warning("cannot write " + path + ": the picture is empty");
         return false;
     }
-    return stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4) != 0;
+    // Encoded in memory first: stb's own file writer never checks its writes, so a full disk
+    // would pass for a saved picture.
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width_, height_, 4, pixels_.data(), width_ * 4)) {
+        Log::warning("cannot write " + path + ": the picture did not encode");
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        Log::warning("cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    int error = written ? 0 : errno;
+    if (std::fflush(f) != 0 && !error) {
+        error = errno;
+    }
+    if (std::fclose(f) != 0 && !error) {
+        error = errno;
+    }
+    if (!written || error) {
+        Log::warning("cannot write " + path + ": " + std::strerror(error ? error : EIO));
+        // A cut-off picture is worse than none; a device or pipe is left as it is.
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) {
+            std::filesystem::remove(path, ec);
+        }
+        return false;
+    }
+    return true;
 }
 
 std::optional<Image> Image::loadPng(const std::string& path) {

@@ -7,7 +7,8 @@
 namespace fb::engine {
 
 // An RGBA8 picture in memory, rows from the top, straight (not premultiplied) alpha. Atlases,
-// font pages and screenshots are Images; the renderer uploads them when `version` changes.
+// font pages, screenshots and read-back frames are Images; the UI renderer uploads them when
+// `version` changes.
 class Image {
 public:
     Image() = default;
@@ -31,6 +32,11 @@ public:
     // is the same picture's only when both its address and its serial match.
     std::uint64_t serial() const { return serial_; }
 
+    // Every alpha at 255: a framebuffer's alpha is whatever blending left, not part of the picture.
+    void makeOpaque();
+
+    // False, with a warning naming the file and the reason, when the whole picture was not
+    // written (a full disk included); a cut-off file is removed.
     bool savePng(const std::string& path) const;
     static std::optional<Image> loadPng(const std::string& path);
 

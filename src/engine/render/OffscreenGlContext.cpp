@@ -1,5 +1,6 @@
 #include "engine/render/OffscreenGlContext.h"
 
+#include "engine/render/GlesAttributes.h"
 #include "engine/render/GpuHandle.h"
 
 #include <SDL.h>
@@ -27,10 +28,7 @@ bool OffscreenGlContext::create() {
         }
         startedVideo_ = true;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    requestGlesContextAttributes();
     window_ = SDL_CreateWindow("fastbreak-offscreen", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window_) {
         error_ = SDL_GetError();

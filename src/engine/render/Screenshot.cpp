@@ -2,53 +2,42 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/GpuHandle.h"
-#include "engine/render/OffscreenGlContext.h"
-#include "engine/render/RenderTarget.h"
+#include "engine/render/OffscreenContext.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <stb_image_write.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace fb::engine {
 
-FrameImage readFramebuffer() {
-    FrameImage img;
-    GLint vp[4] = {0, 0, 0, 0};
-    glGetIntegerv(GL_VIEWPORT, vp);
-    img.width = vp[2];
-    img.height = vp[3];
-    if (img.width <= 0 || img.height <= 0) {
+namespace {
+Image readRect(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) {
         return {};
     }
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(img.width * img.height * 4));
+    Image img(width, height);
+    std::vector<std::uint8_t> raw(img.pixels().size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(vp[0], vp[1], img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    img.rgba.resize(raw.size());
-    const std::size_t row = static_cast<std::size_t>(img.width) * 4;
-    for (int y = 0; y < img.height; ++y) {
-        std::copy_n(&raw[static_cast<std::size_t>(img.height - 1 - y) * row], row,
-                    &img.rgba[static_cast<std::size_t>(y) * row]);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    // GL rows run bottom-up.
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int r = 0; r < height; ++r) {
+        std::copy_n(&raw[static_cast<std::size_t>(height - 1 - r) * row], row, img.pixel(0, r));
     }
-    // The picture is opaque whatever blending left in alpha.
-    for (std::size_t i = 3; i < img.rgba.size(); i += 4) {
-        img.rgba[i] = 255;
-    }
+    img.makeOpaque();
     return img;
 }
+} // namespace
 
-bool writePng(const std::string& path, const FrameImage& image) {
-    if (image.width <= 0 || image.rgba.empty()) {
-        Log::warning("screenshot: nothing to write to " + path);
-        return false;
-    }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        Log::warning("screenshot: cannot write " + path);
-        return false;
-    }
-    return true;
+Image readFramebuffer(int width, int height) {
+    return readRect(0, 0, width, height);
+}
+
+Image readFramebuffer() {
+    GLint vp[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, vp);
+    return readRect(vp[0], vp[1], vp[2], vp[3]);
 }
 
 bool saveScreenshot(const std::string& path) {
@@ -56,40 +45,25 @@ bool saveScreenshot(const std::string& path) {
         Log::warning("screenshot: no GL context");
         return false;
     }
-    return writePng(path, readFramebuffer());
+    return readFramebuffer().savePng(path);
 }
 
-FrameImage renderFrame(Scene& scene, Camera& camera, int width, int height, render::Quality quality) {
-    std::unique_ptr<OffscreenGlContext> own;
-    if (SDL_GL_GetCurrentContext() && !GpuContext::alive()) {
-        GpuContext::begin();
+Image renderFrame(Scene& scene, Camera& camera, int width, int height, render::Quality quality) {
+    OffscreenContext target;
+    if (!target.open(width, height)) {
+        Log::warning("screenshot: no offscreen framebuffer: " + target.error());
+        return {};
     }
-    if (!SDL_GL_GetCurrentContext()) {
-        own = std::make_unique<OffscreenGlContext>();
-        if (!own->create()) {
-            Log::warning("screenshot: no GL context: " + own->error());
-            return {};
-        }
-    }
-    FrameImage img;
-    {
-        RenderTarget target(width, height);
-        if (!target.valid()) {
-            return {};
-        }
-        target.bind();
-        GlRenderer renderer;
-        renderer.quality = quality;
-        renderer.render(scene, camera, Viewport{0, 0, width, height});
-        img = readFramebuffer();
-        RenderTarget::bindDefault();
-    }
-    return img;
+    target.bind();
+    GlRenderer renderer;
+    renderer.quality = quality;
+    renderer.render(scene, camera, Viewport{0, 0, width, height});
+    return target.read();
 }
 
 bool renderScreenshot(Scene& scene, Camera& camera, int width, int height, const std::string& path,
                       render::Quality quality) {
-    return writePng(path, renderFrame(scene, camera, width, height, quality));
+    return renderFrame(scene, camera, width, height, quality).savePng(path);
 }
 
 } // namespace fb::engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/Image.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Widget.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #include "engine/ui/UiBatch.h"
 
-#include "engine/ui/Image.h"
+#include "engine/render/Image.h"
 
 #include <algorithm>
 

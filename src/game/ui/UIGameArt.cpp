@@ -1,8 +1,8 @@
 #include "game/ui/UIGameArt.h"
 
 #include "content/ui/Canvas.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Image.h"
 
 #include <cstring>
 

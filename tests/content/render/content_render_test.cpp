@@ -8,8 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Prefab.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Screenshot.h"
+#include "support/RenderTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -167,8 +167,8 @@ TEST(DemoScene, FramesMatchTheReferencePictures) {
     for (Case c : {Case{Quality::High, "demo-high.png"}, Case{Quality::Low, "demo-low.png"}}) {
         engine::Scene s("demo", 4);
         content::DemoScene d = content::buildDemoScene(s);
-        const engine::FrameImage img = engine::renderFrame(s, *d.camera, 200, 120, c.q);
-        ASSERT_EQ(img.width, 200);
+        const engine::Image img = engine::renderFrame(s, *d.camera, 200, 120, c.q);
+        ASSERT_EQ(img.width(), 200);
         const fb::test::ImageDiff diff = fb::test::compareWithReference(img, FB_REFERENCE_DIR, c.file);
         ASSERT_TRUE(diff.loaded) << c.file << " missing (FB_UPDATE_REFERENCE=1 writes it)";
         EXPECT_LT(diff.meanError, 3.0) << c.file;
@@ -185,7 +185,7 @@ TEST(DemoScene, PlayerCloseUpMatchesTheReference) {
     d.camera->gameObject().setPosition({-3.2f, 1.4f, 0.9f});
     d.camera->gameObject().lookAt({0, 1.2f, 0.68f});
     d.camera->aspect = 0;
-    const engine::FrameImage img = engine::renderFrame(s, *d.camera, 96, 128, Quality::High);
+    const engine::Image img = engine::renderFrame(s, *d.camera, 96, 128, Quality::High);
     const fb::test::ImageDiff diff =
         fb::test::compareWithReference(img, FB_REFERENCE_DIR, "player-closeup.png");
     ASSERT_TRUE(diff.loaded) << "player-closeup.png missing";
@@ -220,11 +220,12 @@ TEST(DemoScene, HallCoversEveryPixelFromAnySide) {
         d.camera->gameObject().setPosition(v.from);
         d.camera->gameObject().lookAt(v.at);
         for (Quality q : {Quality::Low, Quality::High}) {
-            const engine::FrameImage img = engine::renderFrame(s, *d.camera, 160, 96, q);
-            ASSERT_EQ(img.width, 160);
+            const engine::Image img = engine::renderFrame(s, *d.camera, 160, 96, q);
+            ASSERT_EQ(img.width(), 160);
             int magenta = 0;
-            for (std::size_t i = 0; i + 3 < img.rgba.size(); i += 4) {
-                magenta += img.rgba[i] > 240 && img.rgba[i + 1] < 15 && img.rgba[i + 2] > 240;
+            for (std::size_t i = 0; i + 3 < img.pixels().size(); i += 4) {
+                const std::uint8_t* p = &img.pixels()[i];
+                magenta += p[0] > 240 && p[1] < 15 && p[2] > 240;
             }
             EXPECT_EQ(magenta, 0) << "from " << v.from.x << "," << v.from.y << "," << v.from.z;
         }

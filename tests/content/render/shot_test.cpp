@@ -1,7 +1,7 @@
 #include "content/models/DemoScene.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderTestSupport.h"
 #include "engine/render/Screenshot.h"
+#include "support/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 

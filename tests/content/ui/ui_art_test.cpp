@@ -1,9 +1,10 @@
 #include "content/ui/UiArt.h"
 #include "content/ui/UiSampleScreen.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/ui/ArtDensity.h"
-#include "engine/ui/OffscreenContext.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
+#include "support/RenderTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -135,22 +136,6 @@ TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
     }
 }
 
-// Differences allowed: a few levels on most pixels, a handful of pixels more (driver rounding).
-void expectClose(const engine::Image& got, const engine::Image& want) {
-    ASSERT_EQ(got.width(), want.width());
-    ASSERT_EQ(got.height(), want.height());
-    size_t bad = 0;
-    double total = 0;
-    for (size_t i = 0; i < got.pixels().size(); ++i) {
-        const int d = std::abs(int(got.pixels()[i]) - int(want.pixels()[i]));
-        total += d;
-        bad += d > 24;
-    }
-    const double n = static_cast<double>(got.pixels().size());
-    EXPECT_LT(bad / n, 0.005) << "too many pixels differ from the reference";
-    EXPECT_LT(total / n, 1.5) << "mean difference from the reference";
-}
-
 TEST(UiSample, RendersLikeTheReferenceImage) {
     engine::OffscreenContext gl;
     if (!gl.open(1280, 720)) {
@@ -168,20 +153,14 @@ TEST(UiSample, RendersLikeTheReferenceImage) {
     ASSERT_TRUE(renderer.init());
     gl.begin(0, 0, 0, 1);
     renderer.draw(root, gl.width(), gl.height());
-    engine::Image shot = gl.read();
-    for (size_t i = 3; i < shot.pixels().size(); i += 4) {
-        shot.pixels()[i] = 255; // the framebuffer's alpha is not part of the picture
-    }
+    const engine::Image shot = gl.read();
 
     const std::string ref = repoPath("tests/engine/ui/reference/ui_sample.png");
-    if (std::getenv("FB_UPDATE_REFERENCE")) {
-        std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
-        ASSERT_TRUE(shot.savePng(ref));
-        ASSERT_TRUE(shot.savePng(repoPath("docs/ui-sample.png")));
-    }
-    auto want = engine::Image::loadPng(ref);
-    ASSERT_TRUE(want.has_value()) << "missing reference " << ref << " (run with FB_UPDATE_REFERENCE=1)";
-    expectClose(shot, *want);
+    // A few levels on most pixels, a handful of pixels more (driver rounding).
+    const test::ImageDiff d = test::compareWithReference(shot, ref, 24);
+    ASSERT_TRUE(d.loaded) << "missing reference " << ref << " (run with FB_UPDATE_REFERENCE=1)";
+    EXPECT_LT(d.badFraction, 0.005) << "too many pixels differ from the reference";
+    EXPECT_LT(d.meanError, 1.5) << "mean difference from the reference";
     if (::testing::Test::HasFailure()) {
         shot.savePng(::testing::TempDir() + "ui_sample_actual.png");
     }

@@ -6,8 +6,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/render/RenderTestSupport.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "support/RenderTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ MeshRenderer& addBox(Scene& s, const char* name, glm::vec3 pos, std::shared_ptr<
     return r;
 }
 
-glm::vec4 pixelAt(const FrameImage& img, int x, int yFromTop) {
-    const std::uint8_t* p = &img.rgba[static_cast<std::size_t>((yFromTop * img.width + x) * 4)];
+glm::vec4 pixelAt(const Image& img, int x, int yFromTop) {
+    const std::uint8_t* p = img.pixel(x, yFromTop);
     return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
@@ -225,8 +226,8 @@ TEST(GlRenderer, DrawsLitAndUnlitBoxesLikeTheReference) {
     MeshRenderer& lit = addBox(s, "green", {-1.2f, 0, 5}, colourMaterial("green", {0, 1, 0, 1}, "Lit"));
     lit.gameObject().setEulerAngles({30, 40, 0});
     addBox(s, "glass", {0, 0, 3}, colourMaterial("glass", {1, 1, 1, 0.5f}, "Unlit/Transparent"));
-    const FrameImage img = renderFrame(s, cam, 96, 64);
-    ASSERT_EQ(img.width, 96);
+    const Image img = renderFrame(s, cam, 96, 64);
+    ASSERT_EQ(img.width(), 96);
     // Not mirrored: the red box (+x) is on the right.
     auto at = [&](glm::vec3 w) {
         const glm::vec3 p = cam.worldToScreen(w, {96, 64});
@@ -251,8 +252,8 @@ TEST(GlRenderer, MissingTextureDrawsTheFallbackChecker) {
     mat->mainTexture = Texture::fallback();
     mat->mainTexture->repeat = true;
     addBox(s, "box", {0, 0, 3}, mat);
-    const FrameImage img = renderFrame(s, cam, 32, 32);
-    ASSERT_FALSE(img.rgba.empty());
+    const Image img = renderFrame(s, cam, 32, 32);
+    ASSERT_FALSE(img.empty());
     const glm::vec4 c = pixelAt(img, 16, 16);
     EXPECT_GT(c.r, 0.4f); // magenta and grey, never plain white
     EXPECT_LT(c.g, 0.55f);
@@ -274,8 +275,8 @@ TEST(GlRenderer, UnsmoothTextureShowsFlatTexelsWithCrispEdges) {
         mat->mainTexture->repeat = false;
         mat->mainTexture->smooth = smooth;
         addBox(s, "box", {0, 0, 2.5f}, mat);
-        const FrameImage img = renderFrame(s, cam, 48, 48);
-        ASSERT_FALSE(img.rgba.empty());
+        const Image img = renderFrame(s, cam, 48, 48);
+        ASSERT_FALSE(img.empty());
         int grey = 0, white = 0;
         for (int x = 0; x < 48; ++x) {
             const float r = pixelAt(img, x, 24).r;
@@ -308,8 +309,8 @@ TEST(GlRenderer, SkinnedVerticesMoveWithTheirBone) {
     r.materials = {colourMaterial("white", glm::vec4(1))};
     r.setClipPlayer(&player);
     player.pose(glm::translate(glm::mat4(1), glm::vec3(1, 0, 0)));
-    const FrameImage img = renderFrame(s, cam, 64, 32);
-    ASSERT_FALSE(img.rgba.empty());
+    const Image img = renderFrame(s, cam, 64, 32);
+    ASSERT_FALSE(img.empty());
     const glm::vec3 moved = cam.worldToScreen({1, 0, 3.75f}, {64, 32});
     EXPECT_LT(pixelAt(img, 32, 16).r, 0.1f);                        // moved away from the centre...
     EXPECT_GT(pixelAt(img, static_cast<int>(moved.x), 16).r, 0.9f); // ...to the right

@@ -1,6 +1,6 @@
 #include "engine/core/Scene.h"
+#include "engine/render/Image.h"
 #include "engine/ui/ArtDensity.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiBatch.h"

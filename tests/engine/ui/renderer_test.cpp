@@ -1,5 +1,5 @@
-#include "engine/ui/Image.h"
-#include "engine/ui/OffscreenContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/ui/UiBatch.h"
 #include "engine/ui/UiRenderer.h"
 

@@ -4,9 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/ArtDensity.h"
-#include "engine/ui/OffscreenContext.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
@@ -82,12 +82,8 @@ TEST(HudShot, InPlayFrameOverTheArena) {
     m.court->labelShootPerecnt.position = {40, 60, 0};
     frame(20);
 
-    const engine::FrameImage arena =
-        engine::renderFrame(*engine::SceneManager::active(), *demo.camera, 1280, 720);
-    auto backdrop = std::make_shared<engine::Image>(1280, 720);
-    if (arena.rgba.size() == backdrop->pixels().size()) {
-        std::memcpy(backdrop->pixels().data(), arena.rgba.data(), arena.rgba.size());
-    }
+    auto backdrop = std::make_shared<engine::Image>(
+        engine::renderFrame(*engine::SceneManager::active(), *demo.camera, 1280, 720));
     auto& back = ui.top().add<engine::TextureWidget>("backdrop", backdrop);
     back.size = ui.top().size;
     back.depth = -100;
@@ -96,10 +92,7 @@ TEST(HudShot, InPlayFrameOverTheArena) {
     ASSERT_TRUE(renderer.init());
     gl.begin(0.08f, 0.1f, 0.16f, 1);
     renderer.draw(ui, gl.width(), gl.height());
-    engine::Image shot = gl.read();
-    for (size_t i = 3; i < shot.pixels().size(); i += 4) {
-        shot.pixels()[i] = 255;
-    }
+    const engine::Image shot = gl.read();
     ui.top().removeChild(back);
     renderer.releaseTextures();
     // The HUD draws something in the score board's place (not the arena's colour alone).

@@ -265,17 +265,18 @@ TEST_F(MatchViewTest, LiveFrameShowsTheCourtThroughTheMatchCamera) {
     EXPECT_GT(centre.y, 0);
     EXPECT_LT(centre.y, 480);
 
-    const engine::FrameImage img = engine::renderFrame(*engine::SceneManager::active(), *cam, 800, 480,
-                                                       MatchView::quality(MyScreen::phoneType));
-    if (img.rgba.empty()) {
+    const engine::Image img = engine::renderFrame(*engine::SceneManager::active(), *cam, 800, 480,
+                                                  MatchView::quality(MyScreen::phoneType));
+    if (img.empty()) {
         GTEST_SKIP() << "no GL context";
     }
     // Something is drawn: the middle of the frame is not the clear colour.
     const std::size_t mid = (240 * 800 + 400) * 4;
-    const bool cleared = img.rgba[mid] == 13 && img.rgba[mid + 1] == 15 && img.rgba[mid + 2] == 23;
+    const bool cleared =
+        img.pixels()[mid] == 13 && img.pixels()[mid + 1] == 15 && img.pixels()[mid + 2] == 23;
     EXPECT_FALSE(cleared);
     if (const char* path = std::getenv("FB_MATCH_LIVE_PNG")) {
-        EXPECT_TRUE(engine::writePng(path, img));
+        EXPECT_TRUE(img.savePng(path));
     }
 }
 
