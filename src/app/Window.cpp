@@ -222,8 +222,13 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
             uiRenderer.draw(ui, w, h);
         }
         if (!shot.path.empty() && engine::Time::time() >= shot.at) {
-            const bool saved = engine::saveScreenshot(shot.path);
-            std::printf("%s %s\n", saved ? "screenshot written:" : "screenshot failed:", shot.path.c_str());
+            std::string why;
+            const bool saved = engine::saveScreenshot(shot.path, &why);
+            if (saved) {
+                std::printf("screenshot written: %s\n", shot.path.c_str());
+            } else {
+                std::fprintf(stderr, "fastbreak: screenshot failed: %s\n", why.c_str());
+            }
             GameData::save();
             engine::SceneManager::reset();
             input.setInjectThroughQueue(false);

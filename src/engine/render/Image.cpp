@@ -32,10 +32,17 @@ void Image::makeOpaque() {
     touch();
 }
 
-bool Image::savePng(const std::string& path) const {
-    if (empty()) {
-        Log::warning("cannot write " + path + ": the picture is empty");
+bool Image::savePng(const std::string& path, std::string* why) const {
+    const auto fail = [&](const std::string& reason) {
+        const std::string message = "cannot write " + path + ": " + reason;
+        Log::warning(message);
+        if (why) {
+            *why = message;
+        }
         return false;
+    };
+    if (empty()) {
+        return fail("the picture is empty");
     }
     // Encoded in memory first: stb's own file writer never checks its writes, so a full disk
     // would pass for a saved picture.
@@ -46,13 +53,11 @@ bool Image::savePng(const std::string& path) const {
         out->insert(out->end(), bytes, bytes + size);
     };
     if (!stbi_write_png_to_func(append, &png, width_, height_, 4, pixels_.data(), width_ * 4)) {
-        Log::warning("cannot write " + path + ": the picture did not encode");
-        return false;
+        return fail("the picture did not encode");
     }
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
-        Log::warning("cannot write " + path + ": " + std::strerror(errno));
-        return false;
+        return fail(std::strerror(errno));
     }
     const bool written = std::fwrite(png.data(), 1, png.size(), f) == png.size();
     int error = written ? 0 : errno;
@@ -63,13 +68,12 @@ bool Image::savePng(const std::string& path) const {
         error = errno;
     }
     if (!written || error) {
-        Log::warning("cannot write " + path + ": " + std::strerror(error ? error : EIO));
         // A cut-off picture is worse than none; a device or pipe is left as it is.
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) {
             std::filesystem::remove(path, ec);
         }
-        return false;
+        return fail(std::strerror(error ? error : EIO));
     }
     return true;
 }

@@ -35,9 +35,9 @@ public:
     // Every alpha at 255: a framebuffer's alpha is whatever blending left, not part of the picture.
     void makeOpaque();
 
-    // False, with a warning naming the file and the reason, when the whole picture was not
-    // written (a full disk included); a cut-off file is removed.
-    bool savePng(const std::string& path) const;
+    // False, with a warning naming the file and the reason (also put in `why`), when the whole
+    // picture was not written (a full disk included); a cut-off file is removed.
+    bool savePng(const std::string& path, std::string* why = nullptr) const;
     static std::optional<Image> loadPng(const std::string& path);
 
 private:

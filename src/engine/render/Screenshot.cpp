@@ -40,12 +40,15 @@ Image readFramebuffer() {
     return readRect(vp[0], vp[1], vp[2], vp[3]);
 }
 
-bool saveScreenshot(const std::string& path) {
+bool saveScreenshot(const std::string& path, std::string* why) {
     if (!SDL_GL_GetCurrentContext()) {
         Log::warning("screenshot: no GL context");
+        if (why) {
+            *why = "no GL context";
+        }
         return false;
     }
-    return readFramebuffer().savePng(path);
+    return readFramebuffer().savePng(path, why);
 }
 
 Image renderFrame(Scene& scene, Camera& camera, int width, int height, render::Quality quality) {

@@ -14,8 +14,9 @@ class Scene;
 Image readFramebuffer(int width, int height);
 // The same for the bound framebuffer's current viewport.
 Image readFramebuffer();
-// Reads back the bound framebuffer and writes it as a PNG. False (logged) when it cannot.
-bool saveScreenshot(const std::string& path);
+// Reads back the bound framebuffer and writes it as a PNG. False (logged, and the reason in `why`)
+// when it cannot.
+bool saveScreenshot(const std::string& path, std::string* why = nullptr);
 
 // Renders one frame of `scene` through `camera` at width x height into an offscreen framebuffer
 // and returns the picture. Uses the current GL context (the window's, when the program runs) or,
