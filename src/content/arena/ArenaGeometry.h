@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace fb::engine {
 class PhysicsWorld;
@@ -10,35 +10,22 @@ class PhysicsWorld;
 
 namespace fb::content {
 
-// The arena as plain data, shared by the physics world and the drawing. Metres, y up, long axis
-// z: baselines at z = +-14, sidelines at x = +-7.5, the left basket at +z with its rim centre at
-// (0, 3.05, 12.325). The camera's side (-x) is left open; benches, boards and stands are on the
-// far side (+x) and behind the baselines. `material` names the surface the drawing colours.
+// What the physics world and the drawing share of the arena: the floor the ball bounces on and
+// the two hoops, so that the ball meets the rim and the board where they are drawn. Metres, y
+// up, long axis z: the left basket is at +z with its rim centre at (0, 3.05, 12.325). Collider
+// and trigger names are the ones the ball's rules listen for.
 struct ArenaBox {
     std::string name;
     glm::vec3 centre{0};
     glm::vec3 halfExtents{0};
-    std::string material;
-    bool collider = true;
 };
 
-// Upright cylinder.
-struct ArenaCylinder {
-    std::string name;
-    glm::vec3 centre{0};
-    float radius = 0;
-    float halfHeight = 0;
-    std::string material;
-    bool collider = true;
-};
-
-// Horizontal ring: the rims.
+// Horizontal ring: a rim. `radius` is the tube's centre line.
 struct ArenaRing {
     std::string name;
     glm::vec3 centre{0};
     float radius = 0;
     float tubeRadius = 0;
-    std::string material;
 };
 
 // Upright cylinder volume that reports the ball passing; never drawn.
@@ -49,7 +36,7 @@ struct ArenaTrigger {
     float halfHeight = 0;
 };
 
-// A net hanging from a rim, drawn only: a cone from the rim down.
+// The net hanging from a rim, drawn only: it narrows from the rim down.
 struct ArenaNet {
     glm::vec3 top{0};
     float topRadius = 0;
@@ -57,25 +44,25 @@ struct ArenaNet {
     float length = 0;
 };
 
-// A painted line on the floor: a polyline of (x, z) points.
-struct CourtLine {
-    std::string name;
-    std::vector<glm::vec2> points;
-    float width = 0.05f;
+struct ArenaHoop {
+    float side = 1; // +1 the left basket (+z), -1 the right
+    ArenaRing rim;
+    ArenaBox backboard;
+    // The bracket from the board to the back of the rim: drawn only.
+    ArenaBox bracket;
+    // The three volumes a basket passes top to bottom: above the rim, at it and under it.
+    std::array<ArenaTrigger, 3> volumes;
+    ArenaNet net;
 };
 
 struct ArenaGeometry {
-    std::vector<ArenaBox> boxes;
-    std::vector<ArenaCylinder> cylinders;
-    std::vector<ArenaRing> rings;
-    std::vector<ArenaTrigger> triggers;
-    std::vector<ArenaNet> nets;
-    std::vector<CourtLine> lines;
+    ArenaBox ground;
+    std::array<ArenaHoop, 2> hoops;
 };
 
 const ArenaGeometry& arenaGeometry();
 
-// Adds every collider and trigger of `arena` to `world` under its name.
+// Adds the floor, the rims, the boards and the hoop volumes of `arena` to `world` by name.
 void buildArenaColliders(const ArenaGeometry& arena, engine::PhysicsWorld& world);
 
 } // namespace fb::content

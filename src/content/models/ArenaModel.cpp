@@ -1,5 +1,6 @@
 #include "content/models/ArenaModel.h"
 
+#include "content/arena/ArenaGeometry.h"
 #include "content/models/NetSwish.h"
 #include "content/textures/ArenaTextures.h"
 #include "content/textures/Canvas.h"
@@ -18,7 +19,7 @@ using engine::Mesh;
 using engine::MeshBuilder;
 using MatPtr = std::shared_ptr<Material>;
 
-constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kRimZ = 12.325f, kRimY = 3.05f, kLine = 0.05f;
+constexpr float kHalfWidth = 7.5f, kHalfLength = 14, kLine = 0.05f;
 using engine::kPi;
 // Opaque draw queue of the floor and stands: after the players and the crowd, which hide
 // parts of them.
@@ -164,6 +165,8 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
     {
         MeshBuilder b(*lines);
         const float y = 0.005f, h = kLine * 0.5f;
+        // The arcs round the floor point under each rim.
+        const float rimZ = arenaGeometry().hoops[0].rim.centre.z;
         outline(b, -kHalfWidth, kHalfWidth, -kHalfLength, kHalfLength, y);
         floorRect(b, -kHalfWidth, kHalfWidth, -h, h, y);
         b.arcBand({0, y, 0}, 1.8f - h, 1.8f + h, 0, 2 * kPi, 64);
@@ -174,10 +177,10 @@ void buildFloor(engine::Scene& s, GameObject* root, ArenaModel& a, const ArenaCo
             const float away = sz > 0 ? kPi : 0;
             b.arcBand({0, y, kz}, 1.8f - h, 1.8f + h, away - kPi / 2, away + kPi / 2, 32);
             // Three-point arc of 7.25 around the floor point under the rim, baseline to baseline.
-            const float reach = std::acos(-(kHalfLength - kRimZ) / 7.25f);
-            b.arcBand({0, y, sz * kRimZ}, 7.25f - h, 7.25f + h, away - reach, away + reach, 72);
+            const float reach = std::acos(-(kHalfLength - rimZ) / 7.25f);
+            b.arcBand({0, y, sz * rimZ}, 7.25f - h, 7.25f + h, away - reach, away + reach, 72);
             // No-charge arc.
-            b.arcBand({0, y, sz * kRimZ}, 1.25f - h, 1.25f + h, away - kPi / 2, away + kPi / 2, 24);
+            b.arcBand({0, y, sz * rimZ}, 1.25f - h, 1.25f + h, away - kPi / 2, away + kPi / 2, 24);
         }
     }
     mapLikeTheWood(*lines);
@@ -201,24 +204,25 @@ void buildBaskets(engine::Scene& s, GameObject* root, ArenaModel& a) {
     auto glass = std::make_shared<Mesh>("backboard"), rim = std::make_shared<Mesh>("rim"),
          support = std::make_shared<Mesh>("basketry");
     MeshBuilder bg(*glass), br(*rim), bs(*support);
-    for (float sz : {1.0f, -1.0f}) {
-        const float face = sz * (kRimZ + 0.375f);
-        // Backboard: 1.8 x 1.05, bottom at 2.9; the front face carries the markings.
-        const float z0 = face, z1 = face + sz * 0.04f;
-        bg.quad({sz * 0.9f, 2.9f, z0}, {-sz * 0.9f, 2.9f, z0}, {-sz * 0.9f, 3.95f, z0},
-                {sz * 0.9f, 3.95f, z0});
-        bg.quad({-sz * 0.9f, 2.9f, z1}, {sz * 0.9f, 2.9f, z1}, {sz * 0.9f, 3.95f, z1},
-                {-sz * 0.9f, 3.95f, z1});
-        br.torus({0, kRimY, sz * kRimZ}, 0.228f, 0.011f, 28, 6);
-        br.box({0, kRimY - 0.02f, sz * (kRimZ + 0.3f)}, {0.16f, 0.05f, 0.15f});
-        // Support: base block behind the baseline, padded post, boom to the board.
+    // Rims, boards and brackets where the ball meets them.
+    for (const ArenaHoop& h : arenaGeometry().hoops) {
+        const float sz = h.side;
+        const ArenaBox& board = h.backboard;
+        const glm::vec3 lo = board.centre - board.halfExtents, hi = board.centre + board.halfExtents;
+        // The board's glass, front face toward the court carrying the markings, and its back.
+        const float z0 = sz > 0 ? lo.z : hi.z, z1 = sz > 0 ? hi.z : lo.z;
+        bg.quad({sz * hi.x, lo.y, z0}, {-sz * hi.x, lo.y, z0}, {-sz * hi.x, hi.y, z0}, {sz * hi.x, hi.y, z0});
+        bg.quad({-sz * hi.x, lo.y, z1}, {sz * hi.x, lo.y, z1}, {sz * hi.x, hi.y, z1}, {-sz * hi.x, hi.y, z1});
+        br.torus(h.rim.centre, h.rim.radius, h.rim.tubeRadius, 28, 6);
+        br.box(h.bracket.centre, 2.0f * h.bracket.halfExtents);
+        // Support: base block behind the baseline, padded post, boom from the board's back.
         const float postZ = sz * 16.3f;
         bs.box({0, 0.45f, postZ + sz * 0.5f}, {1.2f, 0.9f, 1.9f}, {0, 0, 1, 1});
         bs.box({0, 2.0f, postZ}, {0.32f, 2.4f, 0.32f}, {0, 0, 1, 1});
-        bs.box({0, 3.35f, sz * (kRimZ + 0.4f + 1.8f)}, {0.22f, 0.3f, 3.6f}, {0, 0.4f, 1, 0.6f});
-        bs.box({0, 3.42f, face + sz * 0.1f}, {0.6f, 0.5f, 0.12f}, {0, 0.4f, 1, 0.6f});
-        // Pad on the backboard's lower edge.
-        bs.box({0, 2.87f, face + sz * 0.02f}, {1.84f, 0.07f, 0.09f}, {0, 0.45f, 1, 0.55f});
+        bs.box({0, 3.35f, (z1 + postZ) * 0.5f}, {0.22f, 0.3f, std::abs(postZ - z1)}, {0, 0.4f, 1, 0.6f});
+        bs.box({0, board.centre.y, z1 + sz * 0.06f}, {0.6f, 0.5f, 0.12f}, {0, 0.4f, 1, 0.6f});
+        // Pad on the board's lower edge.
+        bs.box({0, lo.y - 0.03f, z0 + sz * 0.02f}, {1.84f, 0.07f, 0.09f}, {0, 0.45f, 1, 0.55f});
     }
     auto glassMat = material("backboard", "Unlit/Transparent", ArenaTextures::backboard());
     glassMat->doubleSided = true;
@@ -235,20 +239,23 @@ void buildBaskets(engine::Scene& s, GameObject* root, ArenaModel& a) {
     netMat->blend = engine::BlendMode::Cutout;
     netMat->doubleSided = true;
     netMat->rim = 0;
-    for (float sz : {1.0f, -1.0f}) {
+    for (const ArenaHoop& h : arenaGeometry().hoops) {
+        const ArenaNet& n = h.net;
         auto mesh = std::make_shared<Mesh>("net");
         mesh->dynamic = true;
         MeshBuilder b(*mesh);
-        b.loft({{-0.42f, 0.14f, 0.14f}, {-0.2f, 0.19f, 0.19f}, {0, 0.225f, 0.225f}}, 16, {0, 0, 4, 2}, false,
-               false);
-        GameObject& net = addMesh(s, root, sz > 0 ? "net_left" : "net_right", mesh, netMat);
-        net.setLocalPosition({0, kRimY - 0.01f, sz * kRimZ});
+        b.loft({{-n.length, n.bottomRadius, n.bottomRadius},
+                {-0.2f, 0.19f, 0.19f},
+                {0, n.topRadius, n.topRadius}},
+               16, {0, 0, 4, 2}, false, false);
+        GameObject& net = addMesh(s, root, h.side > 0 ? "net_left" : "net_right", mesh, netMat);
+        net.setLocalPosition(n.top);
         auto& swish = net.addComponent<NetSwish>();
         swish.mesh = mesh;
         for (const auto& v : mesh->vertices) {
             swish.rest.push_back(v.position);
         }
-        (sz > 0 ? a.netLeft : a.netRight) = &net;
+        (h.side > 0 ? a.netLeft : a.netRight) = &net;
     }
 }
 

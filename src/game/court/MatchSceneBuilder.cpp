@@ -4,6 +4,7 @@
 #include "content/anim/HumanSkeleton.h"
 #include "content/anim/PlayerClipLibrary.h"
 #include "content/anim/RefereeClipLibrary.h"
+#include "content/arena/ArenaGeometry.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,30 +25,11 @@
 
 namespace fb {
 
-namespace {
-
-void addHoops(engine::PhysicsWorld& world) {
-    world.addStaticBox("ground", {0, -0.5f, 0}, {20, 0.5f, 20});
-    for (float side : {1.0f, -1.0f}) {
-        const glm::vec3 rim{0, 3.05f, 12.325f * side};
-        world.addStaticRing("basketframe", rim, 0.23f, 0.02f);
-        world.addStaticBox("basketframe", {0, 3.35f, 13.05f * side}, {0.9f, 0.55f, 0.02f});
-        const char* names[3] = {side > 0 ? "Left_Up" : "Right_Up", side > 0 ? "Left_Middle" : "Right_Middle",
-                                side > 0 ? "Left_Down" : "Right_Down"};
-        // Stacked inside the ring: a ball must fall through all three to count.
-        world.addTriggerCylinder(names[0], rim + glm::vec3(0, 0.12f, 0), 0.2f, 0.05f);
-        world.addTriggerCylinder(names[1], rim + glm::vec3(0, -0.02f, 0), 0.2f, 0.05f);
-        world.addTriggerCylinder(names[2], rim + glm::vec3(0, -0.16f, 0), 0.2f, 0.05f);
-    }
-}
-
-} // namespace
-
 MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
     MatchScene m;
     if (withPhysics) {
         m.physics = &scene.createObject("Physics").addComponent<engine::PhysicsWorld>();
-        addHoops(*m.physics);
+        content::buildArenaColliders(content::arenaGeometry(), *m.physics);
     }
 
     // The HUD with its touch controls: screens, shoot, pass and pause buttons, the joystick and
@@ -81,10 +63,10 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
     if (m.physics) {
         m.ball->body = &m.physics->addBall(ballObject);
     }
-    for (float side : {1.0f, -1.0f}) {
-        auto& net = scene.createObject(side > 0 ? "NetLeft" : "NetRight", &courtObject);
-        net.setPosition({0, 3.05f, 12.325f * side});
-        (side > 0 ? m.ball->trans_net_left : m.ball->trans_net_right) = &net;
+    for (const content::ArenaHoop& h : content::arenaGeometry().hoops) {
+        auto& net = scene.createObject(h.side > 0 ? "NetLeft" : "NetRight", &courtObject);
+        net.setPosition(h.rim.centre);
+        (h.side > 0 ? m.ball->trans_net_left : m.ball->trans_net_right) = &net;
     }
 
     auto& refObject = scene.createObject("Referee");

@@ -1,7 +1,10 @@
 #include "content/arena/ArenaGeometry.h"
+#include "content/models/ArenaModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -54,43 +57,70 @@ struct Court : ::testing::Test {
 
 TEST(ArenaGeometry, HoopsSitWhereTheCourtSaysAndCarrySixNamedVolumes) {
     const auto& g = arenaGeometry();
-    ASSERT_EQ(g.rings.size(), 2u);
-    for (const auto& r : g.rings) {
-        EXPECT_EQ(r.name, "basketframe");
-        EXPECT_FLOAT_EQ(r.radius, 0.225f);
-        EXPECT_FLOAT_EQ(r.centre.y, 3.05f);
-        EXPECT_FLOAT_EQ(std::abs(r.centre.z), 12.325f);
-    }
     std::vector<std::string> names;
-    for (const auto& t : g.triggers) {
-        names.push_back(t.name);
-    }
-    for (const char* side : {"Left", "Right"}) {
-        auto find = [&](const std::string& n) {
-            return *std::find_if(g.triggers.begin(), g.triggers.end(),
-                                 [&](const auto& t) { return t.name == n; });
-        };
-        const auto up = find(std::string(side) + "_Up");
-        const auto mid = find(std::string(side) + "_Middle");
-        const auto down = find(std::string(side) + "_Down");
-        EXPECT_GT(up.centre.y, mid.centre.y);
-        EXPECT_GT(mid.centre.y, down.centre.y);
-        EXPECT_EQ(up.centre.z > 0, std::string(side) == "Left"); // the left basket is at +z
+    for (const auto& h : g.hoops) {
+        const std::string side = h.side > 0 ? "Left" : "Right";
+        EXPECT_EQ(h.rim.name, "basketframe");
+        EXPECT_EQ(h.backboard.name, "basketframe");
+        EXPECT_EQ(h.rim.centre, glm::vec3(0, 3.05f, h.side * 12.325f)) << side; // the left basket is at +z
+        // The board stands behind the rim, its face at the point bank shots aim at.
+        const float face = std::abs(h.backboard.centre.z) - h.backboard.halfExtents.z;
+        EXPECT_GT(face, 12.325f + h.rim.radius + h.rim.tubeRadius) << side;
+        EXPECT_NEAR(face, 13.0f, 0.05f) << side;
+        for (const auto& t : h.volumes) {
+            names.push_back(t.name);
+            EXPECT_LT(t.radius, h.rim.radius - h.rim.tubeRadius) << t.name << " lies inside the ring";
+        }
+        EXPECT_EQ(h.volumes[0].name, side + "_Up");
+        EXPECT_EQ(h.volumes[1].name, side + "_Middle");
+        EXPECT_EQ(h.volumes[2].name, side + "_Down");
+        EXPECT_GT(h.volumes[0].centre.y, h.volumes[1].centre.y);
+        EXPECT_GT(h.volumes[1].centre.y, h.volumes[2].centre.y);
+        EXPECT_LT(h.net.topRadius, h.rim.radius) << "the net hangs inside the rim";
     }
     EXPECT_EQ(names.size(), 6u);
 }
 
-TEST(ArenaGeometry, ThreePointLineIsTheCircleRoundTheFloorPointCutByTheBaseline) {
-    for (const auto& line : arenaGeometry().lines) {
-        if (line.name.find("three_point") == std::string::npos) {
-            continue;
+// The drawing takes its rims, boards and nets from the same geometry as the physics world, so
+// the ball bounces off the rim and the board where the picture shows them.
+TEST(ArenaGeometry, DrawnHoopsAreTheOnesTheBallMeets) {
+    Scene scene("arena", 4);
+    const fb::content::ArenaModel arena = fb::content::buildArena(scene);
+    auto vertices = [&](const char* name) {
+        GameObject* o = scene.find(name);
+        EXPECT_NE(o, nullptr) << name;
+        MeshRenderer* r = o ? o->getComponent<MeshRenderer>() : nullptr;
+        return r && r->mesh ? r->mesh->vertices : std::vector<Vertex>{};
+    };
+    for (const auto& h : arenaGeometry().hoops) {
+        // Every vertex of the rim mesh near this basket lies on the ring's tube or its bracket.
+        int onTube = 0;
+        for (const Vertex& v : vertices("rims")) {
+            if ((v.position.z > 0) != (h.side > 0)) {
+                continue;
+            }
+            const glm::vec2 flat(v.position.x - h.rim.centre.x, v.position.z - h.rim.centre.z);
+            const float fromCentreLine =
+                glm::length(glm::vec2(glm::length(flat) - h.rim.radius, v.position.y - h.rim.centre.y));
+            onTube += std::abs(fromCentreLine - h.rim.tubeRadius) < 1e-3f ? 1 : 0;
         }
-        const float z = line.name.rfind("Left", 0) == 0 ? 12.325f : -12.325f;
-        for (const glm::vec2& p : line.points) {
-            EXPECT_NEAR(glm::length(p - glm::vec2(0, z)), 7.25f, 1e-3);
-            EXPECT_LE(std::abs(p.y), 14.0f + 1e-3f);
+        EXPECT_GT(onTube, 100);
+        // The glass spans the board's box and no more.
+        const glm::vec3 lo = h.backboard.centre - h.backboard.halfExtents;
+        const glm::vec3 hi = h.backboard.centre + h.backboard.halfExtents;
+        int glass = 0;
+        for (const Vertex& v : vertices("backboards")) {
+            if ((v.position.z > 0) == (h.side > 0)) {
+                ++glass;
+                EXPECT_GE(v.position.y, lo.y - 1e-4f);
+                EXPECT_LE(v.position.y, hi.y + 1e-4f);
+                EXPECT_TRUE(std::abs(v.position.z - lo.z) < 1e-4f || std::abs(v.position.z - hi.z) < 1e-4f);
+            }
         }
-        EXPECT_NEAR(std::abs(line.points.front().y), 14.0f, 1e-3);
+        EXPECT_EQ(glass, 8);
+        const GameObject* net = h.side > 0 ? arena.netLeft : arena.netRight;
+        ASSERT_NE(net, nullptr);
+        EXPECT_EQ(net->position(), h.net.top);
     }
 }
 
