@@ -3,8 +3,10 @@
 #include "engine/ui/ScriptRunner.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
+#include "game/team/TeamUser.h"
 #include "game/ui/UIGame.h"
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +63,23 @@ void registerScriptConditions(engine::ScriptRunner& script) {
     });
     script.registerCondition("quarter", 1, [](const std::vector<std::string>& a) {
         return Court::instance && std::to_string(Court::instance->quarter_num) == a[0];
+    });
+    script.registerCondition("user_count", 2, [](const std::vector<std::string>& a) {
+        const Court* c = Court::instance;
+        if (!c || !c->teamUser) {
+            return false;
+        }
+        int count = -1;
+        if (a[0] == "shots") {
+            count = c->count_PauseData_User[static_cast<int>(PauseDataType::SHOOTATTEMPTS)];
+        } else if (a[0] == "passes") {
+            count = c->count_pauseData_PassTotal_User;
+        } else if (a[0] == "points") {
+            count = c->teamUser->Score;
+        }
+        char* end = nullptr;
+        const long at = std::strtol(a[1].c_str(), &end, 10);
+        return count >= 0 && end && *end == '\0' && count >= at;
     });
 }
 
