@@ -48,13 +48,14 @@ std::string usage() {
            "  --watch              watch a computer-against-computer match in the window\n"
            "  --frame-time S       every frame advances the game by S seconds, as fast as it can draw\n"
            "  --verbose            the log on standard error as well as in its file\n"
-           "  --user-team ROW      simulate: the user side's row in the team table\n"
+           "  --user-team ROW      simulate: the user side's club, its row in the team table (0 to 31)\n"
            "  --com-team ROW       simulate: the computer side's row in the team table\n"
            "  --user-level L       simulate: the user side's level, 1 to 10\n"
            "  --com-level L        simulate: the computer side's level, 1 to 10\n"
            "  --quarter S          quarter length, 60 or 120 seconds\n"
            "  --skill S            simulate: how well the input bot plays the user side, 0 to 100\n"
            "  --matches K          simulate: a series of K matches on seeds N, N+1, ...\n"
+           "  --jobs N             simulate: play the series on N processes (default: one per core)\n"
            "  --mute               no sound\n"
            "  --help               this text\n";
 }
@@ -162,7 +163,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
         } else if (a == "--user-team" || a == "--com-team" || a == "--user-level" || a == "--com-level" ||
-                   a == "--quarter" || a == "--skill" || a == "--matches") {
+                   a == "--quarter" || a == "--skill" || a == "--matches" || a == "--jobs") {
             if (!value(v)) {
                 return r;
             }
@@ -175,13 +176,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 const char* text;
             };
             const Range ranges[] = {
-                {"--user-team", &o.userTeam, 0, 38, "a team row from 0 to 38"},
+                // Only the clubs have a saved level for the user side to play at.
+                {"--user-team", &o.userTeam, 0, 31, "a club row from 0 to 31"},
                 {"--com-team", &o.comTeam, 0, 38, "a team row from 0 to 38"},
                 {"--user-level", &o.userLevel, 1, 10, "a level from 1 to 10"},
                 {"--com-level", &o.comLevel, 1, 10, "a level from 1 to 10"},
                 {"--quarter", &o.quarter, 60, 120, "60 or 120"},
                 {"--skill", &o.skill, 0, 100, "a skill from 0 to 100"},
                 {"--matches", &o.matches, 1, 100000, "a number of matches from 1"},
+                {"--jobs", &o.jobs, 1, 256, "a number of processes from 1 to 256"},
             };
             for (const Range& g : ranges) {
                 if (a != g.name) {

@@ -35,6 +35,7 @@ struct Options {
     int quarter = 60;
     int skill = 50;
     int matches = 1;
+    int jobs = 0; // processes for a series; 0: one per core
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include "app/Simulate.h"
 
 #include "app/Options.h"
+#include "app/SeriesRunner.h"
 #include "game/data/LoadData.h"
 #include "game/data/TableError.h"
 #include "game/sim/BoxScore.h"
@@ -34,32 +35,44 @@ int runSimulate(const Options& o) {
     cfg.quarterTime = o.quarter;
     cfg.botSkill = o.skill;
 
-    std::vector<sim::MatchResult> results;
-    bool stuck = false;
-    for (int i = 0; i < o.matches; ++i) {
-        sim::MatchConfig c = cfg;
-        c.seed = cfg.seed + static_cast<std::uint64_t>(i);
-        sim::MatchResult r = sim::MatchRunner::play(c);
+    if (o.matches == 1) {
+        const sim::MatchResult r = sim::MatchRunner::play(cfg);
         if (!r.over && !r.stuck) {
             std::fprintf(stderr, "fastbreak: the match could not be played\n");
             return 1;
         }
+        std::fputs(sim::formatBoxScore(r).c_str(), stdout);
+        return r.stuck ? 3 : 0;
+    }
+
+    std::vector<sim::MatchResult> results;
+    bool stuck = false;
+    bool unplayable = false;
+    const auto onResult = [&](int index, const sim::MatchResult& r) {
+        if (!r.over && !r.stuck) {
+            unplayable = true;
+            return;
+        }
         stuck = stuck || r.stuck;
-        if (o.matches == 1) {
-            std::fputs(sim::formatBoxScore(r).c_str(), stdout);
-        } else {
-            std::fputs(sim::formatSummaryLine(i + 1, r).c_str(), stdout);
-            if (r.stuck) {
-                std::fputs(r.stuckReport.c_str(), stdout);
-            }
+        std::fputs(sim::formatSummaryLine(index + 1, r).c_str(), stdout);
+        if (r.stuck) {
+            std::fputs(r.stuckReport.c_str(), stdout);
         }
         std::fflush(stdout);
-        results.push_back(std::move(r));
+        results.push_back(r);
+    };
+    std::string error;
+    const int jobs = o.jobs > 0 ? o.jobs : SeriesRunner::defaultJobs();
+    if (!SeriesRunner::play(cfg, o.matches, jobs, onResult, error)) {
+        std::fprintf(stderr, "fastbreak: %s\n", error.c_str());
+        return 1;
     }
-    if (o.matches > 1) {
-        std::fputs("\n", stdout);
-        std::fputs(sim::formatSeriesTotals(results).c_str(), stdout);
+    if (unplayable) {
+        std::fprintf(stderr, "fastbreak: a match could not be played\n");
+        return 1;
     }
+    std::fputs("\n", stdout);
+    std::fputs(sim::formatSeriesTotals(results).c_str(), stdout);
     return stuck ? 3 : 0;
 }
 

@@ -19,13 +19,16 @@ TEST(OptionsTest, GoodArgumentsParse) {
     EXPECT_EQ("/tmp/x", r.options.dataDir);
     EXPECT_TRUE(r.options.verbose);
     EXPECT_FLOAT_EQ(0.08f, *r.options.frameTime);
+    EXPECT_EQ(0, r.options.jobs) << "one process per core unless asked";
+    EXPECT_EQ(6, parseOptions({"--simulate", "--matches", "400", "--jobs", "6"}).options.jobs);
 }
 
 TEST(OptionsTest, BadArgumentsGiveAClearError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--seconds"},         {"--seconds", "soon"},   {"--seed", "-3"},        {"--size", "big"},
         {"--size", "10x10"},   {"--quality", "ultra"},  {"--host", "android"},   {"--fly"},
-        {"--frame-time", "0"}, {"--frame-time", "0.5"}, {"--frame-time", "nan"},
+        {"--frame-time", "0"}, {"--frame-time", "0.5"}, {"--frame-time", "nan"}, {"--jobs", "0"},
+        {"--jobs", "many"},    {"--user-team", "32"},
     };
     for (const auto& args : bad) {
         EXPECT_NE("", parseOptions(args).error) << args[0];

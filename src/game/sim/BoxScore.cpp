@@ -22,6 +22,19 @@ std::string periodName(std::size_t i) {
 double rate(long long made, long long total) {
     return total > 0 ? 100.0 * static_cast<double>(made) / static_cast<double>(total) : 0.0;
 }
+
+constexpr int kFieldGoalsRow = 1;
+
+// Field goals from the ball's own record: free throws are neither made field goals nor attempts.
+std::string fieldGoals(const MatchResult& r, int side) {
+    const int made = r.madeTwos[side] + r.madeThrees[side];
+    const int tried = (side == 0 ? r.userCounts : r.comCounts)[0] - r.freeThrowAttempts[side];
+    return line("%d/%d %d%%", made, tried, static_cast<int>(rate(made, tried)));
+}
+
+std::string freeThrows(const MatchResult& r, int side) {
+    return line("%d/%d", r.madeFreeThrows[side], r.freeThrowAttempts[side]);
+}
 } // namespace
 
 std::string formatBoxScore(const MatchResult& r) {
@@ -42,16 +55,30 @@ std::string formatBoxScore(const MatchResult& r) {
     u += line("%7d\n", r.userScore);
     c += line("%7d\n", r.comScore);
     s += head + u + c + "\n";
-    s += line("%-24s%12s%12s\n", "", r.userName.substr(0, 11).c_str(), r.comName.substr(0, 11).c_str());
+    // With one club on both sides the columns and the winner need their side named.
+    const bool sameClub = r.userName == r.comName;
+    const std::string userHead = sameClub ? "user" : r.userName.substr(0, 11);
+    const std::string comHead = sameClub ? "computer" : r.comName.substr(0, 11);
+    s += line("%-24s%12s%12s\n", "", userHead.c_str(), comHead.c_str());
     for (int i = 0; i < 8; ++i) {
-        s += line("%-24s%12s%12s\n", kStatNames[i], r.userStats[i].c_str(), r.comStats[i].c_str());
+        std::string u = r.userStats[i], c = r.comStats[i];
+        if (i == kFieldGoalsRow) {
+            u = fieldGoals(r, 0);
+            c = fieldGoals(r, 1);
+        }
+        s += line("%-24s%12s%12s\n", kStatNames[i], u.c_str(), c.c_str());
     }
+    s += line("%-24s%12s%12s\n", "Free throws", freeThrows(r, 0).c_str(), freeThrows(r, 1).c_str());
     s += "\n";
     if (r.stuck) {
         s += "STUCK: no progress for 60 s of game time\n" + r.stuckReport;
     } else if (r.over) {
-        const char* winner = r.userScore > r.comScore ? r.userName.c_str() : r.comName.c_str();
-        s += line("Final: %s win %d-%d\n", winner, std::max(r.userScore, r.comScore),
+        const bool userWon = r.userScore > r.comScore;
+        std::string winner = userWon ? r.userName : r.comName;
+        if (sameClub) {
+            winner += userWon ? " (user side)" : " (computer side)";
+        }
+        s += line("Final: %s win %d-%d\n", winner.c_str(), std::max(r.userScore, r.comScore),
                   std::min(r.userScore, r.comScore));
     } else {
         s += "The match did not finish\n";
@@ -70,40 +97,63 @@ std::string formatSummaryLine(int index, const MatchResult& r) {
 }
 
 std::string formatSeriesTotals(const std::vector<MatchResult>& results) {
-    int userWins = 0, comWins = 0, stuck = 0;
-    long long userPts = 0, comPts = 0;
-    long long fgm[2] = {0, 0}, fga[2] = {0, 0}, tpm[2] = {0, 0};
-    long long passes[2] = {0, 0}, steals[2] = {0, 0}, blocks[2] = {0, 0}, rebounds[2] = {0, 0};
+    int wins[2] = {0, 0}, stuck = 0;
+    // Per side: totals over the series.
+    struct Side {
+        long long points = 0, fga = 0, fgm = 0, tpa = 0, tpm = 0, fta = 0, ftm = 0, layups = 0,
+                  layupsMade = 0;
+        long long blocksAgainst = 0, steals = 0, rebounds = 0, passes = 0, passesTried = 0, tips = 0;
+    } side[2];
     for (const MatchResult& r : results) {
         stuck += r.stuck ? 1 : 0;
-        userWins += r.over && r.userScore > r.comScore ? 1 : 0;
-        comWins += r.over && r.comScore > r.userScore ? 1 : 0;
-        userPts += r.userScore;
-        comPts += r.comScore;
+        wins[0] += r.over && r.userScore > r.comScore ? 1 : 0;
+        wins[1] += r.over && r.comScore > r.userScore ? 1 : 0;
         const std::array<int, 8>* counts[2] = {&r.userCounts, &r.comCounts};
-        for (int side = 0; side < 2; ++side) {
-            // Field goals from the ball's own record, free throws left out.
-            fgm[side] += r.madeTwos[side] + r.madeThrees[side];
-            fga[side] += (*counts[side])[0];
-            tpm[side] += r.madeThrees[side];
-            passes[side] += (*counts[side])[4];
-            steals[side] += (*counts[side])[5];
-            blocks[side] += (*counts[side])[6];
-            rebounds[side] += (*counts[side])[7];
+        for (int k = 0; k < 2; ++k) {
+            Side& s = side[k];
+            const std::array<int, 8>& own = *counts[k];
+            s.points += k == 0 ? r.userScore : r.comScore;
+            s.fga += own[0] - r.freeThrowAttempts[k];
+            s.fgm += r.madeTwos[k] + r.madeThrees[k];
+            s.tpa += r.threeAttempts[k];
+            s.tpm += r.madeThrees[k];
+            s.fta += r.freeThrowAttempts[k];
+            s.ftm += r.madeFreeThrows[k];
+            s.layups += r.layupAttempts[k];
+            s.layupsMade += r.madeLayups[k];
+            s.blocksAgainst += (*counts[1 - k])[6];
+            s.steals += own[5];
+            s.rebounds += own[7];
+            s.passes += own[4];
+            s.passesTried += k == 0 ? r.userPassTotal : r.comPassTotal;
+            s.tips += r.tipWinner == k ? 1 : 0;
         }
     }
     const double n = results.empty() ? 1.0 : static_cast<double>(results.size());
     std::string s;
-    s += line("Matches %zu: user wins %d, computer wins %d, stuck %d\n", results.size(), userWins, comWins,
+    s += line("Matches %zu: user wins %d, computer wins %d, stuck %d\n", results.size(), wins[0], wins[1],
               stuck);
-    s += line("Average points: user %.1f, computer %.1f\n", userPts / n, comPts / n);
-    s += line("Field goals made per shot attempt: user %.1f%%, computer %.1f%%\n", rate(fgm[0], fga[0]),
-              rate(fgm[1], fga[1]));
-    s += line("Threes among field goals made: user %.1f%%, computer %.1f%%\n", rate(tpm[0], fgm[0]),
-              rate(tpm[1], fgm[1]));
-    s += line("Per match: passes %.1f / %.1f, steals %.1f / %.1f, blocks %.1f / %.1f, rebounds %.1f / %.1f\n",
-              passes[0] / n, passes[1] / n, steals[0] / n, steals[1] / n, blocks[0] / n, blocks[1] / n,
-              rebounds[0] / n, rebounds[1] / n);
+    s += line("%-28s%10s%10s\n", "Per match", "user", "computer");
+    const auto row = [&](const char* name, double u, double c) {
+        s += line("%-28s%10.1f%10.1f\n", name, u, c);
+    };
+    row("Wins %", 100.0 * wins[0] / n, 100.0 * wins[1] / n);
+    row("Points", side[0].points / n, side[1].points / n);
+    row("Field goals %", rate(side[0].fgm, side[0].fga), rate(side[1].fgm, side[1].fga));
+    row("Field goal attempts", side[0].fga / n, side[1].fga / n);
+    row("Three points %", rate(side[0].tpm, side[0].tpa), rate(side[1].tpm, side[1].tpa));
+    row("Three-point attempts", side[0].tpa / n, side[1].tpa / n);
+    row("Lay-ups taken", side[0].layups / n, side[1].layups / n);
+    row("Lay-ups made", side[0].layupsMade / n, side[1].layupsMade / n);
+    row("Free throws %", rate(side[0].ftm, side[0].fta), rate(side[1].ftm, side[1].fta));
+    row("Blocks against", side[0].blocksAgainst / n, side[1].blocksAgainst / n);
+    row("Shots blocked %", rate(side[0].blocksAgainst, side[0].fga),
+        rate(side[1].blocksAgainst, side[1].fga));
+    row("Steals", side[0].steals / n, side[1].steals / n);
+    row("Rebounds", side[0].rebounds / n, side[1].rebounds / n);
+    row("Passes completed %", rate(side[0].passes, side[0].passesTried),
+        rate(side[1].passes, side[1].passesTried));
+    row("Tips won %", 100.0 * side[0].tips / n, 100.0 * side[1].tips / n);
     return s;
 }
 

@@ -21,6 +21,11 @@ struct MatchResult {
     int userPassTotal = 0, comPassTotal = 0;
     // Baskets as the ball recorded them: free throws, twos, threes; {user, computer}.
     std::array<int, 2> madeFreeThrows{}, madeTwos{}, madeThrees{};
+    // Shots as the ball recorded them when they went up: free throws, threes, lay-ups (the
+    // field-goal attempts are the shoot attempts less the free throws); lay-ups made.
+    std::array<int, 2> freeThrowAttempts{}, threeAttempts{}, layupAttempts{}, madeLayups{};
+    // Who won the opening tip: 0 the user side, 1 the computer side, -1 nobody yet.
+    int tipWinner = -1;
     bool over = false;
     bool stuck = false;
     std::string stuckReport;

@@ -16,6 +16,7 @@
 #include "game/player/Player.h"
 #include "game/sim/InputBot.h"
 #include "game/sim/MatchScene.h"
+#include "game/sim/MatchTally.h"
 #include "game/sim/PlayerRayProbe.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
@@ -78,7 +79,8 @@ std::string actorStates(const Court& c) {
             s += "    " + std::to_string(static_cast<int>(p->playerType)) + " action " +
                  stateName(p->stateMachine.getCurrentState()) + ", AI " +
                  stateName(p->AI ? p->AI->stateMachine.getCurrentState() : nullptr) + ", at " +
-                 vec(p->getPosition()) + (p->isControlBall ? ", controls the ball" : "") + "\n";
+                 vec(p->getPosition()) + (p->isControlBall ? ", controls the ball" : "") +
+                 (t == c.teamUser && c.teamUser->player_control == p ? ", steered" : "") + "\n";
         }
     }
     return s;
@@ -159,6 +161,9 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
     GameData::IsFinishTutorial = true;
     if (r.userRow < static_cast<int>(GameData::TeamLevel.size())) {
         GameData::TeamLevel[r.userRow] = r.userLevel;
+    } else {
+        // Only the clubs have a saved level: a national team on the user side plays at level 1.
+        r.userLevel = 1;
     }
 
     engine::Engine::reset();
@@ -188,6 +193,7 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
         }
     };
 
+    MatchTally tally;
     long long steps = 0;
     const long long maxSteps = static_cast<long long>(cfg.maxGameSeconds / engine::Time::fixedDeltaTime());
     while (steps < maxSteps) {
@@ -208,28 +214,8 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
             periodStart = {u.Score, c.Score};
             lastQuarter = court->quarter_num;
         }
-        // Baskets as the ball records them: its shot record at the moment the score moves.
-        for (int side = 0; side < 2; ++side) {
-            const int score = side == 0 ? u.Score : c.Score;
-            const int last = side == 0 ? lastUser : lastCom;
-            if (last >= 0 && score != last) {
-                const int delta = score - last;
-                Ball* b = Ball::instance;
-                int expected = 2;
-                if (b && b->isFreeThrow) {
-                    expected = 1;
-                    ++r.madeFreeThrows[side];
-                } else if (b && GameHelperCourt::IsInThreePointArea(b->getPosShoot(), b->isShootLeft)) {
-                    expected = 3;
-                    ++r.madeThrees[side];
-                } else {
-                    ++r.madeTwos[side];
-                }
-                if (cfg.checkInvariants && delta != expected) {
-                    fail("score moved by " + std::to_string(delta) + " for a basket worth " +
-                         std::to_string(expected));
-                }
-            }
+        if (auto wrong = tally.step(r); wrong && cfg.checkInvariants) {
+            fail(*wrong);
         }
         const int offense = (u.isOffense ? 1 : 0) | (c.isOffense ? 2 : 0);
         const State<Court>* st = court->stateMachine.getCurrentState();

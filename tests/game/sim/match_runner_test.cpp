@@ -69,11 +69,16 @@ TEST(BoxScore, ListsTeamsPeriodsAndTheEightStatistics) {
     r.periodPoints = {{8, 7}, {7, 7}, {8, 6}, {8, 8}};
     r.userStats = {"30", "45%", "3", "2", "80%", "4", "1", "12"};
     r.comStats = {"28", "40%", "2", "1", "75%", "3", "2", "10"};
+    r.userCounts = {30, 13, 3, 2, 8, 4, 1, 12};
+    r.madeTwos = {8, 0};
+    r.madeThrees = {3, 0};
+    r.freeThrowAttempts = {4, 0};
+    r.madeFreeThrows = {2, 0};
     r.over = true;
     const std::string s = formatBoxScore(r);
     for (const char* part : {"Harborview Tritons", "Crownhaven Regents", "Q1", "Q4", "Shoot attempts",
                              "Field goals", "Three points", "Slam dunks", "Passes", "Steals", "Blocks",
-                             "Rebounds", "45%", "Final: Harborview Tritons win 31-28"}) {
+                             "Rebounds", "11/26 42%", "80%", "Final: Harborview Tritons win 31-28"}) {
         EXPECT_NE(std::string::npos, s.find(part)) << part;
     }
 }
@@ -87,7 +92,7 @@ TEST(BoxScore, SeriesTotalsCountWinsAndAveragePoints) {
     b.comScore = 22;
     const std::string s = formatSeriesTotals({a, b});
     EXPECT_NE(std::string::npos, s.find("user wins 1, computer wins 1"));
-    EXPECT_NE(std::string::npos, s.find("user 20.0, computer 21.0"));
+    EXPECT_NE(std::string::npos, s.find("Points                            20.0      21.0"));
 }
 
 } // namespace
