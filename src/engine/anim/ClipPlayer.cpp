@@ -120,6 +120,12 @@ void ClipPlayer::play(std::string_view name) {
     if (!target) {
         return;
     }
+    // Asked again for the clip that already holds the whole pose (a state asking every step):
+    // the pose stays what it is.
+    const bool unchanged = holdsWholePose(*target) && target->fadeRate == 0;
+    if (!unchanged) {
+        settleFollowers();
+    }
     for (ClipState& s : clips_) {
         if (&s != target) {
             halt(s);
@@ -131,7 +137,13 @@ void ClipPlayer::play(std::string_view name) {
     haveSnapshot_ = false;
     lastFade_ = 0;
     // The target plays at full weight, so the new pose owes nothing to the old one.
-    poseDue();
+    if (!unchanged) {
+        poseDue();
+    }
+}
+
+bool ClipPlayer::holdsWholePose(const ClipState& s) const {
+    return s.playing && s.weight >= 1 && playing_.size() == 1;
 }
 
 void ClipPlayer::crossFade(std::string_view name, float fadeSeconds) {
@@ -145,7 +157,11 @@ void ClipPlayer::crossFade(std::string_view name, float fadeSeconds) {
     }
     lastFade_ = fadeSeconds;
     const float rate = 1.0f / fadeSeconds;
-    takeSnapshot();
+    // The snapshot only fills what the playing clips' weights leave; a clip that already holds
+    // the whole pose keeps holding it, so nothing would ever read this one.
+    if (!holdsWholePose(*target)) {
+        takeSnapshot();
+    }
     for (int i : playing_) {
         ClipState& s = clips_[static_cast<std::size_t>(i)];
         if (&s != target) {
@@ -259,6 +275,7 @@ glm::vec3 ClipPlayer::rootOffset(ClipState& s, double t) const {
 }
 
 void ClipPlayer::setSkeleton(const Skeleton* skeleton) {
+    settleFollowers();
     skeleton_ = skeleton;
     boneModel_ = skeleton ? skeleton->restModelMatrices() : std::vector<glm::mat4>{};
     const std::size_t n = skeleton ? skeleton->bones().size() : 0;
@@ -338,6 +355,61 @@ glm::vec3 ClipPlayer::boneWorldPosition(int index) const {
 
 glm::vec3 ClipPlayer::rootMotionDeltaWorld() const {
     return glm::mat3(gameObject().worldMatrix()) * rootDelta_;
+}
+
+void ClipPlayer::addFollower(GameObject& follower, int bone) {
+    if (bone < 0 || static_cast<std::size_t>(bone) >= boneModel_.size()) {
+        Log::error("no bone number " + std::to_string(bone) + " for " + follower.name());
+        return;
+    }
+    followers_.push_back({&follower, bone});
+}
+
+void ClipPlayer::placeFollowers() {
+    if (followers_.empty()) {
+        return;
+    }
+    followerWorld_ = gameObject().worldMatrix();
+    haveFollowerInverse_ = false;
+    for (const Follower& f : followers_) {
+        // One taken off the owner (given to another parent) keeps its own place.
+        if (f.object->parent() == &gameObject()) {
+            f.object->setPositionSource(this);
+        }
+    }
+    followersWaiting_ = true;
+}
+
+void ClipPlayer::placeNow(GameObject& follower) {
+    for (const Follower& f : followers_) {
+        if (f.object != &follower || static_cast<std::size_t>(f.bone) >= boneModel_.size()) {
+            continue;
+        }
+        // The bone's world position summed as boneWorldPosition sums it, and made local again
+        // through the inverse the owner's worldToLocalMatrix would give: the same bits as
+        // setting the world position when the followers were placed.
+        const glm::mat4& w = followerWorld_;
+        const glm::vec4& t = boneModelMatrix(f.bone)[3];
+        const glm::vec3 world(w[0] * t[0] + w[1] * t[1] + w[2] * t[2] + w[3] * t[3]);
+        if (!haveFollowerInverse_) {
+            followerInverse_ = glm::inverse(followerWorld_);
+            haveFollowerInverse_ = true;
+        }
+        follower.setLocalPosition(glm::vec3(followerInverse_ * glm::vec4(world, 1)));
+        return;
+    }
+}
+
+void ClipPlayer::settleFollowers() {
+    if (!followersWaiting_) {
+        return;
+    }
+    followersWaiting_ = false;
+    for (const Follower& f : followers_) {
+        if (f.object->positionSource() == this) {
+            placeNow(*f.object);
+        }
+    }
 }
 
 void ClipPlayer::takeSnapshot() {
@@ -554,6 +626,15 @@ void ClipPlayer::poseBone(std::size_t b) const {
 }
 
 void ClipPlayer::advance(float dt) {
+    // Event handlers may read the followers where they were placed; without events they are
+    // placed again before anything reads them.
+    if (followersWaiting_ && std::any_of(playing_.begin(), playing_.end(), [&](int i) {
+            const ClipState& s = clips_[static_cast<std::size_t>(i)];
+            return s.clip && !s.clip->events.empty() && s.fadeRate >= 0;
+        })) {
+        settleFollowers();
+    }
+    followersWaiting_ = false;
     // A pending pose is replaced by this step's unless nothing may hold weight after it.
     if (poseDue_) {
         const bool replaced = dt >= 0 && std::any_of(playing_.begin(), playing_.end(), [&](int i) {

@@ -3,6 +3,7 @@
 #include "engine/anim/ClipLibrary.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -34,7 +35,7 @@ namespace fb::engine {
 // headless match reads a few bones of each player per step and draws none. Evaluating later
 // gives the same pose as evaluating at once, because anything that would change its inputs
 // first evaluates what is still pending.
-class ClipPlayer : public Component {
+class ClipPlayer : public Component, private PositionSource {
 public:
     enum class UpdateMode { Frame, FixedStep };
 
@@ -99,6 +100,15 @@ public:
     glm::mat4 boneWorldMatrix(int index) const;
     glm::vec3 boneWorldPosition(int index) const;
 
+    // Followers: child objects of the owner that stand on bones of the pose. placeFollowers()
+    // puts each where its bone is now, through the owner's world matrix as it is now (the same
+    // as setting its world position then), but the work is left until the follower is read or
+    // the pose is about to move on from the one they were placed on. Rules read a few bones
+    // now and then; a headless match draws none.
+    // A follower read after advance() without being placed again shows the newer pose.
+    void addFollower(GameObject& follower, int bone);
+    void placeFollowers();
+
     // Root motion: how far the root bone moved during the last advance, in the owner's space and
     // in world space. By default the root bone moves inside the pose (the owner can read where
     // it went); with applyRootMotion the pose keeps the root at the owner's origin and the owner
@@ -148,6 +158,11 @@ protected:
     void settlePose() const;
     void poseBone(std::size_t b) const;
     void takeSnapshot();
+    // The only playing clip, at full weight.
+    bool holdsWholePose(const ClipState& s) const;
+    void placeNow(GameObject& follower) override;
+    // Places every follower still waiting, before the pose they were placed on is replaced.
+    void settleFollowers();
 
     // Sorted by name, so clips blend and fire events in the same order whatever order they
     // were added in.
@@ -174,6 +189,15 @@ protected:
     glm::vec3 rootDelta_{0};
     std::string driveBone_;
     UpdateMode mode_ = UpdateMode::Frame;
+    struct Follower {
+        GameObject* object;
+        int bone;
+    };
+    std::vector<Follower> followers_;
+    glm::mat4 followerWorld_{1};   // the owner's world matrix when they were placed
+    glm::mat4 followerInverse_{1}; // its inverse, worked out once a placing
+    bool haveFollowerInverse_ = false;
+    bool followersWaiting_ = false;
     std::function<void(const std::string&)> onEvent_;
 };
 

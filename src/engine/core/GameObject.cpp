@@ -191,7 +191,14 @@ void GameObject::setLocalEulerAngles(const glm::vec3& d) {
     moved();
 }
 
+void GameObject::settleFromSource() const {
+    PositionSource* s = source_;
+    source_ = nullptr;
+    s->placeNow(const_cast<GameObject&>(*this));
+}
+
 glm::mat4 GameObject::localMatrix() const {
+    settle();
     glm::mat4 m = glm::translate(glm::mat4(1), localPosition_);
     m *= glm::mat4_cast(localRotation_);
     return glm::scale(m, localScale_);
@@ -214,6 +221,7 @@ glm::mat4 GameObject::worldToLocalMatrix() const {
 }
 
 glm::vec3 GameObject::position() const {
+    settle();
     if (!parent_) {
         return localPosition_;
     }
@@ -225,6 +233,7 @@ glm::vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(const glm::vec3& world) {
+    source_ = nullptr;
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1)) : world;
     moved();
 }

@@ -12,6 +12,17 @@
 namespace fb::engine {
 
 class Scene;
+class GameObject;
+
+// Works out an object's local position only when something reads it: an object standing on a
+// bone of a pose that nothing may look at before the pose moves on.
+class PositionSource {
+public:
+    virtual void placeNow(GameObject& object) = 0;
+
+protected:
+    ~PositionSource() = default;
+};
 
 // A named object with a transform in a tree. The scene owns every object; parents and children
 // refer to each other with plain pointers. Axes: x right, y up, z forward (the way the court is
@@ -44,11 +55,22 @@ public:
     void setActive(bool active);
 
     // Local transform.
-    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::vec3& localPosition() const {
+        settle();
+        return localPosition_;
+    }
     void setLocalPosition(const glm::vec3& p) {
+        source_ = nullptr;
         localPosition_ = p;
         moved();
     }
+    // The local position is the source's to give, the next time anything reads it; setting a
+    // position takes it back.
+    void setPositionSource(PositionSource* source) {
+        source_ = source;
+        moved();
+    }
+    PositionSource* positionSource() const { return source_; }
     const glm::quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& q) {
         localRotation_ = glm::normalize(q);
@@ -115,6 +137,12 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     void notifyActiveChanged(bool wasActive);
+    void settle() const {
+        if (source_) {
+            settleFromSource();
+        }
+    }
+    void settleFromSource() const;
     // Forgets the kept world transforms of this object and everything under it. An object whose
     // kept values are already gone has none kept below it either, so the walk stops there.
     void moved() {
@@ -137,6 +165,7 @@ private:
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
+    mutable PositionSource* source_ = nullptr;
     mutable bool kept_ = false; // some world value below is kept (then so are the parents')
     mutable bool haveWorld_ = false;
     mutable bool haveInverse_ = false;

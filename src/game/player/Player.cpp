@@ -170,19 +170,19 @@ void Player::syncBones() {
     if (!myAnimation || !myAnimation->skeleton()) {
         return;
     }
-    const auto place = [this](engine::GameObject* o, const std::string& bone) {
-        if (!o || o->parent() != &gameObject()) {
-            return;
+    if (!bonesFollow_) {
+        bonesFollow_ = true;
+        const std::pair<engine::GameObject*, const std::string*> bones[] = {
+            {trans_LeftHand, &boneLeftHand}, {trans_RightHand, &boneRightHand}, {trans_Head, &boneHead},
+            {trans_RootBone, &boneRoot},     {trans_ball, &boneBall},
+        };
+        for (const auto& [o, name] : bones) {
+            if (const int i = myAnimation->boneIndex(*name); o && i >= 0) {
+                myAnimation->addFollower(*o, i);
+            }
         }
-        if (const int i = myAnimation->boneIndex(bone); i >= 0) {
-            o->setPosition(myAnimation->boneWorldPosition(i));
-        }
-    };
-    place(trans_LeftHand, boneLeftHand);
-    place(trans_RightHand, boneRightHand);
-    place(trans_Head, boneHead);
-    place(trans_RootBone, boneRoot);
-    place(trans_ball, boneBall);
+    }
+    myAnimation->placeFollowers();
 }
 
 void Player::fixedUpdate(float /*dt*/) {

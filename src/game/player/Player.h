@@ -221,6 +221,7 @@ private:
     engine::Routine mirrorRoutine();
     engine::Routine rootMotionRoutine();
     engine::GameObject* findOrMakeBone(const std::string& name);
+    bool bonesFollow_ = false; // the bone objects are the clip player's followers
     void setNumberTextureScale(const glm::vec2& scale, const glm::vec2& offset);
     bool materialsLooked_ = false;
     bool numLooked_ = false;

@@ -60,12 +60,16 @@ void Referee::fixedUpdate(float /*dt*/) {
 void Referee::syncBallHolder() {
     // The toss and the hand-over release the ball where the clip holds it, so the holder follows
     // the ball bone of the pose.
-    if (!myAnimation || !myAnimation->skeleton() || !trans_ball || trans_ball->parent() != &gameObject()) {
+    if (!myAnimation || !myAnimation->skeleton() || !trans_ball) {
         return;
     }
-    if (const int i = myAnimation->boneIndex(boneBall); i >= 0) {
-        trans_ball->setPosition(myAnimation->boneWorldPosition(i));
+    if (followed_ != trans_ball) {
+        followed_ = trans_ball;
+        if (const int i = myAnimation->boneIndex(boneBall); i >= 0) {
+            myAnimation->addFollower(*trans_ball, i);
+        }
     }
+    myAnimation->placeFollowers();
 }
 
 bool Referee::isInState(const State<Referee>* state) const {

@@ -49,6 +49,9 @@ public:
 
     // One fixed step toward target at speed; true when already standing on it.
     bool moveTo(const glm::vec3& target, float speed);
+
+private:
+    engine::GameObject* followed_ = nullptr; // the holder the clip player places
 };
 
 } // namespace fb

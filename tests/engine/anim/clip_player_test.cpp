@@ -413,3 +413,158 @@ TEST(ClipPlayerPose, KeylessClipGivesTheRestPoseToTheBit) {
         EXPECT_EQ(0, std::memcmp(&rest[b], &pose[b], sizeof(glm::mat4))) << skeleton.bones()[b].name;
     }
 }
+
+// Asking again for the clip that already holds the whole pose (a state asking every step)
+// leaves every later pose as it would have been, blends included.
+TEST(ClipPlayerPose, AskingAgainForTheWholePoseClipChangesNoLaterPose) {
+    const Skeleton skeleton = makeSkeleton();
+    AnimationClip swing("swing", 0.6f, true);
+    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
+                                    {0.6f, glm::quat(1, 0, 0, 0)}};
+    AnimationClip reach("reach", 0.4f, false);
+    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
+    Scene scene{"test", 0};
+    ClipPlayer* players[2];
+    for (ClipPlayer*& p : players) {
+        p = &scene.createObject("actor").addComponent<ClipPlayer>();
+        p->setSkeleton(&skeleton);
+        p->addClip(swing);
+        p->addClip(reach);
+    }
+    ClipPlayer& once = *players[0];
+    ClipPlayer& again = *players[1];
+    for (ClipPlayer* p : players) {
+        p->crossFade("swing", 0.2f);
+    }
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        for (ClipPlayer* p : players) {
+            p->advance(kStep);
+        }
+        if (i >= 15 && i < 25) {
+            // The fade-in has ended: swing holds the whole pose.
+            again.crossFade("swing", 0.2f);
+            again.play("swing");
+        }
+        if (i == 25) {
+            for (ClipPlayer* p : players) {
+                p->crossFade("reach", 0.1f);
+            }
+        }
+        const auto& a = once.boneModelMatrices();
+        const auto& b = again.boneModelMatrices();
+        ASSERT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(glm::mat4)));
+    }
+}
+
+// Followers placed on bones and read late stand where setting their world position at the
+// placing would have put them, to the bit: read after the owner has moved on, after a new clip
+// has started, from inside a clip event, and not read at all for a while.
+TEST(ClipPlayerFollowers, ReadLateTheyStandWhereTheyWerePlaced) {
+    const Skeleton skeleton = makeSkeleton();
+    AnimationClip swing = clipWithEvents("swing", 0.6f, true, {0.25f});
+    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
+                                    {0.6f, glm::quat(1, 0, 0, 0)}};
+    swing.track("root").positions = {{0, glm::vec3(0)}, {0.6f, glm::vec3(0, 0, 0.5f)}};
+    AnimationClip reach("reach", 0.4f, false);
+    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
+
+    Scene scene{"test", 0};
+    struct Actor {
+        GameObject* object;
+        ClipPlayer* clips;
+        GameObject* hand;
+        GameObject* root;
+    };
+    Actor actors[2];
+    for (Actor& a : actors) {
+        a.object = &scene.createObject("actor");
+        a.object->setLocalScale({-1, 1, 1}); // mirrored, as players are
+        a.clips = &a.object->addComponent<ClipPlayer>();
+        a.clips->setSkeleton(&skeleton);
+        a.clips->addClip(swing);
+        a.clips->addClip(reach);
+        a.hand = &scene.createObject("hand", a.object);
+        a.root = &scene.createObject("root", a.object);
+    }
+    Actor& eager = actors[0];
+    Actor& lazy = actors[1];
+    lazy.clips->addFollower(*lazy.hand, lazy.clips->boneIndex("hand"));
+    lazy.clips->addFollower(*lazy.root, lazy.clips->boneIndex("root"));
+    const auto place = [&] {
+        for (auto [o, bone] : {std::pair{eager.hand, "hand"}, std::pair{eager.root, "root"}}) {
+            o->setPosition(eager.clips->boneWorldPosition(eager.clips->boneIndex(bone)));
+        }
+        lazy.clips->placeFollowers();
+    };
+    const auto same = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (auto [a, b] : {std::pair{eager.hand, lazy.hand}, std::pair{eager.root, lazy.root}}) {
+            const glm::vec3 pa = a->position(), pb = b->position();
+            EXPECT_EQ(0, std::memcmp(&pa, &pb, sizeof pa));
+        }
+    };
+    std::vector<glm::vec3> seenInEvents[2];
+    for (int k = 0; k < 2; ++k) {
+        actors[k].clips->setEventHandler(
+            [&, k](const std::string&) { seenInEvents[k].push_back(actors[k].hand->position()); });
+    }
+    for (Actor& a : actors) {
+        a.clips->play("swing");
+    }
+    for (int i = 0; i < 60; ++i) {
+        for (Actor& a : actors) {
+            a.clips->advance(kStep);
+        }
+        place();
+        for (Actor& a : actors) {
+            // The owner walks on after the placing; the followers stay where they were put.
+            a.object->setPosition(a.object->position() + glm::vec3(0.05f, 0, 0.02f));
+            a.object->setRotation(glm::angleAxis(0.03f * static_cast<float>(i), glm::vec3(0, 1, 0)));
+        }
+        if (i == 20) {
+            for (Actor& a : actors) {
+                a.clips->play("reach"); // a new pose; the placing still shows the old one
+            }
+        }
+        if (i == 35) {
+            for (Actor& a : actors) {
+                a.clips->crossFade("swing", 0.2f);
+            }
+        }
+        if (i % 7 == 3 || i == 20 || i == 35) {
+            same(("step " + std::to_string(i)).c_str());
+        }
+    }
+    same("at the end");
+    ASSERT_FALSE(seenInEvents[0].empty());
+    ASSERT_EQ(seenInEvents[0].size(), seenInEvents[1].size());
+    EXPECT_EQ(0, std::memcmp(seenInEvents[0].data(), seenInEvents[1].data(),
+                             seenInEvents[0].size() * sizeof(glm::vec3)));
+}
+
+// A follower given to another parent keeps its own place; one set by hand keeps what was set.
+TEST(ClipPlayerFollowers, OneTakenOffOrSetByHandIsLeftAlone) {
+    const Skeleton skeleton = makeSkeleton();
+    Scene scene{"test", 0};
+    GameObject& owner = scene.createObject("actor");
+    ClipPlayer& clips = owner.addComponent<ClipPlayer>();
+    clips.setSkeleton(&skeleton);
+    GameObject& hand = scene.createObject("hand", &owner);
+    GameObject& other = scene.createObject("other");
+    clips.addFollower(hand, clips.boneIndex("hand"));
+    clips.placeFollowers();
+    hand.setLocalPosition({1, 2, 3});
+    EXPECT_EQ(glm::vec3(1, 2, 3), hand.localPosition());
+    hand.setParent(&other, false);
+    clips.placeFollowers();
+    EXPECT_EQ(glm::vec3(1, 2, 3), hand.localPosition());
+    EXPECT_EQ(nullptr, hand.positionSource());
+    fb::test::LogCapture log;
+    clips.addFollower(other, 99);
+    EXPECT_TRUE(log.contains("no bone number 99"));
+}

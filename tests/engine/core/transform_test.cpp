@@ -140,4 +140,32 @@ TEST(TransformTest, KeptWorldTransformsFollowEveryMoveUpTheTree) {
     }
 }
 
+// A position source is asked once, at the first read of the object or of anything under it,
+// and a position set by hand takes its place.
+TEST(TransformTest, PositionSourceIsAskedOnceWhenFirstRead) {
+    struct Source : PositionSource {
+        int asked = 0;
+        void placeNow(GameObject& o) override {
+            ++asked;
+            o.setLocalPosition({0, 1, 0});
+        }
+    } source;
+    Scene s("t", 0);
+    GameObject& parent = s.createObject("parent");
+    parent.setPosition({2, 0, 0});
+    GameObject& hand = s.createObject("hand", &parent);
+    GameObject& ball = s.createObject("ball", &hand);
+    ball.setLocalPosition({0, 0, 1});
+    expectVec({2, 0, 1}, ball.position());
+    hand.setPositionSource(&source);
+    EXPECT_EQ(0, source.asked);
+    expectVec({2, 1, 1}, ball.position()); // the child's cached place was forgotten
+    expectVec({2, 1, 0}, hand.position());
+    EXPECT_EQ(1, source.asked);
+    hand.setPositionSource(&source);
+    hand.setPosition({5, 5, 5});
+    expectVec({5, 5, 5}, hand.position());
+    EXPECT_EQ(1, source.asked);
+}
+
 } // namespace
