@@ -101,8 +101,9 @@ PhysicsWorld::PhysicsWorld()
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get())) {
     world_->setGravity(btVector3(0, 0, 0));
-    // Every body's bounds are still refreshed each sub-step: skipping the static ones would
-    // reorder the broadphase's pairs and so change how a ball touching two colliders bounces.
+    // Only the ball's bounds are refreshed each sub-step; everything else is placed by hand and
+    // refreshes its own bounds when it is (see addToWorld).
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -127,6 +128,11 @@ PhysicsBody& PhysicsWorld::newBody(BodyKind kind) {
 
 void PhysicsWorld::addToWorld(PhysicsBody& b) {
     b.body_->setUserPointer(&b);
+    if (b.kind_ != BodyKind::Dynamic) {
+        // Asleep to the dynamics: the per-step refresh of bounds passes it by, but the ball
+        // still meets it and rays still see it.
+        b.body_->setActivationState(ISLAND_SLEEPING);
+    }
     if (auto* rb = btRigidBody::upcast(b.body_.get())) {
         world_->addRigidBody(rb, b.group_, b.mask_);
         if (b.kind_ == BodyKind::Dynamic) {
@@ -413,9 +419,16 @@ void PhysicsWorld::step(float dt) {
         return;
     }
     syncFromObjects(false);
+    // With every dynamic body held in a hand nothing moves and nothing meets anything (a held
+    // body meets nothing), so the dynamics have nothing to do.
+    const bool anyFree = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) {
+        return b->kind_ == BodyKind::Dynamic && !b->held_;
+    });
     const float sub = dt / kSubSteps;
     for (int i = 0; i < kSubSteps; ++i) {
-        world_->stepSimulation(sub, 0, sub);
+        if (anyFree) {
+            world_->stepSimulation(sub, 0, sub);
+        }
         std::set<std::pair<int, int>> now;
         collectPairs(now);
         queuePairEvents(now);

@@ -167,3 +167,18 @@ TEST(PhysicsWorldDeterminism, SameInputsGiveTheSameFlight) {
     };
     EXPECT_EQ(fly(), fly());
 }
+
+// Colliders are not refreshed every step; one moved by hand is met, and seen, where it stands.
+TEST_F(World, ColliderMovedByHandIsMetWhereItNowStands) {
+    PhysicsBody& wall = world.addStaticBox("wall", {0, 1, 10}, {1, 1, 0.05f});
+    run(3);
+    wall.setPosition({0, 1, 2});
+    ballObject.setPosition({0, 1, 0});
+    ball->setVelocity({0, 0, 4});
+    run(40);
+    EXPECT_EQ(1, count("*wall"));
+    EXPECT_LT(ballObject.position().z, 1.9f) << "bounced off the wall where it now stands";
+    const RayHit hit = world.raycast({0, 1, 5}, {0, 0, -1}, 10, nullptr);
+    ASSERT_TRUE(hit.hit);
+    EXPECT_NEAR(hit.point.z, 2.05f, 1e-3);
+}
