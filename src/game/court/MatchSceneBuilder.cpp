@@ -25,7 +25,7 @@
 
 namespace fb {
 
-MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
+MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics, bool withHud) {
     MatchScene m;
     if (withPhysics) {
         m.physics = &scene.createObject("Physics").addComponent<engine::PhysicsWorld>();
@@ -39,7 +39,9 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics) {
     auto& hudLayer = uiObject.addComponent<engine::UiLayer>();
     auto& stick = uiObject.addComponent<MyJoystick>();
     uiObject.addComponent<DesktopKeys>();
-    m.ui->build(hudLayer.widget(), &stick);
+    if (withHud) {
+        m.ui->build(hudLayer.widget(), &stick);
+    }
 
     auto& rig = scene.createObject("CameraRig");
     auto& rigClips = rig.addComponent<engine::ClipPlayer>();

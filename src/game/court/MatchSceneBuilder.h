@@ -31,8 +31,9 @@ struct MatchScene {
 class MatchSceneBuilder {
 public:
     // withPhysics: a Bullet world with the floor, rims, backboards and the six hoop volumes;
-    // without it the ball flies on its own and tests feed the hoop volumes by hand.
-    static MatchScene build(engine::Scene& scene, bool withPhysics = true);
+    // without it the ball flies on its own and tests feed the hoop volumes by hand. withHud: the
+    // HUD's widgets with their art and text; a match nobody watches runs the HUD's rules alone.
+    static MatchScene build(engine::Scene& scene, bool withPhysics = true, bool withHud = true);
 };
 
 } // namespace fb

@@ -9,8 +9,8 @@
 namespace fb::sim {
 
 engine::Scene* buildMatchScene() {
-    engine::SceneManager::registerScene(4, "Game",
-                                        [](engine::Scene& scene) { MatchSceneBuilder::build(scene, true); });
+    engine::SceneManager::registerScene(
+        4, "Game", [](engine::Scene& scene) { MatchSceneBuilder::build(scene, true, false); });
     engine::SceneManager::loadScene(4);
     // The change happens at the end of this frame; a zero-length frame runs no fixed step.
     engine::Engine::tick(0);
