@@ -3,8 +3,9 @@
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/rules/RulesFixture.h"
+#include "game/player/RulesFixture.h"
 #include "game/utils/Global.h"
+#include "support/TestSupport.h"
 
 namespace fb {
 namespace {
@@ -128,8 +129,13 @@ TEST_F(PlayerTest, EffectShowsOnlyTheFirstRequested) {
 
 TEST_F(PlayerTest, WrongSkinIsLoggedAndIgnored) {
     Player& p = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0});
+    test::LogCapture log;
     p.setSkin(4); // no material and a wrong value: nothing happens beyond the log line
-    SUCCEED();
+    EXPECT_EQ(log.countAt(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("skin wrong"));
+    log.clear();
+    p.setSkin(2); // a right value on a player without a kit material: silently nothing
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(BlockLeftFrame, FromTheBlockClipTime) {

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/rules/RulesFixture.h"
+#include "game/player/RulesFixture.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/MathHelper.h"
 

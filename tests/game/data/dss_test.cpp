@@ -1,5 +1,5 @@
 #include "game/data/DSS.h"
-#include "game/rules/RulesFixture.h"
+#include "game/player/RulesFixture.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"

@@ -1,4 +1,4 @@
-#include "game/ai/AIFixture.h"
+#include "game/player/ai/AIFixture.h"
 
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"

@@ -57,6 +57,11 @@ struct TriggerCase {
     bool helps;
 };
 
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.depth << " m, help " << c.useHelp << ", defended " << c.defended
+        << ", own defender " << c.ownDefender << ")";
+}
+
 class HelpDefenceTrigger : public HelpDefenceTest, public ::testing::WithParamInterface<TriggerCase> {};
 
 TEST_P(HelpDefenceTrigger, FromTheDriversStep) {
