@@ -169,6 +169,10 @@ struct FlickCase {
     int cancels; // sideways pushes that cancelled a move
 };
 
+void PrintTo(const FlickCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.holds.size() << " holds)";
+}
+
 class JoystickFlickTest : public JoystickTest, public ::testing::WithParamInterface<FlickCase> {};
 
 TEST_P(JoystickFlickTest, DetectsTheFlickOnlyWithinItsThresholds) {

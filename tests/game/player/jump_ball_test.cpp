@@ -105,6 +105,10 @@ struct PressCase {
     bool userWins;
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name << " (press at " << c.pressAtBallHeight << " m)";
+}
+
 class JumpBallPress : public JumpBallTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(JumpBallPress, TheFirstRaisedHandToReachTheBallTipsItToItsPointGuard) {

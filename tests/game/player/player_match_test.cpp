@@ -95,6 +95,10 @@ struct PickUpCase {
     bool picksUp;
 };
 
+void PrintTo(const PickUpCase& c, std::ostream* os) {
+    *os << c.state << (c.userPlayer ? ", user" : ", computer") << ", ball at " << c.ballHeight << " m";
+}
+
 class LooseBallPickUp : public PlayerMatchTest, public ::testing::WithParamInterface<PickUpCase> {};
 
 TEST_P(LooseBallPickUp, ByStateTeamAndBallHeight) {
@@ -236,6 +240,10 @@ struct ReboundEndCase {
     bool success;
 };
 
+void PrintTo(const ReboundEndCase& c, std::ostream* os) {
+    *os << (c.userPlayer ? "user" : "computer") << (c.success ? ", caught" : ", missed");
+}
+
 class ReboundEnd : public PlayerMatchTest, public ::testing::WithParamInterface<ReboundEndCase> {};
 
 TEST_P(ReboundEnd, WhenTheJumpIsOver) {
@@ -273,6 +281,10 @@ struct BlockCase {
     bool dunk, layUp;
     bool canSucceed, canFoul;
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BlockAgainstShot : public PlayerMatchTest, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -509,6 +521,10 @@ struct BlockFoulCase {
     int freeThrows;
 };
 
+void PrintTo(const BlockFoulCase& c, std::ostream* os) {
+    *os << c.distance << " m out";
+}
+
 class BlockFoulFreeThrows : public PlayerMatchTest, public ::testing::WithParamInterface<BlockFoulCase> {};
 
 TEST_P(BlockFoulFreeThrows, ThreeBeyondTheArcTwoInside) {
@@ -579,6 +595,10 @@ struct ApproachCase {
     float startSqrDistance;
     bool dunk; // else a lay-up started inside its target, which backs off
 };
+
+void PrintTo(const ApproachCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShotApproach : public PlayerMatchTest, public ::testing::WithParamInterface<ApproachCase> {};
 
@@ -673,6 +693,10 @@ struct CanBlockCase {
     bool inShot;
     bool canBlock;
 };
+
+void PrintTo(const CanBlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CanBlock : public PlayerMatchTest, public ::testing::WithParamInterface<CanBlockCase> {};
 
