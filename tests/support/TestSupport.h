@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Log.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ private:
     int sink_;
     std::vector<std::pair<engine::LogLevel, std::string>> lines_;
 };
+
+// Polls `done` until it holds or `seconds` of wall time have passed; whether it held. For what
+// another thread finishes (an audio device writing its file), never a fixed sleep.
+bool waitUntil(const std::function<bool()>& done, double seconds = 10);
 
 // A fresh, empty folder under the system temp folder, removed at destruction.
 class TempDir {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -25,6 +26,7 @@ TEST(SoundPlaybackTest, ABankClipPlayedByASourceReachesTheDiskDriverFile) {
     const std::string keep = oldDriver ? oldDriver : "";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1); // the driver writes as fast as it mixes
     const bool opened = engine::AudioDevice::open();
 
     engine::Engine::reset();
@@ -35,7 +37,11 @@ TEST(SoundPlaybackTest, ABankClipPlayedByASourceReachesTheDiskDriverFile) {
         content::SoundBank::clip("Sound_whistle"), 1.0f, false);
     src.play();
     const bool started = src.isPlaying();
-    SDL_Delay(400);
+    // The whistle is over and a good part of a second is in the file behind it.
+    const bool written = fb::test::waitUntil([&] {
+        std::error_code ec;
+        return !src.isPlaying() && std::filesystem::file_size(file, ec) > 44100 * 4 && !ec;
+    });
     engine::Engine::reset();
     engine::AudioDevice::close();
     if (oldDriver) {
@@ -44,9 +50,11 @@ TEST(SoundPlaybackTest, ABankClipPlayedByASourceReachesTheDiskDriverFile) {
         unsetenv("SDL_AUDIODRIVER");
     }
     unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
 
     ASSERT_TRUE(opened);
     EXPECT_TRUE(started);
+    EXPECT_TRUE(written);
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto* pcm = reinterpret_cast<const std::int16_t*>(bytes.data());

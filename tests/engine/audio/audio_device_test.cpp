@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -96,11 +97,17 @@ TEST_F(AudioDeviceTest, ClipPlayedThroughTheDiskDriverReachesTheFile) {
     const std::string file = dir.file("out.raw");
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv out("SDL_DISKAUDIOFILE", file);
+    ScopedEnv fast("SDL_DISKAUDIODELAY", "0"); // the driver writes as fast as it mixes
     ASSERT_TRUE(AudioDevice::open()) << "the disk driver should open like a sound card";
     auto clip = tone("beep", 0.2f, 660);
     AudioBackend::Voice v = AudioDevice::backend().start(*clip, 1.0f, false, AudioBus::Effects);
     ASSERT_NE(v, 0u);
-    SDL_Delay(450);
+    // The tone is over and a good part of a second is in the file behind it.
+    EXPECT_TRUE(fb::test::waitUntil([&] {
+        std::error_code ec;
+        return !AudioDevice::backend().isPlaying(v) && std::filesystem::file_size(file, ec) > 44100 * 4 &&
+               !ec;
+    }));
     AudioDevice::close();
 
     std::vector<std::int16_t> pcm = readPcm(file);
