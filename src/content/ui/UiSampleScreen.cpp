@@ -1,10 +1,13 @@
 #include "content/ui/UiSampleScreen.h"
 
 #include "content/ui/UiArt.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/ui/ArtDensity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
 
 namespace fb::content {
@@ -183,6 +186,34 @@ void UiSampleScreen::build(UiRoot& root) {
     sprite(screen, "", "sprite_game_count3", {-130, -190}, {0, 0}).size = {60, 60};
     Sprite& win = sprite(screen, "", "sprite_gameover_win", {-30, -190}, {0, 0});
     win.size = {140, 40};
+}
+
+engine::Image UiSampleScreen::draw(int width, int height, std::string* error) {
+    engine::OffscreenContext gl;
+    if (!gl.open(width, height)) {
+        if (error) {
+            *error = gl.error();
+        }
+        return {};
+    }
+    // The art drawn for this window, as the program draws it.
+    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(height));
+    struct Restore {
+        ~Restore() { engine::ArtDensity::set(engine::ArtDensity::kDefault); }
+    } restore;
+    UiRoot root;
+    root.setScreenSize(width, height);
+    build(root);
+    engine::UiRenderer renderer;
+    if (!renderer.init()) {
+        if (error) {
+            *error = "the UI renderer did not start";
+        }
+        return {};
+    }
+    gl.begin(0, 0, 0, 1);
+    renderer.draw(root, gl.width(), gl.height());
+    return gl.read();
 }
 
 } // namespace fb::content

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/render/Image.h"
+
+#include <string>
+
 namespace fb::engine {
 class UiRoot;
 }
@@ -11,6 +15,9 @@ namespace fb::content {
 class UiSampleScreen {
 public:
     static void build(engine::UiRoot& root);
+    // The screen drawn offscreen at width x height with the art a window of that size gets;
+    // empty (with `error`) when no GL context can be made.
+    static engine::Image draw(int width, int height, std::string* error = nullptr);
 };
 
 } // namespace fb::content

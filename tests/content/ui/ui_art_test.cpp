@@ -1,8 +1,6 @@
 #include "content/ui/UiArt.h"
 #include "content/ui/UiSampleScreen.h"
-#include "engine/render/OffscreenContext.h"
 #include "engine/ui/ArtDensity.h"
-#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiRoot.h"
 #include "support/RenderTestSupport.h"
 #include "support/TestSupport.h"
@@ -15,11 +13,6 @@
 
 namespace fb::content {
 namespace {
-
-std::string repoPath(const std::string& rel) {
-    // This file is tests/content/ui/ui_art_test.cpp.
-    return (std::filesystem::path(__FILE__).parent_path() / "../../.." / rel).lexically_normal().string();
-}
 
 TEST(UiArt, HoldsEverySpriteTheScreensName) {
     engine::AtlasLibrary lib;
@@ -137,28 +130,14 @@ TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
 }
 
 TEST(UiSample, RendersLikeTheReferenceImage) {
-    engine::OffscreenContext gl;
-    if (!gl.open(1280, 720)) {
-        GTEST_SKIP() << "no GL context: " << gl.error();
+    std::string error;
+    const engine::Image shot = UiSampleScreen::draw(1280, 720, &error);
+    if (shot.empty()) {
+        GTEST_SKIP() << "no GL context: " << error;
     }
-    // The art drawn for this window, as the program draws it.
-    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(720));
-    struct Restore {
-        ~Restore() { engine::ArtDensity::set(engine::ArtDensity::kDefault); }
-    } restore;
-    engine::UiRoot root;
-    root.setScreenSize(1280, 720);
-    UiSampleScreen::build(root);
-    engine::UiRenderer renderer;
-    ASSERT_TRUE(renderer.init());
-    gl.begin(0, 0, 0, 1);
-    renderer.draw(root, gl.width(), gl.height());
-    const engine::Image shot = gl.read();
-
-    const std::string ref = repoPath("tests/engine/ui/reference/ui_sample.png");
     // A few levels on most pixels, a handful of pixels more (driver rounding).
-    const test::ImageDiff d = test::compareWithReference(shot, ref, 24);
-    ASSERT_TRUE(d.loaded) << "missing reference " << ref << " (run with FB_UPDATE_REFERENCE=1)";
+    const test::ImageDiff d = test::compareWithReference(shot, FB_REFERENCE_DIR, "ui_sample.png", 24);
+    ASSERT_TRUE(d.loaded) << "missing reference ui_sample.png (run with FB_UPDATE_REFERENCE=1)";
     EXPECT_LT(d.badFraction, 0.005) << "too many pixels differ from the reference";
     EXPECT_LT(d.meanError, 1.5) << "mean difference from the reference";
     if (::testing::Test::HasFailure()) {

@@ -30,8 +30,7 @@
 namespace fb::test {
 namespace {
 
-// One in-play frame of the HUD over the arena at 1280 x 720. Writes docs/hud.png when
-// FB_WRITE_DOCS names the docs folder.
+// One in-play frame of the HUD over the arena at 1280 x 720.
 TEST(HudShot, InPlayFrameOverTheArena) {
     engine::OffscreenContext gl;
     if (!gl.open(1280, 720)) {
@@ -98,9 +97,6 @@ TEST(HudShot, InPlayFrameOverTheArena) {
     // The HUD draws something in the score board's place (not the arena's colour alone).
     const std::uint8_t* board = shot.pixel(640, 40);
     EXPECT_LT(board[0] + board[1] + board[2], 3 * 120) << "the score board is dark";
-    if (const char* dir = std::getenv("FB_WRITE_DOCS")) {
-        EXPECT_TRUE(shot.savePng(std::string(dir) + "/hud.png"));
-    }
     engine::Engine::reset();
     MyScreen::reset();
     engine::ArtDensity::set(engine::ArtDensity::kDefault);

@@ -275,9 +275,6 @@ TEST_F(MatchViewTest, LiveFrameShowsTheCourtThroughTheMatchCamera) {
     const bool cleared =
         img.pixels()[mid] == 13 && img.pixels()[mid + 1] == 15 && img.pixels()[mid + 2] == 23;
     EXPECT_FALSE(cleared);
-    if (const char* path = std::getenv("FB_MATCH_LIVE_PNG")) {
-        EXPECT_TRUE(img.savePng(path));
-    }
 }
 
 } // namespace
