@@ -135,11 +135,15 @@ int run(int argc, char** argv) {
     setWatchMode(o.watch);
     UIChooseClothe::quarter_time = o.quarter;
     engine::SceneManager::loadScene(o.watch ? 4 : 1);
+    window.maxFps = o.fps;
     if (o.frameTime) {
         window.fixedFrameTime = *o.frameTime;
         window.uncapped = true;
     } else if (o.seedGiven || !o.screenshot.empty()) {
-        window.fixedFrameTime = 1.0f / 60.0f;
+        // One frame's worth of game time a frame: under the cap a seeded match plays at real
+        // speed, frame for frame the same each time. A screenshot needs no waiting.
+        window.fixedFrameTime = 1.0f / static_cast<float>(o.fps > 0 ? o.fps : 60);
+        window.uncapped = !o.screenshot.empty();
     }
     const int status =
         window.loop(o.seconds, script ? &*script : nullptr, Window::Shot{o.screenshot, o.screenshotAt});

@@ -47,6 +47,7 @@ std::string usage() {
            "  --at S               game time of the screenshot (default 1)\n"
            "  --watch              watch a computer-against-computer match in the window\n"
            "  --frame-time S       every frame advances the game by S seconds, as fast as it can draw\n"
+           "  --fps N              draw at most N frames a second (default 60; 0: no cap)\n"
            "  --verbose            the log on standard error as well as in its file\n"
            "  --user-team ROW      simulate: the user side's club, its row in the team table (0 to 31)\n"
            "  --com-team ROW       simulate: the computer side's row in the team table\n"
@@ -163,7 +164,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
         } else if (a == "--user-team" || a == "--com-team" || a == "--user-level" || a == "--com-level" ||
-                   a == "--quarter" || a == "--skill" || a == "--matches" || a == "--jobs") {
+                   a == "--quarter" || a == "--skill" || a == "--matches" || a == "--jobs" || a == "--fps") {
             if (!value(v)) {
                 return r;
             }
@@ -185,6 +186,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 {"--skill", &o.skill, 0, 100, "a skill from 0 to 100"},
                 {"--matches", &o.matches, 1, 100000, "a number of matches from 1"},
                 {"--jobs", &o.jobs, 1, 256, "a number of processes from 1 to 256"},
+                {"--fps", &o.fps, 0, 1000, "frames a second from 0 (no cap) to 1000"},
             };
             for (const Range& g : ranges) {
                 if (a != g.name) {

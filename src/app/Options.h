@@ -27,6 +27,8 @@ struct Options {
     bool verbose = false; // the log on standard error too
     // Every window frame advances the game by this much, with no frame cap (scripted runs).
     std::optional<float> frameTime;
+    // The window's frame cap; 0 lifts it.
+    int fps = 60;
     // The simulated match (--simulate); -1: the default choice.
     int userTeam = -1;
     int comTeam = -1;

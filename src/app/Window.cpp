@@ -1,5 +1,7 @@
 #include "app/Window.h"
 
+#include "app/FramePacer.h"
+
 #include "content/models/RenderContent.h"
 #include "content/sound/SoundBank.h"
 #include "content/ui/UiArt.h"
@@ -138,6 +140,7 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
     if (uncapped) {
         SDL_GL_SetSwapInterval(0);
     }
+    FramePacer pacer(uncapped ? 0 : maxFps);
 
     // The UI art follows the window's size: redrawn once a new size has held for a moment, as
     // dragging a window's edge sends a stream of sizes.
@@ -235,6 +238,7 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
             return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
+        pacer.frameHanded();
         if (seconds && engine::Time::time() >= *seconds) {
             running = false;
         }

@@ -32,6 +32,8 @@ public:
     std::optional<float> fixedFrameTime;
     // No waiting for the display between frames: with a fixed frame time, faster than real time.
     bool uncapped = false;
+    // At most this many frames a second (0: no cap); uncapped lifts it too.
+    int maxFps = 60;
     const std::string& error() const { return error_; }
     void drawableSize(int& w, int& h) const;
 

@@ -21,6 +21,9 @@ TEST(OptionsTest, GoodArgumentsParse) {
     EXPECT_FLOAT_EQ(0.08f, *r.options.frameTime);
     EXPECT_EQ(0, r.options.jobs) << "one process per core unless asked";
     EXPECT_EQ(6, parseOptions({"--simulate", "--matches", "400", "--jobs", "6"}).options.jobs);
+    EXPECT_EQ(60, r.options.fps) << "the window draws at most 60 frames a second unless asked";
+    EXPECT_EQ(0, parseOptions({"--fps", "0"}).options.fps);
+    EXPECT_EQ(144, parseOptions({"--fps", "144"}).options.fps);
 }
 
 TEST(OptionsTest, BadArgumentsGiveAClearError) {
@@ -28,7 +31,8 @@ TEST(OptionsTest, BadArgumentsGiveAClearError) {
         {"--seconds"},         {"--seconds", "soon"},   {"--seed", "-3"},        {"--size", "big"},
         {"--size", "10x10"},   {"--quality", "ultra"},  {"--host", "android"},   {"--fly"},
         {"--frame-time", "0"}, {"--frame-time", "0.5"}, {"--frame-time", "nan"}, {"--jobs", "0"},
-        {"--jobs", "many"},    {"--user-team", "32"},
+        {"--jobs", "many"},    {"--user-team", "32"},   {"--fps", "-1"},         {"--fps", "1001"},
+        {"--fps", "fast"},
     };
     for (const auto& args : bad) {
         EXPECT_NE("", parseOptions(args).error) << args[0];
