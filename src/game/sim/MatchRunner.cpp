@@ -15,6 +15,7 @@
 #include "game/data/LoadData.h"
 #include "game/player/Player.h"
 #include "game/sim/InputBot.h"
+#include "game/sim/MatchChecks.h"
 #include "game/sim/MatchScene.h"
 #include "game/sim/MatchTally.h"
 #include "game/sim/PlayerRayProbe.h"
@@ -129,21 +130,24 @@ std::string MatchRunner::describeActors() {
     return Court::instance ? actorStates(*Court::instance) : std::string();
 }
 
-MatchResult MatchRunner::play(const MatchConfig& cfg) {
-    MatchResult r;
-    r.seed = cfg.seed;
-    if (!LoadData::isLoaded) {
-        try {
-            LoadData::LoadDataInResource();
-        } catch (const std::exception& e) {
-            LogUtils::Error(std::string("tables not loaded: ") + e.what());
-            return r;
-        }
+namespace {
+
+bool tablesLoaded() {
+    if (LoadData::isLoaded) {
+        return true;
     }
-    const Saved saved;
-    // The obstacle rays from the players' capsules directly: the physics world would re-sync
-    // every body for each of them. Put back when the match ends.
-    GameHelperCourt::rayProbe = PlayerRayProbe::cast;
+    try {
+        LoadData::LoadDataInResource();
+        return true;
+    } catch (const std::exception& e) {
+        LogUtils::Error(std::string("tables not loaded: ") + e.what());
+        return false;
+    }
+}
+
+// The selections the match scene copies when it starts: a quick match of the two rows after the
+// tutorial, the user's club at its level.
+void selectMatch(const MatchConfig& cfg, MatchResult& r) {
     r.userRow = std::clamp(cfg.userRow, 0, LoadData::TeamRows - 1);
     r.comRow = std::clamp(cfg.comRow, 0, LoadData::TeamRows - 1);
     r.userLevel = std::clamp(cfg.userLevel, 1, 10);
@@ -165,12 +169,82 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
         // Only the clubs have a saved level: a national team on the user side plays at level 1.
         r.userLevel = 1;
     }
+}
+
+// Whether the match still moves on: a change of court state, score or possession.
+class ProgressWatch {
+public:
+    void step(const Court& court, double now) {
+        const TeamUser& u = *court.teamUser;
+        const TeamComputer& c = *court.teamComputer;
+        const int offense = (u.isOffense ? 1 : 0) | (c.isOffense ? 2 : 0);
+        const State<Court>* st = court.stateMachine.getCurrentState();
+        if (st != lastState_ || u.Score != lastUser_ || c.Score != lastCom_ || offense != lastOffense_) {
+            lastProgress_ = now;
+        }
+        lastState_ = st;
+        lastUser_ = u.Score;
+        lastCom_ = c.Score;
+        lastOffense_ = offense;
+    }
+    bool stuck(double now, float seconds) const { return now - lastProgress_ >= seconds; }
+
+private:
+    const State<Court>* lastState_ = nullptr;
+    int lastUser_ = -1, lastCom_ = -1;
+    int lastOffense_ = -1;
+    double lastProgress_ = 0;
+};
+
+// Points by period: the court moves the quarter number on as each period ends.
+class PeriodPoints {
+public:
+    void step(const Court& court, MatchResult& r) {
+        if (court.quarter_num != lastQuarter_) {
+            add(court, r);
+            lastQuarter_ = court.quarter_num;
+        }
+    }
+    // The period in progress when the match ends, unless its end was counted (the last one too).
+    void finish(const Court& court, MatchResult& r) {
+        if (!r.over || r.periodPoints.size() < 4) {
+            add(court, r);
+        }
+    }
+
+private:
+    void add(const Court& court, MatchResult& r) {
+        const int user = court.teamUser->Score, com = court.teamComputer->Score;
+        r.periodPoints.push_back({user - start_[0], com - start_[1]});
+        start_ = {user, com};
+    }
+    int lastQuarter_ = 1;
+    std::array<int, 2> start_{0, 0};
+};
+
+Court* liveCourt() {
+    Court* court = Court::instance;
+    return court && court->teamUser && court->teamComputer ? court : nullptr;
+}
+
+} // namespace
+
+MatchResult MatchRunner::play(const MatchConfig& cfg) {
+    MatchResult r;
+    r.seed = cfg.seed;
+    if (!tablesLoaded()) {
+        return r;
+    }
+    const Saved saved;
+    // The obstacle rays from the players' capsules directly: the physics world would re-sync
+    // every body for each of them. Put back when the match ends.
+    GameHelperCourt::rayProbe = PlayerRayProbe::cast;
+    selectMatch(cfg, r);
 
     engine::Engine::reset();
     engine::Random::seed(cfg.seed);
     engine::Scene* scene = buildMatchScene();
-    Court* court = Court::instance;
-    if (!scene || !court) {
+    if (!scene || !Court::instance) {
         LogUtils::Error("no match scene");
         engine::Engine::reset();
         return r;
@@ -178,116 +252,51 @@ MatchResult MatchRunner::play(const MatchConfig& cfg) {
     auto& botObject = scene->createObject("InputBot");
     botObject.addComponent<InputBot>().skill = std::clamp(cfg.botSkill, 0, 100);
 
-    // Progress: court state, score, possession.
-    const State<Court>* lastState = nullptr;
-    int lastUser = -1, lastCom = -1;
-    int lastOffense = -1;
-    double lastProgress = 0;
-    int lastQuarter = 1;
-    std::array<int, 2> periodStart{0, 0};
-    const auto fail = [&](const std::string& what) {
-        if (r.invariantFailures.size() < 20) {
-            char buf[48];
-            std::snprintf(buf, sizeof buf, "t=%.2f ", engine::Time::time());
-            r.invariantFailures.push_back(buf + what);
-        }
-    };
-
+    MatchChecks checks(r);
     MatchTally tally;
+    ProgressWatch progress;
+    PeriodPoints periods;
     long long steps = 0;
     const long long maxSteps = static_cast<long long>(cfg.maxGameSeconds / engine::Time::fixedDeltaTime());
     while (steps < maxSteps) {
         engine::Engine::tick(engine::Time::fixedDeltaTime());
         ++steps;
-        court = Court::instance;
-        if (!court || !court->teamUser || !court->teamComputer) {
+        Court* court = liveCourt();
+        if (!court) {
             LogUtils::Error("the match scene went away");
             break;
         }
-        TeamUser& u = *court->teamUser;
-        TeamComputer& c = *court->teamComputer;
         const double now = engine::Time::time();
-
-        // Points by period: the quarter number moves on when a period ends.
-        if (court->quarter_num != lastQuarter) {
-            r.periodPoints.push_back({u.Score - periodStart[0], c.Score - periodStart[1]});
-            periodStart = {u.Score, c.Score};
-            lastQuarter = court->quarter_num;
-        }
+        periods.step(*court, r);
         if (auto wrong = tally.step(r); wrong && cfg.checkInvariants) {
-            fail(*wrong);
+            checks.fail(*wrong);
         }
-        const int offense = (u.isOffense ? 1 : 0) | (c.isOffense ? 2 : 0);
-        const State<Court>* st = court->stateMachine.getCurrentState();
-        if (st != lastState || u.Score != lastUser || c.Score != lastCom || offense != lastOffense) {
-            lastProgress = now;
-        }
-        lastState = st;
-        lastUser = u.Score;
-        lastCom = c.Score;
-        lastOffense = offense;
-
+        progress.step(*court, now);
         if (cfg.checkInvariants) {
-            if (Ball* b = Ball::instance) {
-                const glm::vec3 p = b->getPosition();
-                if (!(std::fabs(p.x) < 10 && std::fabs(p.z) < 16 && p.y > -0.5f && p.y < 20) ||
-                    std::isnan(p.x)) {
-                    fail("ball outside its box at " + vec(p));
-                }
-            }
-            int holders = 0;
-            for (const Team* t : {static_cast<const Team*>(&u), static_cast<const Team*>(&c)}) {
-                for (const Player* p : t->players()) {
-                    holders += p && p->isControlBall ? 1 : 0;
-                }
-            }
-            if (holders > 1) {
-                fail(std::to_string(holders) + " players control the ball");
-            }
-            if (u.isOffense && c.isOffense) {
-                fail("both teams on offence");
-            }
-            for (int side = 0; side < 2; ++side) {
-                const auto& a = side == 0 ? court->count_PauseData_User : court->count_PauseData_Com;
-                if (a[1] > a[0]) {
-                    fail("more field goals than shoot attempts");
-                }
-            }
+            checks.step(*court);
         }
         if (onStep) {
-            r.userScore = u.Score;
-            r.comScore = c.Score;
+            r.userScore = court->teamUser->Score;
+            r.comScore = court->teamComputer->Score;
             onStep(r);
         }
         if (court->isInState(CourtStateOver::getInstance())) {
             r.over = true;
             break;
         }
-        if (now - lastProgress >= cfg.stuckSeconds) {
+        if (progress.stuck(now, cfg.stuckSeconds)) {
             r.stuck = true;
             r.stuckReport = actorStates(*court);
             break;
         }
     }
-    court = Court::instance;
-    if (court && court->teamUser && court->teamComputer) {
+    if (Court* court = liveCourt()) {
         r.userScore = court->teamUser->Score;
         r.comScore = court->teamComputer->Score;
-        // The court moves the period number on as each period ends, the last one too; an
-        // unfinished match still shows its period in progress.
-        if (!r.over || r.periodPoints.size() < 4) {
-            r.periodPoints.push_back({r.userScore - periodStart[0], r.comScore - periodStart[1]});
-        }
+        periods.finish(*court, r);
         fillStats(*court, r);
         if (cfg.checkInvariants) {
-            for (int side = 0; side < 2; ++side) {
-                const int score = side == 0 ? r.userScore : r.comScore;
-                const int counted = r.madeFreeThrows[side] + 2 * r.madeTwos[side] + 3 * r.madeThrees[side];
-                if (score != counted) {
-                    fail("score " + std::to_string(score) + " is not the " + std::to_string(counted) +
-                         " the ball counted");
-                }
-            }
+            checks.finalScore();
         }
     }
     r.gameSeconds = engine::Time::time();
