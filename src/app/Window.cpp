@@ -49,17 +49,26 @@ Window::~Window() {
 }
 
 bool Window::open(int width, int height, bool mute) {
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    const bool driverAsked = set("SDL_VIDEODRIVER");
+    if (!driverAsked && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = SDL_GetError();
         return false;
     }
     sdlStarted_ = true;
-    // With no display SDL settles for a window nobody sees, unless that was asked for.
+    // A display that could not be reached leaves SDL with a window nobody sees, unless that was
+    // asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (!asked || !*asked) &&
+    if (driver && !driverAsked &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        error_ = std::string("the display cannot be reached; SDL fell back to its ") + driver + " driver";
         return false;
     }
     engine::requestGlesContextAttributes();
@@ -76,8 +85,13 @@ bool Window::open(int width, int height, bool mute) {
     }
     SDL_GL_SetSwapInterval(1);
     engine::Log::info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    // No sound card is not a reason to stop: the device falls back to silence by itself.
-    engine::AudioDevice::open(mute);
+    // No sound card is not a reason to stop: the device falls back to silence by itself, and the
+    // person at the terminal hears why once (a silent driver asked for by name needs no word).
+    const char* audioDriver = SDL_getenv("SDL_AUDIODRIVER");
+    const bool silenceAsked = mute || (audioDriver && std::strcmp(audioDriver, "dummy") == 0);
+    if (!engine::AudioDevice::open(mute) && !silenceAsked) {
+        std::fprintf(stderr, "fastbreak: no sound device; playing silent\n");
+    }
     audioOpen_ = true;
     content::SoundBank::warmUp();
     // The UI art is drawn for the window's size, one texel per pixel.

@@ -30,7 +30,9 @@ std::shared_ptr<void> Resources::loadErased(std::type_index type, const std::str
     // Longest registered prefix wins.
     const Erased* best = nullptr;
     std::size_t bestLen = 0;
+    bool anyOfType = false;
     for (auto& [k, gen] : generators()) {
+        anyOfType |= k.first == type;
         if (k.first == type && path.compare(0, k.second.size(), k.second) == 0 &&
             k.second.size() >= bestLen) {
             best = &gen;
@@ -38,7 +40,10 @@ std::shared_ptr<void> Resources::loadErased(std::type_index type, const std::str
         }
     }
     if (!best) {
-        Log::warning("no resource at path: " + path);
+        // A run that draws nothing registers no pictures at all: asking is then no fault.
+        if (anyOfType) {
+            Log::warning("no resource at path: " + path);
+        }
         return nullptr;
     }
     std::shared_ptr<void> r = (*best)(path);

@@ -22,7 +22,8 @@ public:
         };
     }
 
-    // The resource at `path`, or null (with a warning) when no generator serves it.
+    // The resource at `path`, or null when no generator serves it: with a warning when others
+    // of its type are registered (a run without any, such as a headless one, asks quietly).
     template <class T> static std::shared_ptr<T> load(const std::string& path) {
         return std::static_pointer_cast<T>(loadErased(std::type_index(typeid(T)), path));
     }

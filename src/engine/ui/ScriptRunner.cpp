@@ -1,6 +1,7 @@
 #include "engine/ui/ScriptRunner.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 
 #include <charconv>
@@ -37,6 +38,10 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
     registerCondition("widget", 1, [this](const std::vector<std::string>& a) {
         const Widget* w = ui_.find(a[0]);
         return w && w->visibleInTree();
+    });
+    registerCondition("text", 2, [this](const std::vector<std::string>& a) {
+        const auto* label = dynamic_cast<const Label*>(ui_.find(a[0]));
+        return label && label->text() == a[1];
     });
 }
 

@@ -20,10 +20,11 @@ class Widget;
 // Widgets are found by name in the UI; clicks, presses and drags are synthetic mouse events at
 // the widget's centre through Input, so they travel the real path. A widget that is missing,
 // hidden or covered is waited for up to kWidgetTimeout seconds. Conditions are predicates: the
-// runner knows "scene N" and "widget NAME" (found and shown); the game registers more, with the
-// number of arguments they take, before the script is loaded, which checks every line. A
-// wait_until without a timeout gives up after kDefaultTimeout seconds. The first failing
-// command stops the run, and error() names it with its line.
+// runner knows "scene N", "widget NAME" (found and shown) and "text NAME TEXT" (a label's text,
+// one word); the game registers more, with the number of arguments they take, before the script
+// is loaded, which checks every line. A wait_until without a timeout gives up after
+// kDefaultTimeout seconds. The first failing command stops the run, and error() names it with
+// its line.
 class ScriptRunner {
 public:
     using Condition = std::function<bool(const std::vector<std::string>& args)>;

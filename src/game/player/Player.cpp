@@ -583,8 +583,8 @@ engine::Material* Player::getMaterial_Num() {
 void Player::setClothe(std::shared_ptr<engine::Texture> texture, int clotheIndex) {
     if (engine::Material* m = getMaterial_Clothe()) {
         m->setTexture("_MainTex", std::move(texture));
-    } else {
-        engine::Log::error("not find clothe material");
+    } else if (texture) {
+        engine::Log::error("not find clothe material"); // a kit to wear and no body to wear it
     }
     if (MyScreen::phoneType == PhoneType::LOW) {
         return;

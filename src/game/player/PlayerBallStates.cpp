@@ -511,7 +511,8 @@ bool reachesTip(const glm::vec3& hand, const glm::vec3& ball) {
 void tipBall(Player& player, float h) {
     match::courtSetUserGetJumpBall(player.isUser());
     match::ballSetJumpBalled(true);
-    engine::Log::info("GetComponent<Rigidbody>().velocity = Vector3.zero");
+    engine::Log::info(std::string("jump ball tipped by the ") + (player.isUser() ? "user's" : "computer's") +
+                      " centre");
     Player* guard = match::teamPlayer(player.team, static_cast<int>(PlayerType::POINTGUARD));
     const glm::vec3 impulse = guard ? MathHelper::setY(guard->getPosition(), h) : glm::vec3(0, h, 0);
     match::ballTip(impulse);

@@ -328,6 +328,9 @@ Player* teamClosestTeammate(const Player& player) {
 Player* teamControlBallPlayer(const Team* team) {
     return live() && team ? const_cast<Team*>(team)->getPlayer_ControlBall() : nullptr;
 }
+bool teamIsAnyOneControlBall(const Team* team) {
+    return live() && team && const_cast<Team*>(team)->IsAnyOneControlBall();
+}
 Player* teamHelpDefender(const Team* team) {
     return live() && team ? const_cast<Team*>(team)->getPlayer_HelpDefense() : nullptr;
 }

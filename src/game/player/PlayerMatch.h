@@ -100,6 +100,8 @@ ShotProfile teamShotProfile(const Player& player);
 Player* teamCatchPassPlayer(const Player& passer);
 Player* teamClosestTeammate(const Player& player);
 Player* teamControlBallPlayer(const Team* team);
+// Whether a player of the team controls the ball (the picker above falls back on a guess).
+bool teamIsAnyOneControlBall(const Team* team);
 Player* teamHelpDefender(const Team* team);
 bool teamIsUseHelpDefense(const Team* team);
 float teamDistanceGoHelpDefense(const Team* team);

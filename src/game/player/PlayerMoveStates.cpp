@@ -424,8 +424,11 @@ void PlayerStateBehavior_Jump::exit(Player& player) {
 }
 
 void PlayerStateBehavior_CallBall::enter(Player& player) {
-    if (Player* carrier = match::teamControlBallPlayer(player.team); carrier && carrier != &player) {
-        player.LookAt(carrier->getPosition());
+    // A call while the ball is in the air or loose faces nobody.
+    if (match::teamIsAnyOneControlBall(player.team)) {
+        if (Player* carrier = match::teamControlBallPlayer(player.team); carrier && carrier != &player) {
+            player.LookAt(carrier->getPosition());
+        }
     }
     player.playAnimation(AN::player_callball, 1, 0.8f);
 }

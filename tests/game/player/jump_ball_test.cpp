@@ -18,7 +18,7 @@ protected:
         const glm::vec3 h = p.trans_LeftHand->position();
         return ball.y > 2.8f && h.y >= ball.y - 0.1f && MathHelper::getSqrDistance(h, ball) < 0.9f;
     }
-    int handTips() const { return logs.count("velocity = Vector3.zero"); }
+    int handTips() const { return logs.count("jump ball tipped"); }
 
     // A fresh match scene for another seed and pair of teams.
     void rebuild(std::uint64_t seed, int userRow, int comRow) {

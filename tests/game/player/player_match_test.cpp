@@ -68,6 +68,30 @@ TEST_F(PlayerMatchTest, StarBonusGoesToTheTeamRowsStarPlayer) {
     }
 }
 
+// Calls for the ball come every few seconds of an attack, also while a pass or a shot is in the
+// air: then nobody controls the ball, and the caller faces nobody and logs no fault.
+TEST_F(PlayerMatchTest, CallingForTheBallFacesTheCarrierOnlyWhenThereIsOne) {
+    Player& caller = *com(2);
+    Player& carrier = *com(0);
+    for (Player* p : m.teamComputer->players()) {
+        p->isControlBall = false;
+    }
+    caller.LookAt(caller.getPosition() + glm::vec3(0, 0, 5));
+    const glm::quat facing = caller.gameObject().rotation();
+    logs.clear();
+    caller.do_callball();
+    EXPECT_EQ(0, logs.count("no one"));
+    EXPECT_EQ(facing, caller.gameObject().rotation());
+
+    carrier.isControlBall = true;
+    caller.do_idle();
+    caller.do_callball();
+    const glm::vec3 toCarrier =
+        glm::normalize(MathHelper::setY(carrier.getPosition() - caller.getPosition(), 0));
+    const glm::vec3 forward = caller.gameObject().rotation() * glm::vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(toCarrier, glm::normalize(MathHelper::setY(forward, 0))), 0.99f);
+}
+
 TEST_F(PlayerMatchTest, BeingDefendedAsksOnlyTheNearestOpponent) {
     Player& p = *user(2);
     const glm::vec3 basket = p.getOffenseBasketPos();

@@ -1,0 +1,22 @@
+# The terminal hears only what its person must act on: a headless series writes nothing to
+# standard error, and its log holds no warning or error (headless runs leave the art out on
+# purpose). --verbose echoes the log.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${FASTBREAK} --headless --simulate --matches 3 --seed 4 --data-dir ${WORK}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "simulate exited with ${rc}:\n${out}\n${err}")
+endif()
+if(NOT err STREQUAL "")
+    message(FATAL_ERROR "a headless series wrote to standard error:\n${err}")
+endif()
+file(STRINGS ${WORK}/fastbreak.log faults REGEX "^\\[(warning|error)\\]")
+if(NOT faults STREQUAL "")
+    message(FATAL_ERROR "the headless log has faults:\n${faults}")
+endif()
+execute_process(COMMAND ${FASTBREAK} --headless --simulate --seed 4 --verbose --data-dir ${WORK}
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT err MATCHES "\\[info\\] jump ball tipped")
+    message(FATAL_ERROR "--verbose did not echo the log:\n${err}")
+endif()
