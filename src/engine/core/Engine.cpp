@@ -6,7 +6,8 @@
 namespace fb::engine {
 namespace {
 float gAccumulator = 0;
-}
+bool gQuit = false;
+} // namespace
 
 int Engine::tick(float realDelta) {
     if (realDelta < 0) {
@@ -54,10 +55,19 @@ void Engine::reset() {
     SceneManager::reset();
     Time::reset();
     gAccumulator = 0;
+    gQuit = false;
 }
 
 float Engine::accumulator() {
     return gAccumulator;
+}
+
+void Engine::requestQuit() {
+    gQuit = true;
+}
+
+bool Engine::quitRequested() {
+    return gQuit;
 }
 
 } // namespace fb::engine

@@ -13,6 +13,10 @@ public:
     // Clears time, scenes and the accumulator (tests).
     static void reset();
     static float accumulator();
+    // The game asks the program to end (the exit dialog's yes); the window loop stops after the
+    // frame.
+    static void requestQuit();
+    static bool quitRequested();
 };
 
 } // namespace fb::engine

@@ -79,6 +79,19 @@ const std::string& Resources::assetRoot() {
 void Resources::clearCache() {
     cache().clear();
 }
+int Resources::unloadUnused() {
+    int dropped = 0;
+    for (auto it = cache().begin(); it != cache().end();) {
+        if (it->second.use_count() == 1) {
+            it = cache().erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void Resources::clearAll() {
     cache().clear();
     generators().clear();

@@ -32,6 +32,8 @@ public:
     static void setAssetRoot(std::string root);
     static const std::string& assetRoot();
     static void clearCache();
+    // Drops the cached resources nobody else holds any more; returns how many went.
+    static int unloadUnused();
     static void clearAll();
 
 private:

@@ -219,7 +219,10 @@ void ScriptRunner::fail(const Command& c, const std::string& why) {
 }
 
 Widget* ScriptRunner::target(const Command& c, std::string& why) {
-    Widget* w = ui_.find(c.args[0]);
+    Widget* w = ui_.findShown(c.args[0]);
+    if (!w) {
+        w = ui_.find(c.args[0]);
+    }
     if (!w) {
         why = "no widget named \"" + c.args[0] + "\"";
         return nullptr;

@@ -7,15 +7,21 @@ class UiRoot;
 class Widget;
 
 // Ties a widget subtree to a scene object: the layer's widget lives under the UI root while the
-// object does, shows while the object is active, and goes away with the scene.
+// object does, shows while the object is active, and goes away with the scene. A layer draws as
+// one group: layers of higher depth cover lower ones whatever their widgets' own depths (a
+// scene's screen, then its currency bar, then its dialogs).
 class UiLayer : public Component {
 public:
-    explicit UiLayer(UiRoot& root);
-    UiLayer();
+    explicit UiLayer(UiRoot& root, int depth = 0);
+    explicit UiLayer(int depth = 0);
     ~UiLayer() override;
 
     Widget& widget() { return *widget_; }
+    // A layer added to an inactive object stays hidden until the object shows.
+    void awake() override;
     void onEnable() override;
+    // The layer covers the frame, which grows and shrinks with the window.
+    void update(float dt) override;
     void onDisable() override;
     void onDestroy() override;
 

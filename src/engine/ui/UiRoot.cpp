@@ -19,7 +19,7 @@ void collect(Widget& parent, std::vector<Node>& out) {
             continue;
         }
         Node n{c.get(), {}};
-        if (c->clipsChildren()) {
+        if (c->groupsChildren()) {
             collect(*c, n.inside);
             out.push_back(std::move(n));
         } else {
@@ -38,6 +38,8 @@ void flatten(const std::vector<Node>& nodes, const std::optional<Rect>& clip,
         if (n.widget->clipsChildren()) {
             const Rect r = n.widget->worldRect();
             flatten(n.inside, clip ? clip->intersect(r) : r, out);
+        } else if (n.widget->groupsChildren()) {
+            flatten(n.inside, clip, out);
         }
     }
 }
@@ -94,6 +96,16 @@ std::vector<UiRoot::DrawItem> UiRoot::drawList() const {
     std::vector<DrawItem> out;
     flatten(nodes, std::nullopt, out);
     return out;
+}
+
+Widget* UiRoot::findShown(std::string_view name) const {
+    const auto items = drawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->widget->name() == name) {
+            return it->widget;
+        }
+    }
+    return nullptr;
 }
 
 Widget* UiRoot::hitTest(glm::vec2 p) const {

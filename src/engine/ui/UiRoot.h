@@ -34,6 +34,9 @@ public:
     }
     // First widget of that name, visible or not.
     Widget* find(std::string_view name) { return top_->find(name); }
+    // The top-most shown widget of that name (the one a person sees when several share it, such
+    // as the buttons of two dialogs), or null when none is shown.
+    Widget* findShown(std::string_view name) const;
 
     // Listens to `input` (and follows its window size) until detached or destroyed.
     void attach(Input& input);

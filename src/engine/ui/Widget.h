@@ -85,6 +85,9 @@ public:
     bool visible = true;
     // Catches pointers even without handlers (a modal background that blocks the screen below).
     bool blocksInput = false;
+    // Draws (and is hit) with its whole subtree at its own depth, as one layer above or below its
+    // siblings, instead of mixing its children's depths with theirs.
+    bool group = false;
     // Frame units a pointer must travel before a press becomes a drag of this widget.
     float dragThreshold = 6;
 
@@ -129,6 +132,7 @@ public:
     // Multiplies the colour when drawn (the pressed tint of a button).
     virtual glm::vec4 tint() const { return glm::vec4(1); }
     virtual bool clipsChildren() const { return false; }
+    bool groupsChildren() const { return group || clipsChildren(); }
     // Appends this widget's own quads (not its children's).
     virtual void draw(UiBatch& batch) const {}
     // Colour with tint and inherited alpha.

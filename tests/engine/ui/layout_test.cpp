@@ -239,6 +239,52 @@ TEST(Label, MalformedUtf8BecomesReplacementCharacters) {
 namespace fb::engine {
 namespace {
 
+TEST(Layout, AGroupDrawsItsSubtreeAtItsOwnDepthWithoutClipping) {
+    UiRoot ui;
+    Widget& dialog = ui.add<Widget>("dialog");
+    dialog.group = true;
+    dialog.depth = 10;
+    Widget& button = dialog.add<Widget>("button");
+    button.position = {500, 0}; // far outside the group's own (empty) rectangle
+    button.size = {10, 10};
+    button.blocksInput = true;
+    Widget& screen = ui.add<Widget>("screen");
+    screen.group = true;
+    screen.depth = 5;
+    Widget& card = screen.add<Widget>("card");
+    card.depth = 50; // above the dialog's children by number, below the dialog as a layer
+    card.position = {500, 0};
+    card.size = {10, 10};
+    card.blocksInput = true;
+
+    std::vector<std::string> order;
+    for (const auto& item : ui.drawList()) {
+        order.push_back(item.widget->name());
+        EXPECT_FALSE(item.clip.has_value()) << item.widget->name();
+    }
+    const std::vector<std::string> expected{"screen", "card", "dialog", "button"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(ui.hitTest(button.worldCentre()), &button);
+    EXPECT_EQ(ui.findShown("card"), &card);
+    card.visible = false;
+    EXPECT_EQ(ui.findShown("card"), nullptr);
+}
+
+TEST(UiLayer, LayersStackByTheirDepth) {
+    UiRoot ui;
+    Scene scene("menu", 1);
+    GameObject& dialog = scene.createObject("dialog");
+    dialog.addComponent<UiLayer>(ui, 100).widget().add<Widget>("yes").depth = 0;
+    GameObject& menu = scene.createObject("menu");
+    menu.addComponent<UiLayer>(ui).widget().add<Widget>("play").depth = 30;
+    std::vector<std::string> order;
+    for (const auto& item : ui.drawList()) {
+        order.push_back(item.widget->name());
+    }
+    const std::vector<std::string> expected{"UILayer", "play", "UILayer", "yes"};
+    EXPECT_EQ(order, expected);
+}
+
 TEST(UiLayer, SceneObjectsOwnTheirWidgets) {
     UiRoot ui;
     {

@@ -210,6 +210,21 @@ TEST_F(Script, LoadingChecksEveryConditionBeforeAnythingRuns) {
     EXPECT_TRUE(runner.loadText("wait_until court_state Playing 3\n", "test.script"));
 }
 
+TEST_F(Script, ClicksTheShownButtonWhenSeveralShareAName) {
+    // Two dialogs built with the same button names: only the one on screen takes the click.
+    for (const char* dialog : {"hiddenDialog", "shownDialog"}) {
+        Widget& root = ui.add<Widget>(dialog);
+        root.size = {300, 200};
+        root.visible = std::string(dialog) == "shownDialog";
+        Button& yes = root.add<Button>("BTN_DIALOG_YES");
+        yes.size = {100, 50};
+        yes.onClick = [this, dialog] { log.push_back(std::string("yes in ") + dialog); };
+    }
+    run("click BTN_DIALOG_YES\n");
+    EXPECT_FALSE(runner.failed()) << runner.error();
+    EXPECT_EQ(log, std::vector<std::string>{"yes in shownDialog"});
+}
+
 TEST_F(Script, AMissingFileIsAClearError) {
     EXPECT_FALSE(runner.loadFile("/nonexistent/run.script"));
     EXPECT_TRUE(runner.failed());
