@@ -1,7 +1,6 @@
 // Cost of one frame of a live match as the window draws it: the match scene through the match
 // camera, then the match HUD on top. Run with LP_NUM_THREADS=4 SDL_VIDEODRIVER=offscreen for the
 // llvmpipe figures. The match is the window's watched one (seed 7) stopped at 26 s of game time.
-#include "app/PreviewScene.h"
 #include "content/models/RenderContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UiRoot.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
+#include "game/scene/GameSceneBuilder.h"
 #include "game/ui/MyScreen.h"
 #include "game/view/MatchView.h"
 
@@ -41,8 +41,8 @@ MatchView* startMatch(int width, int height) {
     engine::Random::seed(7);
     engine::UiRoot::main().setScreenSize(width, height);
     engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(height)); // as the window does
-    app::setWatchMode(true);
-    app::registerMatchScene();
+    GameSceneBuilder::setWatchMode(true);
+    engine::SceneManager::registerScene(4, "Game", GameSceneBuilder::build);
     engine::SceneManager::loadScene(4);
     const float step = 1.0f / 60;
     for (float t = 0; t < 26; t += step) {

@@ -1,10 +1,10 @@
 #include "app/App.h"
 
 #include "app/Options.h"
-#include "app/PreviewScene.h"
 #include "app/ScriptConditions.h"
 #include "app/Simulate.h"
 #include "app/Window.h"
+#include "content/models/RenderContent.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -19,9 +19,15 @@
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
 #include "game/data/TableError.h"
+#include "game/host/DesktopHost.h"
 #include "game/host/HostFactory.h"
 #include "game/host/Platform.h"
+#include "game/scene/GameSceneBuilder.h"
+#include "game/scene/SceneController.h"
+#include "game/scene/SceneRegistry.h"
 #include "game/ui/MyScreen.h"
+#include "game/utils/Global.h"
+#include "game/view/MatchView.h"
 
 #include <chrono>
 #include <cstdio>
@@ -130,11 +136,13 @@ int run(int argc, char** argv) {
     if (!loadGameData()) {
         return 1;
     }
-    registerPreviewScene();
-    registerMatchScene();
-    setWatchMode(o.watch);
+    // The menus' cards show the teams' badges before any match has dressed them.
+    content::registerRenderContent();
+    MatchView::registerTeamArt();
+    SceneRegistry::registerAll();
+    GameSceneBuilder::setWatchMode(o.watch);
     UIChooseClothe::quarter_time = o.quarter;
-    engine::SceneManager::loadScene(o.watch ? 4 : 1);
+    SceneController::startUp(o.watch ? Global::sceneGame : Global::sceneMainmenu);
     window.maxFps = o.fps;
     if (o.frameTime) {
         window.fixedFrameTime = *o.frameTime;
@@ -145,8 +153,14 @@ int run(int argc, char** argv) {
         window.fixedFrameTime = 1.0f / static_cast<float>(o.fps > 0 ? o.fps : 60);
         window.uncapped = !o.screenshot.empty();
     }
+    // Purchases on the desktop ask on the host's own sheet in the window.
+    if (auto* desktop = dynamic_cast<DesktopHost*>(&Platform::host())) {
+        desktop->useStoreSheet(engine::UiRoot::main());
+    }
     const int status =
         window.loop(o.seconds, script ? &*script : nullptr, Window::Shot{o.screenshot, o.screenshotAt});
+    // The host's sheet lives in the window's UI and goes before it.
+    Platform::setHost(nullptr);
     engine::Store::main().close();
     return status;
 }

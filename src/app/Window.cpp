@@ -190,13 +190,13 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Fingers and keys held when the window went away must not stay held.
                     input.releaseAll();
-                    GameData::save();
+                    Platform::OnApplicationFocus(false);
                     // The match never runs on while the window is in the background.
                     if (UIGame::instance) {
                         UIGame::instance->onApplicationPause(true);
                     }
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    GameData::save();
+                    Platform::OnApplicationFocus(true);
                 }
             } else {
                 input.handleEvent(e);
@@ -249,6 +249,7 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
             GameData::save();
             engine::SceneManager::reset();
             input.setInjectThroughQueue(false);
+            ui.detach();
             return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
@@ -259,11 +260,16 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
         if (script && (script->failed() || script->finished() || script->quitRequested())) {
             running = false;
         }
+        if (engine::Engine::quitRequested()) {
+            running = false;
+        }
     }
     GameData::save();
     // Scenes go while the GL context and the game's registries still exist.
     engine::SceneManager::reset();
     input.setInjectThroughQueue(false);
+    // The UI stops listening before the program's statics go, whichever of them came first.
+    ui.detach();
     if (script && script->failed()) {
         std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
         return script->exitCode();

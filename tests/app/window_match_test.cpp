@@ -1,4 +1,3 @@
-#include "app/PreviewScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -6,6 +5,7 @@
 #include "game/court/Court.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
+#include "game/scene/GameSceneBuilder.h"
 #include "game/sim/InputBot.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
@@ -20,7 +20,7 @@ int stat(const std::array<int, 8>& counts, PauseDataType type) {
     return counts[static_cast<int>(type)];
 }
 
-// The match the start screen's PLAY opens, on a fresh install, with the input bot in the user's
+// The match the main menu's QUICK PLAY opens, on a fresh install, with the input bot in the user's
 // seat: through the first half the controls are free and the play rules are the real ones, and
 // the progress is saved. (The window end-to-end test plays the whole match.)
 TEST(WindowMatch, AFreshInstallPlaysUnderTheRealRulesAndSavesItsProgress) {
@@ -31,8 +31,8 @@ TEST(WindowMatch, AFreshInstallPlaysUnderTheRealRulesAndSavesItsProgress) {
     GameData::resetToDefaults();
     GameData::load();
     LoadData::LoadDataInResource();
-    app::registerMatchScene();
-    app::setWatchMode(true);
+    engine::SceneManager::registerScene(4, "Game", GameSceneBuilder::build);
+    GameSceneBuilder::setWatchMode(true);
     engine::SceneManager::loadScene(4);
     engine::Engine::tick(0);
     int frames = 0;

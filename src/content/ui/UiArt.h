@@ -13,10 +13,14 @@ namespace fb::content {
 // win and lose titles, bars, frames, the joystick.
 class UiArt {
 public:
-    // Draws every sprite and packs them into an atlas named "ui".
+    // Draws every sprite of the match and the shared widgets and packs them into an atlas named
+    // "ui".
     static std::shared_ptr<engine::SpriteAtlas> build(float density = engine::ArtDensity::kDefault);
-    // Builds the atlas at the current ArtDensity (once per density) and adds it to the library
-    // (the program's by default), in place of an older "ui" atlas.
+    // The menus' own sprites (dialog panel, bar strips, corner buttons, menu icons) in an atlas
+    // named "menu".
+    static std::shared_ptr<engine::SpriteAtlas> buildMenu(float density = engine::ArtDensity::kDefault);
+    // Builds both atlases at the current ArtDensity (once per density) and adds them to the
+    // library (the program's by default), in place of older ones of the same names.
     static void install(engine::AtlasLibrary& library = engine::AtlasLibrary::main());
     // Every sprite name the atlas holds.
     static std::vector<std::string> spriteNames();

@@ -7,6 +7,10 @@
 
 namespace fb {
 
+namespace engine {
+class GameObject;
+}
+
 // Team ratings and the rules of the card economy: rate lists, ownership, package dealing, card
 // surplus, level-bound unlocks and the calendar checks of the shop and the time bonus.
 class GameHelper : public GameHelperCourt {
@@ -82,6 +86,10 @@ public:
 
     // A team of the rate list, favouring teams with few cards (both packages use it).
     static int pickWeighted(const std::vector<int>& list);
+
+    // Starts the dismissal of the dialog on `go`, unless it has no dismiss listener or one is
+    // already running. Defined with the dialogs (menu/common/DialogDismissListener.cpp).
+    static void DismissDialog(engine::GameObject* go);
 };
 
 } // namespace fb

@@ -3,7 +3,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "game/host/DesktopStoreSheet.h"
 #include "game/host/Platform.h"
+#include "game/utils/Global.h"
 
 #include <climits>
 #include <cmath>
@@ -258,6 +260,40 @@ void DesktopHost::addToBalance(const char* key, const char* what, const HostArgs
     store_.setInt(key, static_cast<int>(next));
 }
 
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::useStoreSheet(engine::UiRoot& ui) {
+    sheet_ = std::make_unique<DesktopStoreSheet>(ui);
+}
+
+namespace {
+
+std::string skuOf(int id) {
+    return id < 6    ? Platform::SKU_ID[static_cast<std::size_t>(id)]
+           : id < 12 ? Platform::HYPER_ID[static_cast<std::size_t>(id - 6)]
+                     : Platform::OFFER_ID;
+}
+
+std::string contentsOf(int id) {
+    if (id < 6) {
+        return std::to_string(DesktopHost::kCoinPacks[id]) + " coins";
+    }
+    if (id < 12) {
+        return std::to_string(DesktopHost::kGemPacks[id - 6]) + " gems";
+    }
+    return std::to_string(DesktopHost::kOfferCards) + " cards and " +
+           std::to_string(DesktopHost::kOfferPackages) + " advance packages";
+}
+
+std::string priceOf(int id) {
+    const float dollars = id < 12 ? Global::shop_cost_iap[static_cast<std::size_t>(id % 6)] : 4.99f;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "$%.2f", static_cast<double>(dollars));
+    return buf;
+}
+
+} // namespace
+
 void DesktopHost::billing(const HostArgs& args) {
     int id = -1;
     if (!intArg(args, 0, "callBilling", id)) {
@@ -267,20 +303,26 @@ void DesktopHost::billing(const HostArgs& args) {
         Log::error("callBilling: there is no pack " + std::to_string(id));
         return;
     }
-    std::string sku;
-    std::string contents;
+    if (!sheet_) {
+        completePurchase(id, false);
+        return;
+    }
+    sheet_->present(contentsOf(id), priceOf(id), [this, id](bool bought) {
+        if (bought) {
+            completePurchase(id, true);
+        } else {
+            Log::info("TEST STORE: purchase of " + skuOf(id) + " cancelled");
+        }
+    });
+}
+
+void DesktopHost::completePurchase(int id, bool answerLater) {
+    const std::string sku = skuOf(id);
     if (id < 6) {
-        sku = Platform::SKU_ID[id];
-        contents = std::to_string(kCoinPacks[id]) + " coins";
         addToBalance(kCoinsKey, "coin", {kCoinPacks[id]}, "callBilling");
     } else if (id < 12) {
-        sku = Platform::HYPER_ID[id - 6];
-        contents = std::to_string(kGemPacks[id - 6]) + " gems";
         addToBalance(kGemsKey, "gem", {kGemPacks[id - 6]}, "callBilling");
     } else {
-        sku = Platform::OFFER_ID;
-        contents = std::to_string(kOfferCards) + " cards and " + std::to_string(kOfferPackages) +
-                   " advance packages";
         // Kept until the game has collected them; answering them again later is harmless, since
         // the game credits the offer only once.
         store_.setInt(kOfferCardsKey, kOfferCards);
@@ -290,8 +332,12 @@ void DesktopHost::billing(const HostArgs& args) {
     if (id < 12 && id % 6 != 0) {
         store_.setInt(kAdFreeKey, 1);
     }
-    Log::warning("TEST STORE: test purchase of " + sku + " (" + contents + "), no money taken");
-    Platform::receiveMessage("onPurcaseSuccess", sku);
+    Log::warning("TEST STORE: test purchase of " + sku + " (" + contentsOf(id) + "), no money taken");
+    if (answerLater) {
+        Platform::queueFromHostThread("onPurcaseSuccess", sku);
+    } else {
+        Platform::receiveMessage("onPurcaseSuccess", sku);
+    }
 }
 
 bool DesktopHost::calendarChanged(const char* key, int current) {

@@ -2,14 +2,18 @@
 #include "game/host/Host.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 namespace fb::engine {
 class Store;
-}
+class UiRoot;
+} // namespace fb::engine
 
 namespace fb {
+
+class DesktopStoreSheet;
 
 // The host when playing on the desktop: balances and host flags in the store (under keys that
 // saved progress never uses), analytics as JSON lines in a file, calendar checks from the local
@@ -36,6 +40,14 @@ public:
     static constexpr int kOfferPackages = 5;
 
     DesktopHost(engine::Store& store, std::string analyticsPath);
+    ~DesktopHost() override;
+
+    // From now on a purchase first asks on a sheet drawn in `ui` (the window's), which names it
+    // a test purchase; only BUY credits the pack, and the game hears of it on the next frame, as
+    // a phone's store answers from its own thread. Without a sheet (headless) every purchase
+    // goes through at once. The sheet must go before `ui` does (setHost(nullptr)).
+    void useStoreSheet(engine::UiRoot& ui);
+    DesktopStoreSheet* storeSheet() const { return sheet_.get(); }
 
     std::string name() const override { return "desktop"; }
     HostValue call(const std::string& method, const HostArgs& args) override;
@@ -48,6 +60,7 @@ private:
 
     void addToBalance(const char* key, const char* what, const HostArgs& args, const char* method);
     void billing(const HostArgs& args);
+    void completePurchase(int id, bool answerLater);
     bool calendarChanged(const char* key, int current);
     void recordAnalytics(const std::string& event, const HostArgs& args);
 
@@ -55,6 +68,7 @@ private:
     std::string analyticsPath_;
     bool analyticsFailed_ = false;
     std::unordered_map<std::string, Handler> handlers_;
+    std::unique_ptr<DesktopStoreSheet> sheet_;
 };
 
 } // namespace fb

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "game/host/Host.h"
 #include "game/host/HostCallbacks.h"
 
@@ -12,8 +13,29 @@ namespace fb {
 // The game's way to its host. Every wrapper calls the host method of the same name (in quotes
 // below); with the null host each answers the no-host value. Main thread only, except
 // queueFromHostThread.
-class Platform {
+//
+// A Platform object is also the persistent host object: the first scene creates one, it lives for
+// the whole process, runs the start-up checks once, and turns the host's callbacks into game
+// effects (the limited offer, news of a bought pack for the shop, the advert reward). Copies that
+// later scenes create go away at once.
+class Platform : public engine::Component, public HostCallbacks {
 public:
+    // The live persistent object, or null.
+    static inline Platform* instance = nullptr;
+
+    void awake() override;
+    void onDestroy() override;
+    // Once per process: the time-bonus clock, the all-teams event, the offer, the day check and
+    // the notifications.
+    void init();
+    void onPurcaseSuccess(const std::string& sku) override;
+    void onAdClosed(const std::string& message) override;
+    void onFullScreenSmallClosed() override;
+    // The application gained or lost the focus: progress is saved either way.
+    static void OnApplicationFocus(bool hasFocus);
+    // Credits the bought offer's cards and packages the host holds, once.
+    static void deliverOffer();
+
     // The host handle (the phone's current activity, the desktop host, or the null host).
     static Host& host();
     // Takes ownership; nullptr puts the null host back.

@@ -7,7 +7,9 @@
 #include "game/audio/AudioController.h"
 #include "game/ui/UIGame.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace fb {
 namespace {
@@ -17,9 +19,15 @@ struct Screen {
     ClickListener::BackHandler back;
 };
 
+struct Modal {
+    const void* owner;
+    ClickListener::BackHandler back;
+};
+
 struct State {
     std::map<int, Screen> screens;
-    int shootHolders = 0; // ShootSource bits
+    std::vector<Modal> modals; // the last one is on top
+    int shootHolders = 0;      // ShootSource bits
     double shootDownAt = 0;
     float lastShootSeconds = 0;
 };
@@ -107,12 +115,34 @@ void ClickListener::handleClick(ButtonID id) {
 }
 
 void ClickListener::handleBack() {
+    if (!state().modals.empty()) {
+        const BackHandler handler = state().modals.back().back;
+        if (handler) {
+            handler();
+        }
+        return;
+    }
     auto it = state().screens.find(engine::SceneManager::activeIndex());
     if (it == state().screens.end() || !it->second.back) {
         return;
     }
     const BackHandler handler = it->second.back;
     handler();
+}
+
+void ClickListener::pushModal(const void* owner, BackHandler handleBack) {
+    removeModal(owner);
+    state().modals.push_back({owner, std::move(handleBack)});
+}
+
+void ClickListener::removeModal(const void* owner) {
+    auto& m = state().modals;
+    m.erase(std::remove_if(m.begin(), m.end(), [owner](const Modal& x) { return x.owner == owner; }),
+            m.end());
+}
+
+bool ClickListener::hasModal() {
+    return !state().modals.empty();
 }
 
 void ClickListener::logNotFound(ButtonID id) {

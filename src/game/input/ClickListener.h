@@ -46,8 +46,15 @@ public:
 
     // A click for the loaded scene's screen; "not find id: " when no screen takes it.
     static void handleClick(ButtonID id);
-    // The back key for the loaded scene's screen; nothing when it has no back handler.
+    // The back key: the modal shown last takes it (a dialog, a store sheet); without one, the
+    // loaded scene's screen; nothing when that has no back handler.
     static void handleBack();
+
+    // Something modal is up over the screens (`owner` names it); it answers the back key until
+    // removed. Showing it again moves it to the top.
+    static void pushModal(const void* owner, BackHandler handleBack);
+    static void removeModal(const void* owner);
+    static bool hasModal();
     // The error line for a button nobody handles; screens call it for ids they do not know.
     static void logNotFound(ButtonID id);
 

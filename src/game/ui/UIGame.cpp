@@ -20,6 +20,7 @@
 #include "game/input/ClickListener.h"
 #include "game/input/MyJoystick.h"
 #include "game/referee/Referee.h"
+#include "game/scene/SceneController.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
@@ -625,7 +626,7 @@ void UIGame::OutUIGame(bool /*isPuaseOut*/) {
     engine::Time::setTimeScale(1);
     GameData::save();
     if (engine::SceneManager::hasScene(scene)) {
-        engine::SceneManager::loadScene(scene);
+        SceneController::loadNextScene(scene);
     } else {
         engine::Log::error("no scene to leave the match for");
     }

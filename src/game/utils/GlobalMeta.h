@@ -15,6 +15,17 @@ struct GlobalMeta : GlobalArena {
     // Club teams: rows 0 to 31 of the Team table; cards, levels and saves cover these.
     static constexpr int TeamCount = 32;
 
+    // The nine scenes, by number. Every change of scene passes through the loading scene.
+    static constexpr int sceneLoading = 0;
+    static constexpr int sceneMainmenu = 1;
+    static constexpr int sceneChooseTeam = 2;
+    static constexpr int sceneChooseClothe = 3;
+    static constexpr int sceneGame = 4;
+    static constexpr int sceneChooseMode = 5;
+    static constexpr int sceneTeamManage = 6;
+    static constexpr int sceneShop = 7;
+    static constexpr int sceneChooseLevel = 8;
+
     // Texts.
     static constexpr A<Str, 2> str_location = {"EASTERN", "WESTERN"};
     static constexpr A<Str, 5> str_playerType = {"PG", "SG", "SF", "PF", "C"};

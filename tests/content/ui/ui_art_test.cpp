@@ -74,27 +74,29 @@ TEST(UiArt, HoldsEverySpriteTheScreensName) {
 }
 
 TEST(UiArt, EveryFrameHasPaintAndSaneBorders) {
-    auto atlas = UiArt::build();
-    const engine::Image& img = atlas->image();
-    for (const auto& [name, f] : atlas->frames()) {
-        int painted = 0;
-        for (int y = f.y; y < f.y + f.height; ++y) {
-            for (int x = f.x; x < f.x + f.width; ++x) {
-                painted += img.pixel(x, y)[3] > 0;
+    std::size_t frames = 0;
+    for (const auto& atlas : {UiArt::build(), UiArt::buildMenu()}) {
+        const engine::Image& img = atlas->image();
+        for (const auto& [name, f] : atlas->frames()) {
+            int painted = 0;
+            for (int y = f.y; y < f.y + f.height; ++y) {
+                for (int x = f.x; x < f.x + f.width; ++x) {
+                    painted += img.pixel(x, y)[3] > 0;
+                }
             }
+            EXPECT_GT(painted, f.width * f.height / 20) << name << " is nearly empty";
+            EXPECT_LT(f.border.x + f.border.z, f.width) << name;
+            EXPECT_LT(f.border.y + f.border.w, f.height) << name;
+            EXPECT_EQ(f.pixelsPerUnit, 2) << name;
         }
-        EXPECT_GT(painted, f.width * f.height / 20) << name << " is nearly empty";
-        EXPECT_LT(f.border.x + f.border.z, f.width) << name;
-        EXPECT_LT(f.border.y + f.border.w, f.height) << name;
-        EXPECT_EQ(f.pixelsPerUnit, 2) << name;
+        frames += atlas->frames().size();
     }
-    EXPECT_EQ(atlas->frames().size(), UiArt::spriteNames().size()) << "duplicate sprite names";
+    EXPECT_EQ(frames, UiArt::spriteNames().size()) << "duplicate sprite names";
 }
 
 // Drawn for a smaller or larger window, every sprite covers the same frame units, keeps its
 // borders there, and looks the same: its average colour barely moves.
 TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
-    const auto reference = UiArt::build(2);
     auto average = [](const engine::SpriteAtlas& atlas, const engine::SpriteFrame& f) {
         glm::vec4 sum(0);
         for (int y = f.y; y < f.y + f.height; ++y) {
@@ -106,25 +108,29 @@ TEST(UiArt, SpritesKeepTheirSizeAndLookAtAnyDensity) {
         }
         return sum / static_cast<float>(f.width * f.height);
     };
-    for (float density : {engine::ArtDensity::kMin, 1.5f, engine::ArtDensity::kMax}) {
-        const auto atlas = UiArt::build(density);
-        ASSERT_EQ(atlas->frames().size(), reference->frames().size());
-        // Every GLES 3 device takes textures up to 2048 texels on a side.
-        EXPECT_LE(std::max(atlas->image().width(), atlas->image().height()), 2048) << density;
-        for (const auto& [name, want] : reference->frames()) {
-            const engine::SpriteFrame* got = atlas->frame(name);
-            ASSERT_NE(got, nullptr) << name;
-            EXPECT_NEAR(got->sizeInUnits().x, want.sizeInUnits().x, 0.5f / density)
-                << name << " at " << density;
-            EXPECT_NEAR(got->sizeInUnits().y, want.sizeInUnits().y, 0.5f / density)
-                << name << " at " << density;
-            const glm::vec4 bordersGot = got->border / got->pixelsPerUnit;
-            const glm::vec4 bordersWant = want.border / want.pixelsPerUnit;
-            for (int k = 0; k < 4; ++k) {
-                EXPECT_NEAR(bordersGot[k], bordersWant[k], 1e-3) << name;
+    using Build = std::shared_ptr<engine::SpriteAtlas> (*)(float);
+    for (Build build : {Build(&UiArt::build), Build(&UiArt::buildMenu)}) {
+        const auto reference = build(2);
+        for (float density : {engine::ArtDensity::kMin, 1.5f, engine::ArtDensity::kMax}) {
+            const auto atlas = build(density);
+            ASSERT_EQ(atlas->frames().size(), reference->frames().size());
+            // Every GLES 3 device takes textures up to 2048 texels on a side.
+            EXPECT_LE(std::max(atlas->image().width(), atlas->image().height()), 2048) << density;
+            for (const auto& [name, want] : reference->frames()) {
+                const engine::SpriteFrame* got = atlas->frame(name);
+                ASSERT_NE(got, nullptr) << name;
+                EXPECT_NEAR(got->sizeInUnits().x, want.sizeInUnits().x, 0.5f / density)
+                    << name << " at " << density;
+                EXPECT_NEAR(got->sizeInUnits().y, want.sizeInUnits().y, 0.5f / density)
+                    << name << " at " << density;
+                const glm::vec4 bordersGot = got->border / got->pixelsPerUnit;
+                const glm::vec4 bordersWant = want.border / want.pixelsPerUnit;
+                for (int k = 0; k < 4; ++k) {
+                    EXPECT_NEAR(bordersGot[k], bordersWant[k], 1e-3) << name;
+                }
+                const glm::vec4 d = glm::abs(average(*atlas, *got) - average(*reference, want));
+                EXPECT_LT(std::max({d.r, d.g, d.b, d.a}), 0.03f) << name << " at " << density;
             }
-            const glm::vec4 d = glm::abs(average(*atlas, *got) - average(*reference, want));
-            EXPECT_LT(std::max({d.r, d.g, d.b, d.a}), 0.03f) << name << " at " << density;
         }
     }
 }

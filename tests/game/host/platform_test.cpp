@@ -1,3 +1,4 @@
+#include "RecordingHost.h"
 #include "game/host/HostFactory.h"
 #include "game/host/NullHost.h"
 #include "game/host/Platform.h"
@@ -13,25 +14,7 @@ namespace {
 
 using engine::LogLevel;
 
-// Answers every call with a value of the kind `answer` gives and remembers what was asked.
-class RecordingHost : public Host {
-public:
-    struct Call {
-        std::string method;
-        HostArgs args;
-    };
-    explicit RecordingHost(std::vector<Call>& calls, std::function<HostValue(const std::string&)> answer)
-        : calls_(calls), answer_(std::move(answer)) {}
-    std::string name() const override { return "recording"; }
-    HostValue call(const std::string& method, const HostArgs& args) override {
-        calls_.push_back({method, args});
-        return answer_(method);
-    }
-
-private:
-    std::vector<Call>& calls_;
-    std::function<HostValue(const std::string&)> answer_;
-};
+using test::RecordingHost;
 
 struct Receiver : HostCallbacks {
     std::vector<std::string> got;

@@ -162,5 +162,26 @@ TEST_F(ClickListenerTest, ScreensRegisterAndLeave) {
     EXPECT_EQ(log.countAt(engine::LogLevel::Error), 1);
 }
 
+TEST_F(ClickListenerTest, TheModalShownLastTakesTheBackKeyBeforeTheScreen) {
+    screen(1);
+    load(1);
+    std::vector<std::string> got;
+    int dialog = 0, sheet = 0;
+    ClickListener::pushModal(&dialog, [&] { got.push_back("dialog"); });
+    ClickListener::pushModal(&sheet, [&] { got.push_back("sheet"); });
+    ClickListener::handleBack();
+    ClickListener::removeModal(&sheet);
+    ClickListener::handleBack();
+    ClickListener::pushModal(&sheet, [&] { got.push_back("sheet"); });
+    ClickListener::pushModal(&dialog, [&] { got.push_back("dialog"); }); // shown again: on top
+    ClickListener::handleBack();
+    ClickListener::removeModal(&dialog);
+    ClickListener::removeModal(&sheet);
+    EXPECT_FALSE(ClickListener::hasModal());
+    ClickListener::handleBack();
+    EXPECT_EQ(got, (std::vector<std::string>{"sheet", "dialog", "dialog"}));
+    EXPECT_EQ(backs, std::vector<int>{1});
+}
+
 } // namespace
 } // namespace fb::test

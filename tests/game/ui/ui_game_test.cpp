@@ -12,6 +12,8 @@
 #include "game/input/InputFixture.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
+#include "game/scene/Loading.h"
+#include "game/scene/SceneController.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
@@ -243,6 +245,9 @@ TEST_F(UIGameTest, QuarterEndCardShowsTheChangeOfEndsOnlyAfterTheSecondQuarter) 
 }
 
 TEST_F(UIGameTest, GameOverCardShowsTheResultAndNextLeavesThroughTheRewards) {
+    engine::SceneManager::registerScene(Global::sceneLoading, "loading", [](engine::Scene& s) {
+        s.createObject("Loading").addComponent<Loading>();
+    });
     engine::SceneManager::registerScene(2, "team selection", [](engine::Scene&) {});
     for (bool win : {true, false}) {
         SCOPED_TRACE(win);
@@ -265,7 +270,12 @@ TEST_F(UIGameTest, GameOverCardShowsTheResultAndNextLeavesThroughTheRewards) {
         EXPECT_EQ(m.ui->currentWidget, UIGame::Screen::REWARD);
         tap(next());
         step();
+        EXPECT_EQ(engine::SceneManager::activeIndex(), Global::sceneLoading) << "through the loading scene";
+        for (int i = 0; i < 30 && engine::SceneManager::activeIndex() != 2; ++i) {
+            step();
+        }
         EXPECT_EQ(engine::SceneManager::activeIndex(), 2) << "quick play goes back to team selection";
+        EXPECT_EQ(SceneController::preLevel, Global::sceneGame);
         enterMatch();
     }
 }

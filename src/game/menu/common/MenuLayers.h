@@ -1,0 +1,14 @@
+#pragma once
+
+namespace fb {
+
+// Drawing order of a menu scene's layers: the screen, its currency bar, its dialogs (the one
+// shown last on top), and the host's own sheets over everything.
+struct MenuLayers {
+    static constexpr int kScreen = 0;
+    static constexpr int kCoinGroup = 50;
+    static constexpr int kDialog = 100;
+    static constexpr int kHost = 10000;
+};
+
+} // namespace fb

@@ -1,0 +1,88 @@
+#include "game/menu/common/MenuScreen.h"
+
+#include "content/ui/MenuArt.h"
+#include "content/ui/UiArt.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureWidget.h"
+#include "engine/ui/UiLayer.h"
+#include "engine/ui/UiRoot.h"
+#include "game/audio/AudioController.h"
+#include "game/input/DesktopKeys.h"
+#include "game/menu/common/MenuLayers.h"
+#include "game/menu/common/MenuWidgets.h"
+#include "game/menu/common/UICoinGroup.h"
+
+namespace fb {
+namespace {
+
+// The backdrop always covers the frame, whatever shape the window takes.
+class Backdrop : public engine::TextureWidget {
+public:
+    Backdrop() : TextureWidget("menuBackdrop") { fit(); }
+    void update(float, float) override { fit(); }
+
+private:
+    void fit() {
+        const float width = ui() ? ui()->frame().frameWidth() : parent() ? parent()->size.x : 800;
+        if (width != size.x || !image()) {
+            setImage(content::MenuArt::backdrop(width));
+            size = {width, 480};
+        }
+    }
+};
+
+constexpr float kCornerSize = 58;
+
+void placeInCorner(engine::Button& b) {
+    b.type = engine::Sprite::Type::Simple;
+    b.hAnchor = engine::HAnchor::Left;
+    b.vAnchor = engine::VAnchor::Top;
+    b.size = {kCornerSize, kCornerSize};
+    b.position = {12 + kCornerSize / 2, -10 - kCornerSize / 2};
+}
+
+} // namespace
+
+engine::Button& MenuScreen::cornerButton(engine::Widget& root, const std::string& name,
+                                         const std::string& sprite, std::function<void()> onClick) {
+    engine::Button& b = MenuWidgets::button(root, name, sprite, "", {0, 0}, {0, 0}, std::move(onClick));
+    placeInCorner(b);
+    return b;
+}
+
+MenuScreen MenuScreen::build(engine::Scene& scene, const Options& o) {
+    content::UiArt::install();
+    MenuScreen m;
+    engine::GameObject& object = scene.createObject(o.objectName);
+    m.object = &object;
+    engine::Widget& root = object.addComponent<engine::UiLayer>(MenuLayers::kScreen).widget();
+    m.root = &root;
+    root.add<Backdrop>();
+    engine::Widget& content = root.add<engine::Widget>("content");
+    content.size = {800, 480};
+    m.content = &content;
+
+    if (o.back) {
+        engine::Button& b = MenuWidgets::button(root, *o.back, "sprite_btn_back", "", {0, 0}, {0, 0});
+        placeInCorner(b);
+        m.back = &b;
+    }
+    if (!o.title.empty()) {
+        // Under the header row, so that it never meets the currency bar.
+        engine::Label& t = MenuWidgets::label(root, "labelScreenTitle", o.title, 34, {0, -92},
+                                              MenuWidgets::kWhite, MenuWidgets::Style::Outline);
+        t.vAnchor = engine::VAnchor::Top;
+        MenuWidgets::fit(t, 560, 18);
+        m.title = &t;
+    }
+    object.addComponent<DesktopKeys>();
+    scene.createObject("AudioController").addComponent<AudioController>().play(AudioType::Music_main);
+    if (o.coinGroup) {
+        m.coinGroup = &UICoinGroup::create(scene);
+    }
+    return m;
+}
+
+} // namespace fb

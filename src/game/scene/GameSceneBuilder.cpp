@@ -1,0 +1,28 @@
+#include "game/scene/GameSceneBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "game/audio/AudioController.h"
+#include "game/court/MatchSceneBuilder.h"
+#include "game/court/MatchSelections.h"
+#include "game/sim/InputBot.h"
+#include "game/view/MatchView.h"
+
+namespace fb {
+
+void GameSceneBuilder::build(engine::Scene& scene) {
+    scene.createObject("AudioController").addComponent<AudioController>();
+    MatchScene match = MatchSceneBuilder::build(scene, true);
+    MatchView::attach(scene, match);
+    if (watch_) {
+        scene.createObject("InputBot").addComponent<sim::InputBot>();
+    }
+}
+
+void GameSceneBuilder::setWatchMode(bool watch) {
+    watch_ = watch;
+    UIChooseMode::gameMode = GameMode::QUICKPLAY;
+    UIChooseTeam::setQuickPlayComLevel();
+    UIChooseClothe::setUpKits();
+}
+
+} // namespace fb

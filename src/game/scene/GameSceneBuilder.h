@@ -1,0 +1,25 @@
+#pragma once
+
+namespace fb {
+
+namespace engine {
+class Scene;
+}
+
+// The match scene (Global::sceneGame), drawn: the court and its actors, the match view and the
+// HUD. In watch mode the input bot plays the user's side.
+class GameSceneBuilder {
+public:
+    static void build(engine::Scene& scene);
+
+    // Today's quick match, until the team and kit selections choose it: the one they would set
+    // up from their first choices, the computer's level drawn by the quick-play rules. `watch`:
+    // the computer plays both sides.
+    static void setWatchMode(bool watch);
+    static bool watchMode() { return watch_; }
+
+private:
+    static inline bool watch_ = false;
+};
+
+} // namespace fb

@@ -1,0 +1,42 @@
+#include "game/scene/SceneRegistry.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/scene/GameSceneBuilder.h"
+#include "game/scene/LoadingSceneBuilder.h"
+#include "game/scene/MainMenuSceneBuilder.h"
+#include "game/scene/PlaceholderScreen.h"
+#include "game/scene/ShopSceneBuilder.h"
+#include "game/utils/Global.h"
+
+namespace fb {
+namespace {
+
+void placeholder(int index, const char* name, PlaceholderScreen::Spec spec) {
+    engine::SceneManager::registerScene(
+        index, name, [spec](engine::Scene& scene) { PlaceholderScreen::build(scene, spec); });
+}
+
+} // namespace
+
+void SceneRegistry::registerAll() {
+    using engine::SceneManager;
+    SceneManager::registerScene(Global::sceneLoading, "Loading", LoadingSceneBuilder::build);
+    SceneManager::registerScene(Global::sceneMainmenu, "MainMenu", MainMenuSceneBuilder::build);
+    placeholder(
+        Global::sceneChooseTeam, "ChooseTeam",
+        {Global::sceneChooseTeam, "QUICK PLAY", ButtonID::BTN_UICHOOSETEAM_BACK, Global::sceneMainmenu});
+    placeholder(Global::sceneChooseClothe, "ChooseClothe",
+                {Global::sceneChooseClothe, "CHOOSE YOUR KIT", ButtonID::BTN_UICHOOSECLOTHE_BACK, -1});
+    SceneManager::registerScene(Global::sceneGame, "Game", GameSceneBuilder::build);
+    placeholder(Global::sceneChooseMode, "ChooseMode",
+                {Global::sceneChooseMode, "LEAGUES", ButtonID::BTN_UICHOOSEMODE_BACK, Global::sceneMainmenu});
+    placeholder(
+        Global::sceneTeamManage, "TeamManage",
+        {Global::sceneTeamManage, "MY TEAMS", ButtonID::BTN_UITEAMMANAGE_BACK, Global::sceneMainmenu});
+    SceneManager::registerScene(Global::sceneShop, "Shop", ShopSceneBuilder::build);
+    placeholder(
+        Global::sceneChooseLevel, "ChooseLevel",
+        {Global::sceneChooseLevel, "LEVELS", ButtonID::BTN_UICHOOSELEVEL_BACK, Global::sceneMainmenu});
+}
+
+} // namespace fb

@@ -1,0 +1,156 @@
+#pragma once
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/RecordingBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+#include "game/data/GameData.h"
+#include "game/data/LoadData.h"
+#include "game/host/DesktopHost.h"
+#include "game/host/Platform.h"
+#include "game/input/ClickListener.h"
+#include "game/menu/shop/UIShop.h"
+#include "game/scene/SceneController.h"
+#include "game/scene/SceneRegistry.h"
+#include "game/ui/MyScreen.h"
+#include "game/utils/Global.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fb::test {
+
+// The menus headless: the program's nine scenes, the desktop host over a throwaway store, the
+// calendar pinned, and input through engine::Input::main() as the window feeds it. Frames are
+// 1/60 s of real time.
+class MenuFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::reset();
+        ClickListener::reset();
+        SceneController::reset();
+        GameData::resetToDefaults();
+        ASSERT_TRUE(engine::Store::main().open(":memory:"));
+        LoadData::LoadDataInResource();
+        GameData::load(engine::Store::main());
+        GameData::IsFinishTutorial = true;
+        Platform::setHost(std::make_unique<DesktopHost>(engine::Store::main(), dir.file("analytics.jsonl")));
+        Platform::isInit = false;
+        Platform::isFeatureViewShowed = false;
+        UIShop::willShowShopType = ShopType::COINS;
+        pinClock(2024, 3, 11, 10, 0, 0);
+        MyScreen::reset();
+        MyScreen::setScreenSize(800, 480);
+        MyScreen::init();
+        input().releaseAll();
+        input().setWindowSize(800, 480);
+        ui().setScreenSize(800, 480);
+        ui().attach(input());
+        auto backend = std::make_unique<engine::RecordingBackend>();
+        rec = backend.get();
+        engine::AudioDevice::useBackend(std::move(backend));
+    }
+
+    void TearDown() override {
+        input().releaseAll();
+        input().beginFrame();
+        engine::Engine::reset();
+        ui().top().destroyChildren();
+        ui().detach();
+        Platform::setHost(nullptr);
+        Platform::setCallbacks(nullptr);
+        engine::Clock::unpin();
+        engine::Store::main().close();
+        GameData::resetToDefaults();
+        engine::AudioDevice::close();
+        ClickListener::reset();
+        MyScreen::reset();
+    }
+
+    static engine::Input& input() { return engine::Input::main(); }
+    static engine::UiRoot& ui() { return engine::UiRoot::main(); }
+
+    // The local clock at that moment.
+    static void pinClock(int year, int month, int day, int hour, int minute, int second) {
+        std::tm tm{};
+        tm.tm_year = year - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = day;
+        tm.tm_hour = hour;
+        tm.tm_min = minute;
+        tm.tm_sec = second;
+        tm.tm_isdst = -1;
+        engine::Clock::pin(static_cast<std::int64_t>(std::mktime(&tm)));
+    }
+
+    // One frame as the window runs it.
+    void frame(int n = 1, float dt = 1.0f / 60) {
+        for (int i = 0; i < n; ++i) {
+            Platform::deliverQueued();
+            engine::Engine::tick(dt);
+            ui().update(engine::Time::deltaTime(), dt);
+            input().beginFrame();
+        }
+    }
+
+    // Frames until `done` holds (false after `maxFrames`).
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) {
+                return true;
+            }
+            frame();
+        }
+        return done();
+    }
+
+    // The program's scenes, started as the program starts them.
+    void startGame(int firstScene = Global::sceneMainmenu) {
+        SceneRegistry::registerAll();
+        SceneController::startUp(firstScene);
+        ASSERT_TRUE(runUntil([&] { return engine::SceneManager::activeIndex() == firstScene; }));
+        frame(2);
+    }
+
+    static int scene() { return engine::SceneManager::activeIndex(); }
+
+    // A finger's tap on the shown widget of that name, down and up on two frames.
+    void tap(const std::string& name) {
+        engine::Widget* w = ui().findShown(name);
+        ASSERT_NE(w, nullptr) << name << " is not shown";
+        const glm::vec2 p = w->worldCentre();
+        input().injectMouseMove(p);
+        input().injectMouseButton(p, true);
+        frame();
+        input().injectMouseButton(p, false);
+        frame();
+    }
+
+    void pressKey(SDL_Keycode key) {
+        input().injectKey(key, true);
+        frame();
+        input().injectKey(key, false);
+        frame();
+    }
+
+    static std::string text(const std::string& labelName) {
+        auto* l = dynamic_cast<engine::Label*>(ui().findShown(labelName));
+        return l ? l->text() : std::string("<not shown>");
+    }
+
+    LogCapture log;
+    TempDir dir;
+    engine::RecordingBackend* rec = nullptr;
+};
+
+} // namespace fb::test
