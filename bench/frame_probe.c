@@ -1,5 +1,5 @@
 // Loaded into a window run with LD_PRELOAD by process_bench: notes on standard error when the
-// first and the last frame were handed to the display (CLOCK_MONOTONIC), and how many there were,
+// first, the second and the last frame were handed to the display (CLOCK_MONOTONIC), and how many there were,
 // so start-up and exit can be timed from outside on any build of the program.
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -28,6 +28,8 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
     if (first_ns < 0) {
         first_ns = last_ns;
         fprintf(stderr, "probe first_frame_ns=%lld\n", first_ns);
+    } else if (frames == 1) {
+        fprintf(stderr, "probe second_frame_ns=%lld\n", last_ns);
     }
     ++frames;
 }

@@ -46,7 +46,7 @@ std::string tempDir() {
 struct Run {
     bool ok = false;
     long long startNs = 0, endNs = 0;
-    long long firstFrameNs = -1, lastFrameNs = -1, frames = 0;
+    long long firstFrameNs = -1, secondFrameNs = -1, lastFrameNs = -1, frames = 0;
     double peakMb = 0;
     double cpuSeconds = 0;
 };
@@ -98,6 +98,7 @@ Run spawnProgram(const std::vector<std::string>& args, bool probe) {
     std::string line;
     while (std::getline(err, line)) {
         std::sscanf(line.c_str(), "probe first_frame_ns=%lld", &r.firstFrameNs);
+        std::sscanf(line.c_str(), "probe second_frame_ns=%lld", &r.secondFrameNs);
         std::sscanf(line.c_str(), "probe last_frame_ns=%lld frames=%lld", &r.lastFrameNs, &r.frames);
     }
     return r;
@@ -135,18 +136,20 @@ BENCHMARK(BM_HeadlessStartUpToFirstStep)
     ->ReportAggregatesOnly(true);
 
 // exec to the first frame on screen, and from the last frame to the end of the process, of a
-// window opening the start screen and closing after its first frame.
+// window opening the start screen and closing after a few frames. second_ms: exec to the second
+// frame (the first with the start screen drawn, where the first is a blank one).
 void BM_WindowFirstFrame(benchmark::State& state) {
     Run last;
     for (auto _ : state) {
         const std::string dir = tempDir();
-        last = spawnProgram({"--data-dir", dir, "--mute", "--seconds", "0"}, true);
+        last = spawnProgram({"--data-dir", dir, "--mute", "--seconds", "0.05"}, true);
         if (!last.ok || last.firstFrameNs < 0) {
             state.SkipWithError("no frame (SDL_VIDEODRIVER=offscreen?)");
             return;
         }
         state.SetIterationTime(static_cast<double>(last.firstFrameNs - last.startNs) / 1e9);
     }
+    state.counters["second_ms"] = static_cast<double>(last.secondFrameNs - last.startNs) / 1e6;
     state.counters["exit_ms"] = static_cast<double>(last.endNs - last.lastFrameNs) / 1e6;
     state.counters["peak_MB"] = last.peakMb;
 }

@@ -34,6 +34,8 @@
 namespace fb::app {
 
 Window::~Window() {
+    // Clips still being made are finished, the rest left: nobody will play them now.
+    content::SoundBank::finishWarmUp(true);
     if (audioOpen_) {
         engine::AudioDevice::close();
     }
@@ -85,6 +87,7 @@ bool Window::open(int width, int height, bool mute) {
     }
     SDL_GL_SetSwapInterval(1);
     engine::Log::info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    presentBlankFrame();
     // No sound card is not a reason to stop: the device falls back to silence by itself, and the
     // person at the terminal hears why once (a silent driver asked for by name needs no word).
     const char* audioDriver = SDL_getenv("SDL_AUDIODRIVER");
@@ -93,13 +96,23 @@ bool Window::open(int width, int height, bool mute) {
         std::fprintf(stderr, "fastbreak: no sound device; playing silent\n");
     }
     audioOpen_ = true;
-    content::SoundBank::warmUp();
+    // The sound bank is made on other cores while the first screens are built and drawn.
+    content::SoundBank::startWarmUp();
     // The UI art is drawn for the window's size, one texel per pixel.
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
     engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(drawableHeight));
     content::UiArt::install();
     return true;
+}
+
+void Window::presentBlankFrame() {
+    int w = 0, h = 0;
+    drawableSize(w, h);
+    glViewport(0, 0, w, h);
+    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
 }
 
 void Window::drawableSize(int& w, int& h) const {
@@ -232,7 +245,7 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
             renderer.quality = qualityFor(MyScreen::phoneType);
             renderer.render(*scene, *camera, engine::Viewport{0, 0, w, h});
         } else {
-            glClearColor(0.08f, 0.1f, 0.16f, 1);
+            glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         if (uiRenderer.ready()) {

@@ -37,7 +37,12 @@ public:
     const std::string& error() const { return error_; }
     void drawableSize(int& w, int& h) const;
 
+    // The colour behind a screen with no camera, and of the first frame.
+    static constexpr float kBackground[3] = {0.08f, 0.1f, 0.16f};
+
 private:
+    // A frame in the background colour, on screen before the heavy start-up work.
+    void presentBlankFrame();
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;

@@ -219,7 +219,7 @@ PlayerModel buildPlayerModel(engine::Scene& scene, engine::GameObject* parent, B
     p.clothe->rim = 0.35f;
     p.number = std::make_shared<engine::Material>("haoma", "Lit");
     p.number->blend = engine::BlendMode::Cutout;
-    p.number->mainTexture = makeNumberSheet(0);
+    p.number->mainTexture = sharedNumberSheet(0);
     p.number->rim = 0.1f;
     setNumberCell(*p.number, 0, false);
     p.body = &p.model->addComponent<engine::SkinnedMeshRenderer>();

@@ -106,7 +106,7 @@ void registerRenderContent() {
     });
     Resources::provide<Texture>("Number/haoma0", [](const std::string& path) -> std::shared_ptr<Texture> {
         const int k = numberAfter(path, 13);
-        return k < 0 ? nullptr : makeNumberSheet(k);
+        return k < 0 ? nullptr : sharedNumberSheet(k);
     });
     Resources::provide<Texture>("Scene/",
                                 [](const std::string& path) { return ArenaTextures::byPath(path); });

@@ -6,8 +6,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Resources.h"
 
-#include <map>
+#include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace fb::content {
 namespace {
@@ -73,13 +76,26 @@ const Recipe* recipe(std::string_view name) {
     return nullptr;
 }
 
-std::mutex& cacheMutex() {
-    static std::mutex m;
-    return m;
+// One slot per recipe: the first caller makes the clip (a worker of the warm-up, or whoever asks
+// first), anyone else asking meanwhile waits for that one.
+struct Slot {
+    std::once_flag made;
+    std::shared_ptr<engine::AudioClip> clip;
+};
+Slot& slotOf(const Recipe& r) {
+    static auto* slots = new std::vector<Slot>(recipes().size());
+    return (*slots)[static_cast<std::size_t>(&r - recipes().data())];
 }
-std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>& cache() {
-    static auto* c = new std::map<std::string, std::shared_ptr<engine::AudioClip>, std::less<>>();
-    return *c;
+
+// The warm-up's workers: each takes the next recipe not yet taken, in the bank's order.
+struct WarmUp {
+    std::vector<std::thread> workers;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+};
+WarmUp& warmUpState() {
+    static WarmUp w;
+    return w;
 }
 
 } // namespace
@@ -116,21 +132,50 @@ std::shared_ptr<engine::AudioClip> SoundBank::synthesise(std::string_view name) 
 }
 
 std::shared_ptr<engine::AudioClip> SoundBank::clip(std::string_view name) {
-    std::lock_guard<std::mutex> lock(cacheMutex());
-    if (auto it = cache().find(name); it != cache().end()) {
-        return it->second;
+    const Recipe* r = recipe(name);
+    if (!r) {
+        return nullptr;
     }
-    auto made = synthesise(name);
-    if (made) {
-        cache().emplace(std::string(name), made);
-    }
-    return made;
+    Slot& slot = slotOf(*r);
+    std::call_once(slot.made, [&] { slot.clip = synthesise(name); });
+    return slot.clip;
 }
 
 void SoundBank::warmUp() {
     for (const Info& i : entries()) {
         clip(i.name);
     }
+}
+
+void SoundBank::startWarmUp(int threads) {
+    WarmUp& w = warmUpState();
+    if (!w.workers.empty()) {
+        return;
+    }
+    w.stop = false;
+    w.next = 0;
+    for (int t = 0; t < std::max(1, threads); ++t) {
+        w.workers.emplace_back([&w] {
+            for (std::size_t i; !w.stop && (i = w.next++) < recipes().size();) {
+                clip(recipes()[i].info.name);
+            }
+        });
+    }
+}
+
+void SoundBank::finishWarmUp(bool stopEarly) {
+    WarmUp& w = warmUpState();
+    w.stop = stopEarly;
+    for (std::thread& t : w.workers) {
+        t.join();
+    }
+    w.workers.clear();
+}
+
+int SoundBank::warmUpThreads() {
+    // Leave a core to the loop that draws the first screens.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 4);
 }
 
 void SoundBank::provide() {

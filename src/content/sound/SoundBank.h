@@ -11,8 +11,8 @@ class AudioClip;
 namespace fb::content {
 
 // Every music track and sound effect of the game, synthesised by our own code the first time it
-// is asked for and kept from then on. Clips are named like the sound types ("Music_main",
-// "Sound_whistle") and are also served as resources under "Sound/" ("Sound/Music_main").
+// is asked for and kept from then on (safe from any thread). Clips are named like the sound types
+// ("Music_main", "Sound_whistle") and are also served as resources under "Sound/" ("Sound/Music_main").
 class SoundBank {
 public:
     struct Info {
@@ -33,6 +33,12 @@ public:
     static std::shared_ptr<engine::AudioClip> synthesise(std::string_view name);
     // Makes every clip now, so nothing is synthesised in the middle of play.
     static void warmUp();
+    // The same on worker threads, music first, while the caller goes on: a clip asked for
+    // meanwhile is made at once by whoever gets to it first (a caller waits only for that one).
+    static void startWarmUp(int threads = warmUpThreads());
+    // Waits for the workers; stopEarly lets them finish only the clips they are making.
+    static void finishWarmUp(bool stopEarly = false);
+    static int warmUpThreads();
     // Registers the "Sound/" resource prefix; safe to call again.
     static void provide();
 

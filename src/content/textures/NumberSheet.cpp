@@ -3,6 +3,7 @@
 #include "content/textures/Canvas.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace fb::content {
@@ -33,6 +34,16 @@ std::shared_ptr<engine::Texture> makeNumberSheet(int sheet) {
     c.texture().mipmaps = true;
     c.texture().repeat = false;
     return c.take();
+}
+
+std::shared_ptr<engine::Texture> sharedNumberSheet(int sheet) {
+    static std::map<int, std::weak_ptr<engine::Texture>> sheets;
+    std::shared_ptr<engine::Texture> t = sheets[sheet].lock();
+    if (!t) {
+        t = makeNumberSheet(sheet);
+        sheets[sheet] = t;
+    }
+    return t;
 }
 
 } // namespace fb::content

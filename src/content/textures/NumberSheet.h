@@ -23,5 +23,8 @@ struct NumberSheetLayout {
 
 // White digits with a dark outline on transparent; the number material's colour tints them.
 std::shared_ptr<engine::Texture> makeNumberSheet(int sheet);
+// The same sheet drawn once and shared by everyone who holds it (a screen of bodies), drawn
+// again only after the last holder let it go.
+std::shared_ptr<engine::Texture> sharedNumberSheet(int sheet);
 
 } // namespace fb::content

@@ -91,6 +91,11 @@ TEST(NumberSheet, OffsetsPickTheCellOfEachNumber) {
     const glm::vec2 o = L::offset(8);
     EXPECT_GT(texel(*sheet, o + L::cell * glm::vec2(0.5f, 0.5f)).a, 0.5f);
     EXPECT_LT(texel(*sheet, o + L::cell * glm::vec2(0.05f, 0.05f)).a, 0.1f);
+    // A screen of bodies shares one drawing of a sheet while anyone holds it.
+    auto shared = content::sharedNumberSheet(0);
+    EXPECT_EQ(shared, content::sharedNumberSheet(0));
+    EXPECT_NE(shared, content::sharedNumberSheet(1));
+    EXPECT_EQ(shared->pixels(), sheet->pixels());
 }
 
 TEST(LogoTexture, BadgeWithLettersInsideAndClearCorners) {

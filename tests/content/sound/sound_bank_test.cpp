@@ -106,4 +106,23 @@ TEST(SoundBankTest, ClipsAreServedAsResourcesAndUnknownNamesGiveNothing) {
     EXPECT_FALSE(SoundBank::loops("Sound_nothing"));
 }
 
+// The warm-up makes the bank on worker threads while the caller asks for clips itself: every
+// clip is made once, whoever made it, and sounds as a fresh render does.
+TEST(SoundBankTest, WarmUpOnWorkersMakesEachClipOnceWhileOthersAsk) {
+    SoundBank::startWarmUp(3);
+    std::vector<std::shared_ptr<AudioClip>> asked;
+    const auto& all = SoundBank::entries();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        asked.push_back(SoundBank::clip(it->name));
+    }
+    SoundBank::finishWarmUp();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const char* name = all[all.size() - 1 - i].name;
+        ASSERT_TRUE(asked[i]) << name;
+        EXPECT_EQ(asked[i], SoundBank::clip(name)) << name;
+    }
+    EXPECT_EQ(SoundBank::synthesise("Music_ui")->samples(), SoundBank::clip("Music_ui")->samples());
+    EXPECT_EQ(SoundBank::synthesise("Sound_whistle")->samples(), SoundBank::clip("Sound_whistle")->samples());
+}
+
 } // namespace
