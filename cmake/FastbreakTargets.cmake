@@ -7,6 +7,14 @@ function(fb_warnings target)
     endif()
 endfunction()
 
+# Every program: under the sanitizers it keeps the GL driver loaded to the end (see tools/sanitizer).
+function(fb_program target)
+    fb_warnings(${target})
+    if(TARGET fb_keep_gl_driver)
+        target_link_libraries(${target} PRIVATE fb_keep_gl_driver)
+    endif()
+endfunction()
+
 # fb_add_module(NAME DIR <dir> [DEPS ...]): a static library of every .cpp below DIR.
 function(fb_add_module name)
     cmake_parse_arguments(M "" "DIR" "DEPS;SYSTEM_INCLUDES" ${ARGN})
@@ -34,7 +42,7 @@ function(fb_add_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${T_LIBS} fb_test_support GTest::gtest_main)
-    fb_warnings(${name})
+    fb_program(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -1,14 +1,24 @@
 #include "app/Options.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 namespace fb::app {
 namespace {
-bool parseFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+// A plain finite decimal from `min` to `max`: "nan", "inf" and blanks are no number.
+bool parseFloat(const std::string& s, float& out, float min, float max) {
+    float v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v) || v < min ||
+        v > max) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+// Game time: up to a day.
+bool parseSeconds(const std::string& s, float& out) {
+    return parseFloat(s, out, 0, 86400);
 }
 bool parseUnsigned(const std::string& s, std::uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -74,6 +84,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
+        // An empty name would quietly mean "none" (or the default folder).
+        auto path = [&](std::string& out) {
+            if (!value(out)) {
+                return false;
+            }
+            if (out.empty()) {
+                r.error = a + " needs a name, not an empty one";
+                return false;
+            }
+            return true;
+        };
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
@@ -88,8 +109,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (!value(v)) {
                 return r;
             }
-            if (!parseFloat(v, s) || s < 0) {
-                r.error = "--seconds needs a number of seconds, not '" + v + "'";
+            if (!parseSeconds(v, s)) {
+                r.error = "--seconds needs a number of seconds from 0 to 86400, not '" + v + "'";
                 return r;
             }
             o.seconds = s;
@@ -129,7 +150,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
             o.host = v;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) {
+            if (!path(o.dataDir)) {
                 return r;
             }
         } else if (a == "--watch") {
@@ -142,25 +163,25 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             // Above five fixed steps a frame the engine would drop game time.
-            if (!parseFloat(v, s) || !(s >= 0.001f && s <= 0.1f)) {
+            if (!parseFloat(v, s, 0.001f, 0.1f)) {
                 r.error = "--frame-time needs seconds from 0.001 to 0.1, not '" + v + "'";
                 return r;
             }
             o.frameTime = s;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) {
+            if (!path(o.screenshot)) {
                 return r;
             }
         } else if (a == "--at") {
             if (!value(v)) {
                 return r;
             }
-            if (!parseFloat(v, o.screenshotAt) || o.screenshotAt < 0) {
-                r.error = "--at needs a number of seconds, not '" + v + "'";
+            if (!parseSeconds(v, o.screenshotAt)) {
+                r.error = "--at needs a number of seconds from 0 to 86400, not '" + v + "'";
                 return r;
             }
         } else if (a == "--script") {
-            if (!value(o.script)) {
+            if (!path(o.script)) {
                 return r;
             }
         } else if (a == "--user-team" || a == "--com-team" || a == "--user-level" || a == "--com-level" ||

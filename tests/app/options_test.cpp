@@ -28,13 +28,47 @@ TEST(OptionsTest, GoodArgumentsParse) {
 
 TEST(OptionsTest, BadArgumentsGiveAClearError) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds"},         {"--seconds", "soon"},   {"--seed", "-3"},        {"--size", "big"},
-        {"--size", "10x10"},   {"--quality", "ultra"},  {"--host", "android"},   {"--fly"},
-        {"--frame-time", "0"}, {"--frame-time", "0.5"}, {"--frame-time", "nan"}, {"--jobs", "0"},
-        {"--jobs", "many"},    {"--user-team", "32"},   {"--fps", "-1"},         {"--fps", "1001"},
+        {"--seconds"},
+        {"--seconds", "soon"},
+        {"--seed", "-3"},
+        {"--size", "big"},
+        {"--size", "10x10"},
+        {"--quality", "ultra"},
+        {"--host", "android"},
+        {"--fly"},
+        {"--frame-time", "0"},
+        {"--frame-time", "0.5"},
+        {"--frame-time", "nan"},
+        {"--jobs", "0"},
+        {"--jobs", "many"},
+        {"--user-team", "32"},
+        {"--fps", "-1"},
+        {"--fps", "1001"},
         {"--fps", "fast"},
+        // Numbers that are no time at all, or more than a day.
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "-inf"},
+        {"--seconds", "1e39"},
+        {"--seconds", "90000"},
+        {"--seconds", "-1"},
+        {"--seconds", " 5"},
+        {"--at", "nan"},
+        {"--at", "inf"},
+        {"--at", "1e39"},
+        // An empty name would quietly mean the default.
+        {"--data-dir", ""},
+        {"--script", ""},
+        {"--screenshot", ""},
     };
     for (const auto& args : bad) {
         EXPECT_NE("", parseOptions(args).error) << args[0];
+    }
+}
+
+TEST(OptionsTest, SecondsTakeWholeAndFractionalTimesUpToADay) {
+    for (const char* good : {"0", "0.5", "12.5", "86400"}) {
+        const auto r = parseOptions({"--seconds", good, "--at", good});
+        EXPECT_EQ("", r.error) << good;
     }
 }

@@ -7,6 +7,13 @@
 
 namespace fb::test {
 
+// The sanitizer build runs every test several times slower; long soaks take a lighter setting there.
+#ifdef FB_SANITIZE
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // Captures log lines for the lifetime of the object (and keeps them off stderr).
 class LogCapture {
 public:

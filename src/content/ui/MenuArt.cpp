@@ -1,6 +1,6 @@
 #include "content/ui/MenuArt.h"
 
-#include "content/ui/Canvas.h"
+#include "content/ui/SdfCanvas.h"
 #include "engine/ui/ArtDensity.h"
 
 #include <glm/glm.hpp>
@@ -120,23 +120,23 @@ std::shared_ptr<engine::Image> MenuArt::title() {
     const float k = density / engine::ArtDensity::kDefault;
     auto img = std::make_shared<engine::Image>(static_cast<int>(std::lround(kTitleWidth * k)),
                                                static_cast<int>(std::lround(kTitleHeight * k)));
-    Canvas c(*img, k);
+    SdfCanvas c(*img, k);
     const V2 ball(kTitleWidth - 62, 74);
     const float r = 44;
-    c.fill(Canvas::circle(ball + V2(3, 4), r), rgb(10, 14, 30, 0.55f));
-    c.fill(Canvas::circle(ball, r),
-           Canvas::vertical(ball.y - r, ball.y + r, rgb(255, 160, 60), rgb(214, 84, 10)));
+    c.fill(SdfCanvas::circle(ball + V2(3, 4), r), rgb(10, 14, 30, 0.55f));
+    c.fill(SdfCanvas::circle(ball, r),
+           SdfCanvas::vertical(ball.y - r, ball.y + r, rgb(255, 160, 60), rgb(214, 84, 10)));
     const glm::vec4 seam = rgb(90, 30, 0);
-    c.fill(Canvas::segment(ball - V2(r, 0), ball + V2(r, 0), 3), seam);
-    c.fill(Canvas::segment(ball - V2(0, r), ball + V2(0, r), 3), seam);
-    const auto inside = Canvas::circle(ball, r);
-    c.fill(Canvas::intersect(Canvas::ring(ball - V2(r * 1.25f, 0), r * 0.95f, 3), inside), seam);
-    c.fill(Canvas::intersect(Canvas::ring(ball + V2(r * 1.25f, 0), r * 0.95f, 3), inside), seam);
-    c.fill(Canvas::circle(ball + V2(-r * 0.35f, -r * 0.45f), r * 0.2f), rgb(255, 255, 255, 0.35f));
+    c.fill(SdfCanvas::segment(ball - V2(r, 0), ball + V2(r, 0), 3), seam);
+    c.fill(SdfCanvas::segment(ball - V2(0, r), ball + V2(0, r), 3), seam);
+    const auto inside = SdfCanvas::circle(ball, r);
+    c.fill(SdfCanvas::intersect(SdfCanvas::ring(ball - V2(r * 1.25f, 0), r * 0.95f, 3), inside), seam);
+    c.fill(SdfCanvas::intersect(SdfCanvas::ring(ball + V2(r * 1.25f, 0), r * 0.95f, 3), inside), seam);
+    c.fill(SdfCanvas::circle(ball + V2(-r * 0.35f, -r * 0.45f), r * 0.2f), rgb(255, 255, 255, 0.35f));
     // Speed streaks behind the ball.
     for (int i = 0; i < 3; ++i) {
         const float y = ball.y - 14 + i * 14.0f;
-        c.fill(Canvas::segment(V2(ball.x - r - 60 + i * 16.0f, y), V2(ball.x - r - 10, y), 5 - i * 1.0f),
+        c.fill(SdfCanvas::segment(V2(ball.x - r - 60 + i * 16.0f, y), V2(ball.x - r - 10, y), 5 - i * 1.0f),
                rgb(255, 200, 90, 0.55f - i * 0.12f));
     }
     // The word fills the room left of the ball's streaks.
@@ -145,7 +145,7 @@ std::shared_ptr<engine::Image> MenuArt::title() {
     c.text("FASTBREAK", centre, 92, rgb(255, 214, 70), rgb(24, 20, 52), 7);
     // The lower half of the letters in a deeper orange.
     engine::Image lower(img->width(), img->height());
-    Canvas(lower, k).text("FASTBREAK", centre, 92, rgb(255, 150, 30));
+    SdfCanvas(lower, k).text("FASTBREAK", centre, 92, rgb(255, 150, 30));
     c.composite(lower, static_cast<int>(centre.y));
     img->touch();
     cached = img;

@@ -1,6 +1,6 @@
 #include "content/ui/UiArt.h"
 
-#include "content/ui/Canvas.h"
+#include "content/ui/SdfCanvas.h"
 #include "engine/ui/ArtDensity.h"
 
 #include <stb_rect_pack.h>
@@ -19,7 +19,7 @@ struct Def {
     std::string name;
     int w, h;
     glm::vec4 border; // l, b, r, t in pixels; zero for unsliced art
-    std::function<void(Canvas&)> draw;
+    std::function<void(SdfCanvas&)> draw;
 };
 
 // The palette: one set of bright colours on a deep navy.
@@ -47,129 +47,134 @@ C4 withAlpha(C4 c, float a) {
 }
 
 // A glossy rounded button: a darker lip below, a gradient face and a soft highlight on top.
-void glossy(Canvas& c, C4 base, float radius) {
+void glossy(SdfCanvas& c, C4 base, float radius) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fill(Canvas::roundRect({2, 6}, {w - 2, h - 2}, radius), shade(base, 0.62f));
-    c.fill(Canvas::roundRect({2, 2}, {w - 2, h - 8}, radius),
-           Canvas::vertical(2, h - 8, tintTo(base, kWhite, 0.25f), shade(base, 0.9f)));
-    c.fill(Canvas::roundRect({10, 6}, {w - 10, h * 0.45f}, radius * 0.7f), withAlpha(kWhite, 0.22f));
+    c.fill(SdfCanvas::roundRect({2, 6}, {w - 2, h - 2}, radius), shade(base, 0.62f));
+    c.fill(SdfCanvas::roundRect({2, 2}, {w - 2, h - 8}, radius),
+           SdfCanvas::vertical(2, h - 8, tintTo(base, kWhite, 0.25f), shade(base, 0.9f)));
+    c.fill(SdfCanvas::roundRect({10, 6}, {w - 10, h * 0.45f}, radius * 0.7f), withAlpha(kWhite, 0.22f));
 }
 
 // A round match button with an icon drawn by `icon` on top.
-void roundButton(Canvas& c, C4 base, const std::function<void(Canvas&, V2, float)>& icon) {
+void roundButton(SdfCanvas& c, C4 base, const std::function<void(SdfCanvas&, V2, float)>& icon) {
     const float s = static_cast<float>(c.width());
     const float u = s / 200; // the lip and rim keep their share of the button at any size
     const V2 o(s / 2, s / 2);
     const float r = s / 2 - 4 * u;
-    c.fill(Canvas::circle(o + V2(0, 3 * u), r), withAlpha(shade(base, 0.45f), 0.9f));
-    c.fill(Canvas::circle(o, r - 2 * u),
-           Canvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
-    c.fill(Canvas::ring(o, r - 8 * u, 5 * u), withAlpha(kWhite, 0.55f));
-    c.fill(Canvas::roundRect(o - V2(r * 0.6f, r * 0.85f), o + V2(r * 0.6f, -r * 0.35f), r * 0.4f),
+    c.fill(SdfCanvas::circle(o + V2(0, 3 * u), r), withAlpha(shade(base, 0.45f), 0.9f));
+    c.fill(SdfCanvas::circle(o, r - 2 * u),
+           SdfCanvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
+    c.fill(SdfCanvas::ring(o, r - 8 * u, 5 * u), withAlpha(kWhite, 0.55f));
+    c.fill(SdfCanvas::roundRect(o - V2(r * 0.6f, r * 0.85f), o + V2(r * 0.6f, -r * 0.35f), r * 0.4f),
            withAlpha(kWhite, 0.16f));
     icon(c, o, r);
 }
 
-void basketball(Canvas& c, V2 o, float r, C4 colour, C4 seams) {
-    c.fill(Canvas::circle(o, r),
-           Canvas::vertical(o.y - r, o.y + r, tintTo(colour, kWhite, 0.2f), shade(colour, 0.8f)));
+void basketball(SdfCanvas& c, V2 o, float r, C4 colour, C4 seams) {
+    c.fill(SdfCanvas::circle(o, r),
+           SdfCanvas::vertical(o.y - r, o.y + r, tintTo(colour, kWhite, 0.2f), shade(colour, 0.8f)));
     const float t = std::max(2.0f, r * 0.09f);
-    c.fill(Canvas::segment(o - V2(r, 0), o + V2(r, 0), t), seams);
-    c.fill(Canvas::segment(o - V2(0, r), o + V2(0, r), t), seams);
+    c.fill(SdfCanvas::segment(o - V2(r, 0), o + V2(r, 0), t), seams);
+    c.fill(SdfCanvas::segment(o - V2(0, r), o + V2(0, r), t), seams);
     // Side seams, kept inside the ball.
-    const Canvas::Sdf ball = Canvas::circle(o, r);
-    c.fill(Canvas::intersect(Canvas::ring(o - V2(r * 1.25f, 0), r * 0.95f, t), ball), seams);
-    c.fill(Canvas::intersect(Canvas::ring(o + V2(r * 1.25f, 0), r * 0.95f, t), ball), seams);
+    const SdfCanvas::Sdf ball = SdfCanvas::circle(o, r);
+    c.fill(SdfCanvas::intersect(SdfCanvas::ring(o - V2(r * 1.25f, 0), r * 0.95f, t), ball), seams);
+    c.fill(SdfCanvas::intersect(SdfCanvas::ring(o + V2(r * 1.25f, 0), r * 0.95f, t), ball), seams);
 }
 
-void arrow(Canvas& c, V2 from, V2 to, float thickness, float head, C4 colour) {
+void arrow(SdfCanvas& c, V2 from, V2 to, float thickness, float head, C4 colour) {
     const V2 d = glm::normalize(to - from), n(-d.y, d.x);
     const V2 base = to - d * head;
-    c.fill(Canvas::segment(from, base + d * 2.0f, thickness), colour);
-    c.fill(Canvas::polygon({to, base + n * head * 0.75f, base - n * head * 0.75f}), colour);
+    c.fill(SdfCanvas::segment(from, base + d * 2.0f, thickness), colour);
+    c.fill(SdfCanvas::polygon({to, base + n * head * 0.75f, base - n * head * 0.75f}), colour);
 }
 
-void hand(Canvas& c, V2 o, float r, C4 colour) {
+void hand(SdfCanvas& c, V2 o, float r, C4 colour) {
     const float f = r * 0.16f;
-    c.fill(Canvas::roundRect(o + V2(-r * 0.42f, -r * 0.1f), o + V2(r * 0.42f, r * 0.6f), r * 0.25f), colour);
+    c.fill(SdfCanvas::roundRect(o + V2(-r * 0.42f, -r * 0.1f), o + V2(r * 0.42f, r * 0.6f), r * 0.25f),
+           colour);
     for (int i = 0; i < 4; ++i) {
         const float x = -r * 0.3f + i * r * 0.2f;
         const float top = i == 0 || i == 3 ? -r * 0.45f : -r * 0.62f;
-        c.fill(Canvas::segment(o + V2(x, top), o + V2(x, 0), f), colour);
+        c.fill(SdfCanvas::segment(o + V2(x, top), o + V2(x, 0), f), colour);
     }
-    c.fill(Canvas::segment(o + V2(-r * 0.38f, r * 0.25f), o + V2(-r * 0.62f, -r * 0.05f), f), colour);
+    c.fill(SdfCanvas::segment(o + V2(-r * 0.38f, r * 0.25f), o + V2(-r * 0.62f, -r * 0.05f), f), colour);
 }
 
-void coin(Canvas& c, V2 o, float r) {
-    c.fill(Canvas::circle(o + V2(0, r * 0.08f), r), shade(kGold, 0.6f));
-    c.fill(Canvas::circle(o, r), Canvas::vertical(o.y - r, o.y + r, rgb(255, 232, 140), rgb(240, 160, 20)));
-    c.fill(Canvas::ring(o, r * 0.72f, r * 0.1f), withAlpha(rgb(200, 120, 0), 0.8f));
-    c.fill(Canvas::star(o, r * 0.45f, r * 0.2f), rgb(255, 246, 200));
+void coin(SdfCanvas& c, V2 o, float r) {
+    c.fill(SdfCanvas::circle(o + V2(0, r * 0.08f), r), shade(kGold, 0.6f));
+    c.fill(SdfCanvas::circle(o, r),
+           SdfCanvas::vertical(o.y - r, o.y + r, rgb(255, 232, 140), rgb(240, 160, 20)));
+    c.fill(SdfCanvas::ring(o, r * 0.72f, r * 0.1f), withAlpha(rgb(200, 120, 0), 0.8f));
+    c.fill(SdfCanvas::star(o, r * 0.45f, r * 0.2f), rgb(255, 246, 200));
 }
 
-void gem(Canvas& c, V2 o, float r) {
+void gem(SdfCanvas& c, V2 o, float r) {
     const std::vector<V2> outer{o + V2(-r, -r * 0.35f), o + V2(-r * 0.5f, -r * 0.8f),
                                 o + V2(r * 0.5f, -r * 0.8f), o + V2(r, -r * 0.35f), o + V2(0, r * 0.95f)};
-    c.fill(Canvas::polygon(outer), Canvas::vertical(o.y - r, o.y + r, rgb(160, 250, 255), rgb(0, 150, 220)));
-    c.fill(Canvas::polygon({o + V2(-r * 0.5f, -r * 0.8f), o + V2(r * 0.5f, -r * 0.8f),
-                            o + V2(r * 0.25f, -r * 0.35f), o + V2(-r * 0.25f, -r * 0.35f)}),
+    c.fill(SdfCanvas::polygon(outer),
+           SdfCanvas::vertical(o.y - r, o.y + r, rgb(160, 250, 255), rgb(0, 150, 220)));
+    c.fill(SdfCanvas::polygon({o + V2(-r * 0.5f, -r * 0.8f), o + V2(r * 0.5f, -r * 0.8f),
+                               o + V2(r * 0.25f, -r * 0.35f), o + V2(-r * 0.25f, -r * 0.35f)}),
            withAlpha(kWhite, 0.55f));
-    c.fill(Canvas::polygon(
+    c.fill(SdfCanvas::polygon(
                {o + V2(-r * 0.25f, -r * 0.35f), o + V2(r * 0.25f, -r * 0.35f), o + V2(0, r * 0.95f)}),
            withAlpha(kWhite, 0.25f));
 }
 
-Canvas::Sdf heartShape(V2 o, float r) {
+SdfCanvas::Sdf heartShape(V2 o, float r) {
     const float k = r * 0.52f;
-    auto lobes =
-        Canvas::unite(Canvas::circle(o + V2(-k, -r * 0.25f), k), Canvas::circle(o + V2(k, -r * 0.25f), k));
-    return Canvas::unite(lobes, Canvas::polygon({o + V2(-r * 1.02f, -r * 0.12f),
-                                                 o + V2(r * 1.02f, -r * 0.12f), o + V2(0, r * 0.95f)}));
+    auto lobes = SdfCanvas::unite(SdfCanvas::circle(o + V2(-k, -r * 0.25f), k),
+                                  SdfCanvas::circle(o + V2(k, -r * 0.25f), k));
+    return SdfCanvas::unite(lobes, SdfCanvas::polygon({o + V2(-r * 1.02f, -r * 0.12f),
+                                                       o + V2(r * 1.02f, -r * 0.12f), o + V2(0, r * 0.95f)}));
 }
 
-void heart(Canvas& c, V2 o, float r) {
+void heart(SdfCanvas& c, V2 o, float r) {
     c.fill(heartShape(o + V2(0, r * 0.06f), r), shade(kRed, 0.6f));
-    c.fill(heartShape(o, r), Canvas::vertical(o.y - r, o.y + r, rgb(255, 140, 140), rgb(220, 30, 60)));
-    c.fill(Canvas::circle(o + V2(-r * 0.45f, -r * 0.4f), r * 0.17f), withAlpha(kWhite, 0.6f));
+    c.fill(heartShape(o, r), SdfCanvas::vertical(o.y - r, o.y + r, rgb(255, 140, 140), rgb(220, 30, 60)));
+    c.fill(SdfCanvas::circle(o + V2(-r * 0.45f, -r * 0.4f), r * 0.17f), withAlpha(kWhite, 0.6f));
 }
 
-void starIcon(Canvas& c, V2 o, float r, C4 top, C4 bottom) {
-    c.fill(Canvas::star(o + V2(0, r * 0.06f), r, r * 0.48f), shade(bottom, 0.6f));
-    c.fill(Canvas::star(o, r, r * 0.48f), Canvas::vertical(o.y - r, o.y + r, top, bottom));
+void starIcon(SdfCanvas& c, V2 o, float r, C4 top, C4 bottom) {
+    c.fill(SdfCanvas::star(o + V2(0, r * 0.06f), r, r * 0.48f), shade(bottom, 0.6f));
+    c.fill(SdfCanvas::star(o, r, r * 0.48f), SdfCanvas::vertical(o.y - r, o.y + r, top, bottom));
 }
 
-void card(Canvas& c, C4 base) {
+void card(SdfCanvas& c, C4 base) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fill(Canvas::roundRect({2, 2}, {w - 2, h - 2}, 26), shade(base, 0.55f));
-    c.fill(Canvas::roundRect({6, 6}, {w - 6, h - 6}, 22),
-           Canvas::vertical(6, h - 6, tintTo(base, kWhite, 0.3f), shade(base, 0.7f)));
+    c.fill(SdfCanvas::roundRect({2, 2}, {w - 2, h - 2}, 26), shade(base, 0.55f));
+    c.fill(SdfCanvas::roundRect({6, 6}, {w - 6, h - 6}, 22),
+           SdfCanvas::vertical(6, h - 6, tintTo(base, kWhite, 0.3f), shade(base, 0.7f)));
     // A diagonal sweep of light across the upper half.
-    c.fill(Canvas::polygon({{6, h * 0.42f}, {w - 6, h * 0.18f}, {w - 6, h * 0.3f}, {6, h * 0.54f}}),
+    c.fill(SdfCanvas::polygon({{6, h * 0.42f}, {w - 6, h * 0.18f}, {w - 6, h * 0.3f}, {6, h * 0.54f}}),
            withAlpha(kWhite, 0.18f));
-    c.fill(Canvas::roundRect({18, h * 0.66f}, {w - 18, h - 18}, 14), withAlpha(kNavy, 0.55f));
-    c.fill(Canvas::outline(Canvas::roundRect({12, 12}, {w - 12, h - 12}, 18), 3), withAlpha(kWhite, 0.6f));
+    c.fill(SdfCanvas::roundRect({18, h * 0.66f}, {w - 18, h - 18}, 14), withAlpha(kNavy, 0.55f));
+    c.fill(SdfCanvas::outline(SdfCanvas::roundRect({12, 12}, {w - 12, h - 12}, 18), 3),
+           withAlpha(kWhite, 0.6f));
 }
 
-void pill(Canvas& c, C4 base) {
+void pill(SdfCanvas& c, C4 base) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fill(Canvas::roundRect({1, 1}, {w - 1, h - 1}, h / 2),
-           Canvas::vertical(1, h, tintTo(base, kWhite, 0.2f), shade(base, 0.8f)));
-    c.fill(Canvas::outline(Canvas::roundRect({3, 3}, {w - 3, h - 3}, h / 2 - 2), 2), withAlpha(kWhite, 0.7f));
+    c.fill(SdfCanvas::roundRect({1, 1}, {w - 1, h - 1}, h / 2),
+           SdfCanvas::vertical(1, h, tintTo(base, kWhite, 0.2f), shade(base, 0.8f)));
+    c.fill(SdfCanvas::outline(SdfCanvas::roundRect({3, 3}, {w - 3, h - 3}, h / 2 - 2), 2),
+           withAlpha(kWhite, 0.7f));
 }
 
-void digit(Canvas& c, const std::string& d, C4 colour) {
+void digit(SdfCanvas& c, const std::string& d, C4 colour) {
     const float s = static_cast<float>(c.width());
     c.text(d, {s / 2 + 4, s / 2 + 6}, s * 0.9f, withAlpha(kInk, 0.5f), withAlpha(kInk, 0.5f), 10);
     c.text(d, {s / 2, s / 2}, s * 0.9f, colour, kNavy, 9);
 }
 
-void title(Canvas& c, const std::string& t, C4 top, C4 bottom) {
+void title(SdfCanvas& c, const std::string& t, C4 top, C4 bottom) {
     const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-    c.fill(Canvas::roundRect({20, h * 0.2f}, {w - 20, h * 0.85f}, h * 0.3f), withAlpha(kNavy, 0.75f));
+    c.fill(SdfCanvas::roundRect({20, h * 0.2f}, {w - 20, h * 0.85f}, h * 0.3f), withAlpha(kNavy, 0.75f));
     c.text(t, {w / 2, h / 2}, h * 0.62f, top, shade(bottom, 0.45f), 7);
     // The lower half of the letters in the deeper colour.
     Image lower(c.image().width(), c.image().height());
-    Canvas(lower, c.scale()).text(t, {w / 2, h / 2}, h * 0.62f, bottom);
+    SdfCanvas(lower, c.scale()).text(t, {w / 2, h / 2}, h * 0.62f, bottom);
     c.composite(lower, c.height() / 2);
 }
 
@@ -331,7 +336,7 @@ std::vector<Def> menuDefinitions() {
 std::vector<Def> definitions() {
     std::vector<Def> d;
     auto button = [&](const std::string& name, C4 base) {
-        d.push_back({name, 160, 80, {30, 34, 30, 30}, [base](Canvas& c) { glossy(c, base, 26); }});
+        d.push_back({name, 160, 80, {30, 34, 30, 30}, [base](SdfCanvas& c) { glossy(c, base, 26); }});
     };
     button("sprite_dialog_btn", kGreen);
     button("sprite_dialog_btn3", kGrey);
@@ -347,231 +352,238 @@ std::vector<Def> definitions() {
 
     // Drawn at the sizes the match HUD shows them (the main button 112 units, the second 86, pause
     // 58), so that they stay one texel per pixel.
-    auto round = [&](const std::string& name, C4 base, std::function<void(Canvas&, V2, float)> icon,
+    auto round = [&](const std::string& name, C4 base, std::function<void(SdfCanvas&, V2, float)> icon,
                      int size = 224) {
         d.push_back(
-            {name, size, size, {0, 0, 0, 0}, [base, icon](Canvas& c) { roundButton(c, base, icon); }});
+            {name, size, size, {0, 0, 0, 0}, [base, icon](SdfCanvas& c) { roundButton(c, base, icon); }});
     };
-    round("sprite_game_shoot", kOrange, [](Canvas& c, V2 o, float r) {
+    round("sprite_game_shoot", kOrange, [](SdfCanvas& c, V2 o, float r) {
         basketball(c, o + V2(0, r * 0.12f), r * 0.42f, rgb(255, 120, 20), rgb(90, 30, 0));
         arrow(c, o + V2(0, -r * 0.3f), o + V2(0, -r * 0.75f), r * 0.1f, r * 0.2f, kWhite);
     });
     round(
         "sprite_game_pass", kBlue,
-        [](Canvas& c, V2 o, float r) {
-            c.fill(Canvas::circle(o + V2(-r * 0.42f, r * 0.22f), r * 0.18f), kWhite);
+        [](SdfCanvas& c, V2 o, float r) {
+            c.fill(SdfCanvas::circle(o + V2(-r * 0.42f, r * 0.22f), r * 0.18f), kWhite);
             arrow(c, o + V2(-r * 0.2f, r * 0.1f), o + V2(r * 0.6f, -r * 0.3f), r * 0.14f, r * 0.3f, kWhite);
         },
         172);
     round("sprite_game_block", kRed,
-          [](Canvas& c, V2 o, float r) { hand(c, o + V2(0, r * 0.05f), r * 0.85f, kWhite); });
-    round("sprite_game_steal", kPurple, [](Canvas& c, V2 o, float r) {
+          [](SdfCanvas& c, V2 o, float r) { hand(c, o + V2(0, r * 0.05f), r * 0.85f, kWhite); });
+    round("sprite_game_steal", kPurple, [](SdfCanvas& c, V2 o, float r) {
         basketball(c, o + V2(r * 0.2f, 0), r * 0.34f, rgb(255, 120, 20), rgb(90, 30, 0));
         for (int i = -1; i <= 1; ++i) {
-            c.fill(Canvas::segment(o + V2(-r * 0.65f, i * r * 0.22f), o + V2(-r * 0.25f, i * r * 0.22f),
-                                   r * 0.09f),
+            c.fill(SdfCanvas::segment(o + V2(-r * 0.65f, i * r * 0.22f), o + V2(-r * 0.25f, i * r * 0.22f),
+                                      r * 0.09f),
                    kWhite);
         }
     });
     round(
         "sprite_game_switch", kGreen,
-        [](Canvas& c, V2 o, float r) {
+        [](SdfCanvas& c, V2 o, float r) {
             const float rr = r * 0.48f;
-            c.fill(Canvas::subtract(Canvas::ring(o, rr, r * 0.13f),
-                                    Canvas::polygon({o + V2(-r, -r * 0.12f), o + V2(r, r * 0.12f),
-                                                     o + V2(r, r * 0.4f), o + V2(-r, -r * 0.4f)})),
+            c.fill(SdfCanvas::subtract(SdfCanvas::ring(o, rr, r * 0.13f),
+                                       SdfCanvas::polygon({o + V2(-r, -r * 0.12f), o + V2(r, r * 0.12f),
+                                                           o + V2(r, r * 0.4f), o + V2(-r, -r * 0.4f)})),
                    kWhite);
-            c.fill(Canvas::polygon({o + V2(rr - r * 0.2f, -r * 0.1f), o + V2(rr + r * 0.2f, -r * 0.1f),
-                                    o + V2(rr, r * 0.18f)}),
+            c.fill(SdfCanvas::polygon({o + V2(rr - r * 0.2f, -r * 0.1f), o + V2(rr + r * 0.2f, -r * 0.1f),
+                                       o + V2(rr, r * 0.18f)}),
                    kWhite);
-            c.fill(Canvas::polygon({o + V2(-rr - r * 0.2f, r * 0.1f), o + V2(-rr + r * 0.2f, r * 0.1f),
-                                    o + V2(-rr, -r * 0.18f)}),
+            c.fill(SdfCanvas::polygon({o + V2(-rr - r * 0.2f, r * 0.1f), o + V2(-rr + r * 0.2f, r * 0.1f),
+                                       o + V2(-rr, -r * 0.18f)}),
                    kWhite);
         },
         172);
     round(
         "sprite_game_pause", kNavyLight,
-        [](Canvas& c, V2 o, float r) {
-            c.fill(Canvas::roundRect(o + V2(-r * 0.32f, -r * 0.4f), o + V2(-r * 0.1f, r * 0.4f), r * 0.06f),
-                   kWhite);
-            c.fill(Canvas::roundRect(o + V2(r * 0.1f, -r * 0.4f), o + V2(r * 0.32f, r * 0.4f), r * 0.06f),
+        [](SdfCanvas& c, V2 o, float r) {
+            c.fill(
+                SdfCanvas::roundRect(o + V2(-r * 0.32f, -r * 0.4f), o + V2(-r * 0.1f, r * 0.4f), r * 0.06f),
+                kWhite);
+            c.fill(SdfCanvas::roundRect(o + V2(r * 0.1f, -r * 0.4f), o + V2(r * 0.32f, r * 0.4f), r * 0.06f),
                    kWhite);
         },
         116);
 
-    d.push_back({"sprite_game_count3", 240, 240, {}, [](Canvas& c) { digit(c, "3", kGold); }});
-    d.push_back({"sprite_game_count2", 240, 240, {}, [](Canvas& c) { digit(c, "2", kOrange); }});
-    d.push_back({"sprite_game_count1", 240, 240, {}, [](Canvas& c) { digit(c, "1", kRed); }});
-    d.push_back({"sprite_gameover_win", 560, 160, {}, [](Canvas& c) {
+    d.push_back({"sprite_game_count3", 240, 240, {}, [](SdfCanvas& c) { digit(c, "3", kGold); }});
+    d.push_back({"sprite_game_count2", 240, 240, {}, [](SdfCanvas& c) { digit(c, "2", kOrange); }});
+    d.push_back({"sprite_game_count1", 240, 240, {}, [](SdfCanvas& c) { digit(c, "1", kRed); }});
+    d.push_back({"sprite_gameover_win", 560, 160, {}, [](SdfCanvas& c) {
                      title(c, "YOU WIN", rgb(255, 240, 150), kOrange);
                  }});
-    d.push_back({"sprite_gameover_lose", 560, 160, {}, [](Canvas& c) {
+    d.push_back({"sprite_gameover_lose", 560, 160, {}, [](SdfCanvas& c) {
                      title(c, "YOU LOSE", rgb(210, 225, 245), rgb(90, 110, 150));
                  }});
 
-    auto icon = [&](const std::string& name, int s, std::function<void(Canvas&, V2, float)> f) {
-        d.push_back({name, s, s, {}, [f, s](Canvas& c) { f(c, V2(s / 2.0f), s / 2.0f - 3); }});
+    auto icon = [&](const std::string& name, int s, std::function<void(SdfCanvas&, V2, float)> f) {
+        d.push_back({name, s, s, {}, [f, s](SdfCanvas& c) { f(c, V2(s / 2.0f), s / 2.0f - 3); }});
     };
     icon("sprite_coingroup_coin", 64, coin);
     icon("sprite_coingroup_gem", 64, gem);
-    icon("sprite_coingroup_heart", 64, [](Canvas& c, V2 o, float r) { heart(c, o + V2(0, 2), r * 0.95f); });
+    icon("sprite_coingroup_heart", 64,
+         [](SdfCanvas& c, V2 o, float r) { heart(c, o + V2(0, 2), r * 0.95f); });
     icon("sprite_achievement_star", 72,
-         [](Canvas& c, V2 o, float r) { starIcon(c, o, r, rgb(255, 245, 160), rgb(255, 170, 0)); });
+         [](SdfCanvas& c, V2 o, float r) { starIcon(c, o, r, rgb(255, 245, 160), rgb(255, 170, 0)); });
     icon("sprite_achievement_star_gray", 72,
-         [](Canvas& c, V2 o, float r) { starIcon(c, o, r, rgb(200, 205, 215), rgb(110, 118, 130)); });
+         [](SdfCanvas& c, V2 o, float r) { starIcon(c, o, r, rgb(200, 205, 215), rgb(110, 118, 130)); });
     icon("sprite_icon_star", 64,
-         [](Canvas& c, V2 o, float r) { starIcon(c, o, r, rgb(255, 245, 160), rgb(255, 170, 0)); });
-    icon("sprite_icon_lock", 64, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::ring(o + V2(0, -r * 0.25f), r * 0.42f, r * 0.16f), rgb(200, 205, 215));
-        c.fill(Canvas::roundRect(o + V2(-r * 0.7f, -r * 0.2f), o + V2(r * 0.7f, r * 0.85f), r * 0.2f),
-               Canvas::vertical(o.y - r * 0.2f, o.y + r, kGold, rgb(220, 140, 0)));
-        c.fill(Canvas::circle(o + V2(0, r * 0.25f), r * 0.14f), kInk);
-        c.fill(Canvas::segment(o + V2(0, r * 0.3f), o + V2(0, r * 0.55f), r * 0.12f), kInk);
+         [](SdfCanvas& c, V2 o, float r) { starIcon(c, o, r, rgb(255, 245, 160), rgb(255, 170, 0)); });
+    icon("sprite_icon_lock", 64, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::ring(o + V2(0, -r * 0.25f), r * 0.42f, r * 0.16f), rgb(200, 205, 215));
+        c.fill(SdfCanvas::roundRect(o + V2(-r * 0.7f, -r * 0.2f), o + V2(r * 0.7f, r * 0.85f), r * 0.2f),
+               SdfCanvas::vertical(o.y - r * 0.2f, o.y + r, kGold, rgb(220, 140, 0)));
+        c.fill(SdfCanvas::circle(o + V2(0, r * 0.25f), r * 0.14f), kInk);
+        c.fill(SdfCanvas::segment(o + V2(0, r * 0.3f), o + V2(0, r * 0.55f), r * 0.12f), kInk);
     });
-    icon("sprite_icon_plus", 64, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::circle(o, r),
-               Canvas::vertical(o.y - r, o.y + r, rgb(120, 240, 160), rgb(20, 160, 80)));
-        c.fill(Canvas::segment(o - V2(r * 0.5f, 0), o + V2(r * 0.5f, 0), r * 0.26f), kWhite);
-        c.fill(Canvas::segment(o - V2(0, r * 0.5f), o + V2(0, r * 0.5f), r * 0.26f), kWhite);
+    icon("sprite_icon_plus", 64, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::circle(o, r),
+               SdfCanvas::vertical(o.y - r, o.y + r, rgb(120, 240, 160), rgb(20, 160, 80)));
+        c.fill(SdfCanvas::segment(o - V2(r * 0.5f, 0), o + V2(r * 0.5f, 0), r * 0.26f), kWhite);
+        c.fill(SdfCanvas::segment(o - V2(0, r * 0.5f), o + V2(0, r * 0.5f), r * 0.26f), kWhite);
     });
     icon("sprite_icon_ball", 64,
-         [](Canvas& c, V2 o, float r) { basketball(c, o, r, rgb(255, 120, 20), rgb(90, 30, 0)); });
-    icon("sprite_dot", 32, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::circle(o, r), kRed);
-        c.fill(Canvas::ring(o, r - 2, 3), kWhite);
+         [](SdfCanvas& c, V2 o, float r) { basketball(c, o, r, rgb(255, 120, 20), rgb(90, 30, 0)); });
+    icon("sprite_dot", 32, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::circle(o, r), kRed);
+        c.fill(SdfCanvas::ring(o, r - 2, 3), kWhite);
     });
 
     auto infoButton = [&](const std::string& name, C4 base) {
-        icon(name, 72, [base](Canvas& c, V2 o, float r) {
-            c.fill(Canvas::circle(o, r),
-                   Canvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
-            c.fill(Canvas::ring(o, r - 3, 3), withAlpha(kWhite, 0.8f));
-            c.fill(Canvas::circle(o + V2(0, -r * 0.42f), r * 0.13f), kWhite);
-            c.fill(Canvas::segment(o + V2(0, -r * 0.12f), o + V2(0, r * 0.5f), r * 0.2f), kWhite);
+        icon(name, 72, [base](SdfCanvas& c, V2 o, float r) {
+            c.fill(SdfCanvas::circle(o, r),
+                   SdfCanvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
+            c.fill(SdfCanvas::ring(o, r - 3, 3), withAlpha(kWhite, 0.8f));
+            c.fill(SdfCanvas::circle(o + V2(0, -r * 0.42f), r * 0.13f), kWhite);
+            c.fill(SdfCanvas::segment(o + V2(0, -r * 0.12f), o + V2(0, r * 0.5f), r * 0.2f), kWhite);
         });
     };
     infoButton("sprite_teammanage_infobtn", kBlue);
     infoButton("sprite_teammanage_infobtn2", kGrey);
-    icon("sprite_teammanage_clothe", 96, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::polygon({o + V2(-r * 0.35f, -r * 0.8f), o + V2(r * 0.35f, -r * 0.8f),
-                                o + V2(r * 0.9f, -r * 0.45f), o + V2(r * 0.65f, -r * 0.05f),
-                                o + V2(r * 0.45f, -r * 0.2f), o + V2(r * 0.45f, r * 0.85f),
-                                o + V2(-r * 0.45f, r * 0.85f), o + V2(-r * 0.45f, -r * 0.2f),
-                                o + V2(-r * 0.65f, -r * 0.05f), o + V2(-r * 0.9f, -r * 0.45f)}),
-               Canvas::vertical(o.y - r, o.y + r, rgb(90, 170, 255), rgb(30, 90, 200)));
+    icon("sprite_teammanage_clothe", 96, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::polygon({o + V2(-r * 0.35f, -r * 0.8f), o + V2(r * 0.35f, -r * 0.8f),
+                                   o + V2(r * 0.9f, -r * 0.45f), o + V2(r * 0.65f, -r * 0.05f),
+                                   o + V2(r * 0.45f, -r * 0.2f), o + V2(r * 0.45f, r * 0.85f),
+                                   o + V2(-r * 0.45f, r * 0.85f), o + V2(-r * 0.45f, -r * 0.2f),
+                                   o + V2(-r * 0.65f, -r * 0.05f), o + V2(-r * 0.9f, -r * 0.45f)}),
+               SdfCanvas::vertical(o.y - r, o.y + r, rgb(90, 170, 255), rgb(30, 90, 200)));
         c.text("23", o + V2(0, r * 0.2f), r * 0.7f, kWhite);
     });
     icon("sprite_teammanage_ball", 96,
-         [](Canvas& c, V2 o, float r) { basketball(c, o, r * 0.9f, rgb(255, 120, 20), rgb(90, 30, 0)); });
-    icon("sprite_teammanage_action", 96, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::polygon({o + V2(r * 0.2f, -r * 0.9f), o + V2(-r * 0.55f, r * 0.1f),
-                                o + V2(-r * 0.05f, r * 0.1f), o + V2(-r * 0.25f, r * 0.9f),
-                                o + V2(r * 0.55f, -r * 0.15f), o + V2(r * 0.05f, -r * 0.15f)}),
-               Canvas::vertical(o.y - r, o.y + r, rgb(255, 245, 150), kOrange));
+         [](SdfCanvas& c, V2 o, float r) { basketball(c, o, r * 0.9f, rgb(255, 120, 20), rgb(90, 30, 0)); });
+    icon("sprite_teammanage_action", 96, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::polygon({o + V2(r * 0.2f, -r * 0.9f), o + V2(-r * 0.55f, r * 0.1f),
+                                   o + V2(-r * 0.05f, r * 0.1f), o + V2(-r * 0.25f, r * 0.9f),
+                                   o + V2(r * 0.55f, -r * 0.15f), o + V2(r * 0.05f, -r * 0.15f)}),
+               SdfCanvas::vertical(o.y - r, o.y + r, rgb(255, 245, 150), kOrange));
     });
     auto package = [&](const std::string& name, C4 base, C4 ribbon) {
-        icon(name, 128, [base, ribbon](Canvas& c, V2 o, float r) {
-            c.fill(Canvas::roundRect(o + V2(-r * 0.8f, -r * 0.35f), o + V2(r * 0.8f, r * 0.85f), r * 0.12f),
-                   Canvas::vertical(o.y - r * 0.35f, o.y + r, tintTo(base, kWhite, 0.2f), shade(base, 0.7f)));
-            c.fill(Canvas::roundRect(o + V2(-r * 0.9f, -r * 0.6f), o + V2(r * 0.9f, -r * 0.25f), r * 0.1f),
-                   Canvas::vertical(o.y - r * 0.6f, o.y - r * 0.25f, tintTo(base, kWhite, 0.35f), base));
-            c.fill(Canvas::roundRect(o + V2(-r * 0.14f, -r * 0.6f), o + V2(r * 0.14f, r * 0.85f), 2), ribbon);
-            c.fill(Canvas::circle(o + V2(-r * 0.25f, -r * 0.72f), r * 0.18f), ribbon);
-            c.fill(Canvas::circle(o + V2(r * 0.25f, -r * 0.72f), r * 0.18f), ribbon);
+        icon(name, 128, [base, ribbon](SdfCanvas& c, V2 o, float r) {
+            c.fill(
+                SdfCanvas::roundRect(o + V2(-r * 0.8f, -r * 0.35f), o + V2(r * 0.8f, r * 0.85f), r * 0.12f),
+                SdfCanvas::vertical(o.y - r * 0.35f, o.y + r, tintTo(base, kWhite, 0.2f), shade(base, 0.7f)));
+            c.fill(SdfCanvas::roundRect(o + V2(-r * 0.9f, -r * 0.6f), o + V2(r * 0.9f, -r * 0.25f), r * 0.1f),
+                   SdfCanvas::vertical(o.y - r * 0.6f, o.y - r * 0.25f, tintTo(base, kWhite, 0.35f), base));
+            c.fill(SdfCanvas::roundRect(o + V2(-r * 0.14f, -r * 0.6f), o + V2(r * 0.14f, r * 0.85f), 2),
+                   ribbon);
+            c.fill(SdfCanvas::circle(o + V2(-r * 0.25f, -r * 0.72f), r * 0.18f), ribbon);
+            c.fill(SdfCanvas::circle(o + V2(r * 0.25f, -r * 0.72f), r * 0.18f), ribbon);
         });
     };
     package("sprite_bounus_normal", kBlue, kWhite);
     package("sprite_bounus_advance", kPurple, kGold);
-    icon("sprite_bounus_coin", 128, [](Canvas& c, V2 o, float r) {
+    icon("sprite_bounus_coin", 128, [](SdfCanvas& c, V2 o, float r) {
         coin(c, o + V2(-r * 0.35f, r * 0.25f), r * 0.48f);
         coin(c, o + V2(r * 0.35f, r * 0.25f), r * 0.48f);
         coin(c, o + V2(0, -r * 0.25f), r * 0.52f);
     });
-    icon("sprite_bounus_gem", 128, [](Canvas& c, V2 o, float r) {
+    icon("sprite_bounus_gem", 128, [](SdfCanvas& c, V2 o, float r) {
         gem(c, o + V2(-r * 0.4f, r * 0.25f), r * 0.45f);
         gem(c, o + V2(r * 0.4f, r * 0.25f), r * 0.45f);
         gem(c, o + V2(0, -r * 0.2f), r * 0.55f);
     });
 
-    d.push_back({"sprite_card_offesneBg", 240, 320, {}, [](Canvas& c) { card(c, rgb(235, 60, 70)); }});
-    d.push_back({"sprite_card_controlBg", 240, 320, {}, [](Canvas& c) { card(c, rgb(0, 190, 215)); }});
-    d.push_back({"sprite_card_balanceBg", 240, 320, {}, [](Canvas& c) { card(c, rgb(255, 132, 0)); }});
-    d.push_back({"sprite_teammanage_tagOffense", 120, 44, {20, 0, 20, 0}, [](Canvas& c) {
+    d.push_back({"sprite_card_offesneBg", 240, 320, {}, [](SdfCanvas& c) { card(c, rgb(235, 60, 70)); }});
+    d.push_back({"sprite_card_controlBg", 240, 320, {}, [](SdfCanvas& c) { card(c, rgb(0, 190, 215)); }});
+    d.push_back({"sprite_card_balanceBg", 240, 320, {}, [](SdfCanvas& c) { card(c, rgb(255, 132, 0)); }});
+    d.push_back({"sprite_teammanage_tagOffense", 120, 44, {20, 0, 20, 0}, [](SdfCanvas& c) {
                      pill(c, rgb(235, 60, 70));
                  }});
-    d.push_back({"sprite_teammanage_tagControl", 120, 44, {20, 0, 20, 0}, [](Canvas& c) {
+    d.push_back({"sprite_teammanage_tagControl", 120, 44, {20, 0, 20, 0}, [](SdfCanvas& c) {
                      pill(c, rgb(0, 190, 215));
                  }});
-    d.push_back({"sprite_teammanage_tagBalance", 120, 44, {20, 0, 20, 0}, [](Canvas& c) {
+    d.push_back({"sprite_teammanage_tagBalance", 120, 44, {20, 0, 20, 0}, [](SdfCanvas& c) {
                      pill(c, rgb(255, 132, 0));
                  }});
 
     // Panels, frames and bars, all nine-sliced.
-    d.push_back(
-        {"sprite_panel", 128, 128, {40, 40, 40, 40}, [](Canvas& c) {
-             c.fill(Canvas::roundRect({2, 4}, {126, 126}, 30), withAlpha(kInk, 0.6f));
-             c.fill(Canvas::roundRect({2, 2}, {126, 122}, 30), Canvas::vertical(2, 122, kNavyLight, kNavy));
-             c.fill(Canvas::outline(Canvas::roundRect({8, 8}, {120, 116}, 24), 3), withAlpha(kCyan, 0.55f));
-         }});
-    d.push_back({"sprite_dialog_bg", 128, 144, {40, 40, 40, 60}, [](Canvas& c) {
-                     c.fill(Canvas::roundRect({2, 4}, {126, 142}, 32), withAlpha(kInk, 0.7f));
-                     c.fill(Canvas::roundRect({2, 2}, {126, 138}, 32),
-                            Canvas::vertical(2, 138, rgb(250, 252, 255), rgb(210, 222, 240)));
-                     c.fill(Canvas::roundRect({2, 2}, {126, 56}, 32),
-                            Canvas::vertical(2, 56, tintTo(kBlue, kWhite, 0.2f), shade(kBlue, 0.85f)));
-                     c.fill(Canvas::roundRect({2, 36}, {126, 56}, 0),
-                            Canvas::vertical(36, 56, shade(kBlue, 0.9f), shade(kBlue, 0.85f)));
+    d.push_back({"sprite_panel", 128, 128, {40, 40, 40, 40}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({2, 4}, {126, 126}, 30), withAlpha(kInk, 0.6f));
+                     c.fill(SdfCanvas::roundRect({2, 2}, {126, 122}, 30),
+                            SdfCanvas::vertical(2, 122, kNavyLight, kNavy));
+                     c.fill(SdfCanvas::outline(SdfCanvas::roundRect({8, 8}, {120, 116}, 24), 3),
+                            withAlpha(kCyan, 0.55f));
                  }});
-    d.push_back({"sprite_frame", 96, 96, {32, 32, 32, 32}, [](Canvas& c) {
-                     c.fill(Canvas::outline(Canvas::roundRect({5, 5}, {91, 91}, 22), 6), kGold);
-                     c.fill(Canvas::outline(Canvas::roundRect({5, 5}, {91, 91}, 22), 2), rgb(255, 245, 190));
+    d.push_back({"sprite_dialog_bg", 128, 144, {40, 40, 40, 60}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({2, 4}, {126, 142}, 32), withAlpha(kInk, 0.7f));
+                     c.fill(SdfCanvas::roundRect({2, 2}, {126, 138}, 32),
+                            SdfCanvas::vertical(2, 138, rgb(250, 252, 255), rgb(210, 222, 240)));
+                     c.fill(SdfCanvas::roundRect({2, 2}, {126, 56}, 32),
+                            SdfCanvas::vertical(2, 56, tintTo(kBlue, kWhite, 0.2f), shade(kBlue, 0.85f)));
+                     c.fill(SdfCanvas::roundRect({2, 36}, {126, 56}, 0),
+                            SdfCanvas::vertical(36, 56, shade(kBlue, 0.9f), shade(kBlue, 0.85f)));
                  }});
     d.push_back(
-        {"sprite_bar_bg", 96, 32, {16, 0, 16, 0}, [](Canvas& c) {
-             c.fill(Canvas::roundRect({1, 1}, {95, 31}, 15), withAlpha(kInk, 0.85f));
-             c.fill(Canvas::outline(Canvas::roundRect({2, 2}, {94, 30}, 14), 2), withAlpha(kWhite, 0.35f));
+        {"sprite_frame", 96, 96, {32, 32, 32, 32}, [](SdfCanvas& c) {
+             c.fill(SdfCanvas::outline(SdfCanvas::roundRect({5, 5}, {91, 91}, 22), 6), kGold);
+             c.fill(SdfCanvas::outline(SdfCanvas::roundRect({5, 5}, {91, 91}, 22), 2), rgb(255, 245, 190));
          }});
+    d.push_back({"sprite_bar_bg", 96, 32, {16, 0, 16, 0}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({1, 1}, {95, 31}, 15), withAlpha(kInk, 0.85f));
+                     c.fill(SdfCanvas::outline(SdfCanvas::roundRect({2, 2}, {94, 30}, 14), 2),
+                            withAlpha(kWhite, 0.35f));
+                 }});
     // The match scoreboard and its clock, drawn whole at the size they are shown.
     auto board = [&](const std::string& name, int w, int h, float radius) {
-        d.push_back({name, w, h, {}, [radius](Canvas& c) {
+        d.push_back({name, w, h, {}, [radius](SdfCanvas& c) {
                          const float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-                         c.fill(Canvas::roundRect({1, 1}, {w - 1, h - 1}, radius), withAlpha(kInk, 0.85f));
-                         c.fill(Canvas::outline(Canvas::roundRect({3, 3}, {w - 3, h - 3}, radius - 2), 3),
-                                withAlpha(kWhite, 0.35f));
+                         c.fill(SdfCanvas::roundRect({1, 1}, {w - 1, h - 1}, radius), withAlpha(kInk, 0.85f));
+                         c.fill(
+                             SdfCanvas::outline(SdfCanvas::roundRect({3, 3}, {w - 3, h - 3}, radius - 2), 3),
+                             withAlpha(kWhite, 0.35f));
                      }});
     };
     board("sprite_board_bg", 940, 120, 30);
     board("sprite_board_clock", 208, 104, 26);
-    d.push_back({"sprite_bar_fill", 96, 32, {16, 0, 16, 0}, [](Canvas& c) {
-                     c.fill(Canvas::roundRect({4, 4}, {92, 28}, 12),
-                            Canvas::vertical(4, 28, rgb(140, 255, 170), rgb(20, 170, 80)));
-                     c.fill(Canvas::roundRect({10, 6}, {86, 13}, 4), withAlpha(kWhite, 0.35f));
+    d.push_back({"sprite_bar_fill", 96, 32, {16, 0, 16, 0}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({4, 4}, {92, 28}, 12),
+                            SdfCanvas::vertical(4, 28, rgb(140, 255, 170), rgb(20, 170, 80)));
+                     c.fill(SdfCanvas::roundRect({10, 6}, {86, 13}, 4), withAlpha(kWhite, 0.35f));
                  }});
-    d.push_back({"sprite_white", 8, 8, {2, 2, 2, 2}, [](Canvas& c) {
-                     c.fill(Canvas::roundRect({-1, -1}, {9, 9}, 0), kWhite);
+    d.push_back({"sprite_white", 8, 8, {2, 2, 2, 2}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({-1, -1}, {9, 9}, 0), kWhite);
                  }});
-    d.push_back({"sprite_shade", 64, 64, {24, 24, 24, 24}, [](Canvas& c) {
-                     c.fill(Canvas::roundRect({0, 0}, {64, 64}, 20), withAlpha(kInk, 0.75f));
+    d.push_back({"sprite_shade", 64, 64, {24, 24, 24, 24}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({0, 0}, {64, 64}, 20), withAlpha(kInk, 0.75f));
                  }});
-    d.push_back({"sprite_joystick_bg", 300, 300, {}, [](Canvas& c) {
+    d.push_back({"sprite_joystick_bg", 300, 300, {}, [](SdfCanvas& c) {
                      const V2 o(150, 150);
-                     c.fill(Canvas::circle(o, 146), withAlpha(kNavy, 0.45f));
-                     c.fill(Canvas::ring(o, 140, 6), withAlpha(kWhite, 0.6f));
-                     c.fill(Canvas::ring(o, 90, 2), withAlpha(kWhite, 0.25f));
+                     c.fill(SdfCanvas::circle(o, 146), withAlpha(kNavy, 0.45f));
+                     c.fill(SdfCanvas::ring(o, 140, 6), withAlpha(kWhite, 0.6f));
+                     c.fill(SdfCanvas::ring(o, 90, 2), withAlpha(kWhite, 0.25f));
                      for (int i = 0; i < 4; ++i) {
                          const float a = i * 1.5707963f;
                          const V2 dir(std::cos(a), std::sin(a)), n(-dir.y, dir.x);
-                         c.fill(Canvas::polygon({o + dir * 128.0f, o + dir * 108.0f + n * 14.0f,
-                                                 o + dir * 108.0f - n * 14.0f}),
+                         c.fill(SdfCanvas::polygon({o + dir * 128.0f, o + dir * 108.0f + n * 14.0f,
+                                                    o + dir * 108.0f - n * 14.0f}),
                                 withAlpha(kWhite, 0.7f));
                      }
                  }});
-    d.push_back({"sprite_joystick_knob", 140, 140, {}, [](Canvas& c) {
+    d.push_back({"sprite_joystick_knob", 140, 140, {}, [](SdfCanvas& c) {
                      const V2 o(70, 70);
-                     c.fill(Canvas::circle(o + V2(0, 4), 64), withAlpha(kInk, 0.5f));
-                     c.fill(Canvas::circle(o, 64),
-                            Canvas::vertical(6, 134, rgb(255, 255, 255), rgb(190, 205, 225)));
-                     c.fill(Canvas::ring(o, 48, 3), withAlpha(kNavyLight, 0.35f));
+                     c.fill(SdfCanvas::circle(o + V2(0, 4), 64), withAlpha(kInk, 0.5f));
+                     c.fill(SdfCanvas::circle(o, 64),
+                            SdfCanvas::vertical(6, 134, rgb(255, 255, 255), rgb(190, 205, 225)));
+                     c.fill(SdfCanvas::ring(o, 48, 3), withAlpha(kNavyLight, 0.35f));
                  }});
     return d;
 }
@@ -586,7 +598,7 @@ std::shared_ptr<engine::SpriteAtlas> pack(const std::string& name, const std::ve
     for (const Def& def : defs) {
         pictures.emplace_back(static_cast<int>(std::lround(def.w * k)),
                               static_cast<int>(std::lround(def.h * k)));
-        Canvas canvas(pictures.back(), k);
+        SdfCanvas canvas(pictures.back(), k);
         def.draw(canvas);
     }
     // Pack with a gap so that filtering never mixes neighbours.

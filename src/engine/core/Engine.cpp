@@ -3,6 +3,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace fb::engine {
 namespace {
 float gAccumulator = 0;
@@ -10,7 +14,7 @@ bool gQuit = false;
 } // namespace
 
 int Engine::tick(float realDelta) {
-    if (realDelta < 0) {
+    if (!(realDelta >= 0)) { // NaN too: it would poison every clock for good
         realDelta = 0;
     }
     // A long stall (a dragged window, a breakpoint) must not fast-forward the match.
@@ -45,8 +49,13 @@ int Engine::tick(float realDelta) {
 }
 
 void Engine::runFor(float realSeconds) {
-    const int frames = static_cast<int>(realSeconds / Time::kFixedDeltaTime + 0.5f);
-    for (int i = 0; i < frames; ++i) {
+    if (!std::isfinite(realSeconds) || realSeconds <= 0) {
+        return;
+    }
+    const double wanted = std::round(static_cast<double>(realSeconds) / Time::kFixedDeltaTime);
+    const long long frames =
+        static_cast<long long>(std::min<double>(wanted, std::numeric_limits<int>::max()));
+    for (long long i = 0; i < frames; ++i) {
         tick(Time::kFixedDeltaTime);
     }
 }

@@ -5,16 +5,65 @@
 #include "engine/ui/UiRoot.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace fb::engine {
 namespace {
 
+// Finite plain decimals only: "inf" and "nan" parse as floats but are no time and no place.
 bool number(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    float v = 0;
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v)) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+// Waits, presses and timeouts: up to a day. Drags and taps: a few screens' worth of units.
+constexpr float kMaxSeconds = 86400;
+constexpr float kMaxDistance = 10000;
+
+bool seconds(const std::string& s, float& out) {
+    return number(s, out) && out >= 0 && out <= kMaxSeconds;
+}
+
+bool distance(const std::string& s, float& out) {
+    return number(s, out) && std::abs(out) <= kMaxDistance;
+}
+
+// A line or a name as the messages quote it: a huge one would otherwise be echoed whole.
+std::string excerpt(const std::string& text) {
+    constexpr std::size_t kMax = 80;
+    return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
+}
+
+// Lines end in "\n", "\r\n" or a lone "\r"; a byte-order mark before the first is no command.
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t i = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    std::string line;
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\n' || ch == '\r') {
+            out.push_back(std::move(line));
+            line.clear();
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += ch;
+        }
+    }
+    if (!line.empty()) {
+        out.push_back(std::move(line));
+    }
+    return out;
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -50,14 +99,18 @@ void ScriptRunner::registerCondition(const std::string& name, int argumentCount,
 }
 
 bool ScriptRunner::loadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    if (!folder && in) {
+        ss << in.rdbuf();
+    }
+    if (folder || !in || in.bad()) {
         failed_ = true;
-        error_ = "cannot read script " + path;
+        error_ = folder ? "script " + path + " is a folder, not a file" : "cannot read script " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     return loadText(ss.str(), path);
 }
 
@@ -68,9 +121,8 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& sourceNa
     phase_ = 0;
     finished_ = failed_ = quitRequested_ = false;
     error_.clear();
-    std::istringstream in(text);
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string& line : lines(text)) {
         ++number;
         if (auto hash = line.find('#'); hash != std::string::npos) {
             line.resize(hash);
@@ -82,8 +134,9 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& sourceNa
         std::string why;
         if (!parseLine(line, number, c, why)) {
             failed_ = true;
-            error_ = source_ + ":" + std::to_string(number) + ": " + why + " in \"" + words(line)[0] +
-                     "\" (" + line.substr(line.find_first_not_of(" \t")) + ")";
+            error_ = source_ + ":" + std::to_string(number) + ": " + why + " in \"" +
+                     excerpt(words(line)[0]) + "\" (" + excerpt(line.substr(line.find_first_not_of(" \t"))) +
+                     ")";
             commands_.clear();
             return false;
         }
@@ -105,7 +158,7 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
     const std::vector<std::string> w = words(line);
     const std::string& cmd = w[0];
     c.line = lineNumber;
-    c.text = line.substr(line.find_first_not_of(" \t"));
+    c.text = excerpt(line.substr(line.find_first_not_of(" \t")));
     c.args.assign(w.begin() + 1, w.end());
     const size_t n = c.args.size();
     auto need = [&](size_t count) {
@@ -116,16 +169,16 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
         }
         return true;
     };
-    auto seconds = [&](const std::string& s, float& out) {
-        if (!number(s, out) || out < 0) {
-            why = "\"" + s + "\" is not a number of seconds";
+    auto time = [&](const std::string& s, float& out) {
+        if (!seconds(s, out)) {
+            why = "\"" + excerpt(s) + "\" is not a number of seconds from 0 to 86400";
             return false;
         }
         return true;
     };
     if (cmd == "wait") {
         c.kind = Kind::Wait;
-        return need(1) && seconds(c.args[0], c.seconds);
+        return need(1) && time(c.args[0], c.seconds);
     }
     if (cmd == "wait_until") {
         c.kind = Kind::WaitUntil;
@@ -141,18 +194,18 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
     }
     if (cmd == "press") {
         c.kind = Kind::Press;
-        return need(2) && seconds(c.args[1], c.seconds);
+        return need(2) && time(c.args[1], c.seconds);
     }
     if (cmd == "drag") {
         c.kind = Kind::Drag;
         if (!need(4)) {
             return false;
         }
-        if (!number(c.args[1], c.delta.x) || !number(c.args[2], c.delta.y)) {
-            why = "DX and DY must be numbers";
+        if (!distance(c.args[1], c.delta.x) || !distance(c.args[2], c.delta.y)) {
+            why = "DX and DY must be numbers from -10000 to 10000";
             return false;
         }
-        return seconds(c.args[3], c.seconds);
+        return time(c.args[3], c.seconds);
     }
     if (cmd == "key_down" || cmd == "key_up") {
         c.kind = cmd == "key_down" ? Kind::KeyDown : Kind::KeyUp;
@@ -161,7 +214,7 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
         }
         c.key = SDL_GetKeyFromName(c.args[0].c_str());
         if (c.key == SDLK_UNKNOWN) {
-            why = "unknown key \"" + c.args[0] + "\"";
+            why = "unknown key \"" + excerpt(c.args[0]) + "\"";
             return false;
         }
         return true;
@@ -171,8 +224,8 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
         if (!need(2)) {
             return false;
         }
-        if (!number(c.args[0], c.delta.x) || !number(c.args[1], c.delta.y)) {
-            why = "X and Y must be numbers";
+        if (!distance(c.args[0], c.delta.x) || !distance(c.args[1], c.delta.y)) {
+            why = "X and Y must be numbers from -10000 to 10000";
             return false;
         }
         return true;
@@ -196,15 +249,15 @@ int ScriptRunner::currentLine() const {
 bool ScriptRunner::checkCondition(const Command& c, std::string& why) const {
     auto it = conditions_.find(c.args[0]);
     if (it == conditions_.end()) {
-        why = "unknown condition \"" + c.args[0] + "\"";
+        why = "unknown condition \"" + excerpt(c.args[0]) + "\"";
         return false;
     }
     const int arity = it->second.arity;
     const int extra = static_cast<int>(c.args.size()) - 1 - arity;
     float timeout = 0;
-    if (extra < 0 || extra > 1 || (extra == 1 && (!number(c.args.back(), timeout) || timeout < 0))) {
-        why = "condition \"" + c.args[0] + "\" takes " + std::to_string(arity) +
-              " argument(s) and an optional timeout";
+    if (extra < 0 || extra > 1 || (extra == 1 && !seconds(c.args.back(), timeout))) {
+        why = "condition \"" + excerpt(c.args[0]) + "\" takes " + std::to_string(arity) +
+              " argument(s) and an optional timeout of 0 to 86400 seconds";
         return false;
     }
     return true;
@@ -224,11 +277,11 @@ Widget* ScriptRunner::target(const Command& c, std::string& why) {
         w = ui_.find(c.args[0]);
     }
     if (!w) {
-        why = "no widget named \"" + c.args[0] + "\"";
+        why = "no widget named \"" + excerpt(c.args[0]) + "\"";
         return nullptr;
     }
     if (!w->visibleInTree()) {
-        why = "widget \"" + c.args[0] + "\" is hidden";
+        why = "widget \"" + excerpt(c.args[0]) + "\" is hidden";
         return nullptr;
     }
     // Something drawn above it would take the press instead.
@@ -241,8 +294,8 @@ Widget* ScriptRunner::target(const Command& c, std::string& why) {
         reaches |= p == hit; // a plain widget inside a button or scroll view
     }
     if (!reaches) {
-        why = "widget \"" + c.args[0] + "\" is covered by \"" + (hit ? hit->name() : std::string("nothing")) +
-              "\"";
+        why = "widget \"" + excerpt(c.args[0]) + "\" is covered by \"" +
+              (hit ? hit->name() : std::string("nothing")) + "\"";
         return nullptr;
     }
     return w;
@@ -350,7 +403,7 @@ bool ScriptRunner::step(Command& c, float dt) {
             return false;
         }
         if (!screenshot_(c.args[0])) {
-            fail(c, "could not save \"" + c.args[0] + "\"");
+            fail(c, "could not save \"" + excerpt(c.args[0]) + "\"");
             return false;
         }
         return true;

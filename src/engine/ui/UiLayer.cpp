@@ -5,14 +5,34 @@
 
 namespace fb::engine {
 
+// The layer's widget tells its layer when it dies, so a layer outliving its tree never writes
+// into a freed widget.
+class UiLayer::LayerWidget : public Widget {
+public:
+    explicit LayerWidget(UiLayer& layer) : Widget("UILayer"), layer_(&layer) {}
+    ~LayerWidget() override {
+        if (layer_) {
+            layer_->widget_ = nullptr;
+        }
+    }
+    void release() { layer_ = nullptr; }
+
+private:
+    UiLayer* layer_;
+};
+
 UiLayer::UiLayer(UiRoot& root, int depth) : root_(&root) {
-    widget_ = &root.add<Widget>("UILayer");
+    widget_ = &root.add<LayerWidget>(*this);
     widget_->size = root.top().size;
     widget_->group = true;
     widget_->depth = depth;
 }
 
 UiLayer::UiLayer(int depth) : UiLayer(UiRoot::main(), depth) {}
+
+Widget& UiLayer::widget() {
+    return *widget_;
+}
 
 UiLayer::~UiLayer() {
     onDestroy();
@@ -44,8 +64,12 @@ void UiLayer::onDisable() {
 
 void UiLayer::onDestroy() {
     if (widget_) {
-        root_->top().removeChild(*widget_);
+        LayerWidget* w = widget_;
         widget_ = nullptr;
+        w->release();
+        if (w->parent()) {
+            w->parent()->removeChild(*w);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,27 @@ TEST_F(LoopTest, TimeScaleZeroStopsFixedStepsAndGameTimeButNotRealTime) {
     EXPECT_DOUBLE_EQ(game, Time::time());
     EXPECT_NEAR(real + 0.1, Time::realtimeSinceStartup(), 1e-6);
     Time::setTimeScale(1);
+}
+
+// Times from outside (the command line, a script) may be anything a float holds: those that are
+// no time run nothing and leave the clocks as they were.
+TEST_F(LoopTest, TimesThatAreNoTimeRunNothingAndLeaveTheClocksClean) {
+    const long long steps = Time::fixedStepCount();
+    const double game = Time::time();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float t : {nan, inf, -inf, -1.0f, 0.0f}) {
+        Engine::runFor(t);
+    }
+    // A frame of infinite length is a stall like any long one; these are no frame at all.
+    for (float t : {nan, -inf, -1.0f, 0.0f}) {
+        EXPECT_EQ(0, Engine::tick(t)) << t;
+    }
+    EXPECT_EQ(steps, Time::fixedStepCount());
+    EXPECT_DOUBLE_EQ(game, Time::time());
+    EXPECT_TRUE(std::isfinite(Time::realtimeSinceStartup()));
+    Engine::runFor(0.1f);
+    EXPECT_EQ(steps + 5, Time::fixedStepCount());
 }
 
 TEST_F(LoopTest, TimedCallsFireInOrderAndCanBeCancelledOrQueried) {

@@ -303,3 +303,23 @@ TEST(UiLayer, SceneObjectsOwnTheirWidgets) {
 
 } // namespace
 } // namespace fb::engine
+
+namespace fb::engine {
+namespace {
+
+// Clearing the UI before the scene (a test's tear-down, a scene change) frees the layer's widget;
+// hiding or destroying the object afterwards must leave the freed widget alone.
+TEST(UiLayer, OutlivingItsTreeTouchesNoFreedWidget) {
+    UiRoot ui;
+    Scene scene("menu", 1);
+    GameObject& hud = scene.createObject("UIGame");
+    UiLayer& layer = hud.addComponent<UiLayer>(ui);
+    layer.widget().add<Widget>("BTN_UIGAME_PAUSE");
+    ui.top().destroyChildren();
+    EXPECT_FALSE(layer.hasWidget());
+    hud.setActive(false);
+    hud.setActive(true);
+}
+
+} // namespace
+} // namespace fb::engine

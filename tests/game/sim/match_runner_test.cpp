@@ -1,5 +1,6 @@
 #include "game/sim/BoxScore.h"
 #include "game/sim/MatchRunner.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,13 @@ TEST(MatchSoak, SeededMatchesAllEndWithTheRulesHoldingEveryStep) {
         {9, 3, 1, 1, 75},     {28, 30, 4, 10, 50},
     };
     std::set<std::pair<int, int>> scores;
-    std::uint64_t seed = 1000;
-    for (const Pairing& g : pairings) {
+    // Under the sanitizers every fourth pairing: the same variety in a quarter of the time.
+    const std::size_t stride = test::kSanitized ? 4 : 1;
+    std::size_t played = 0;
+    for (std::size_t i = 0; i < std::size(pairings); i += stride, ++played) {
+        const Pairing& g = pairings[i];
         MatchConfig cfg;
-        cfg.seed = ++seed;
+        cfg.seed = 1001 + i;
         cfg.userRow = g.user;
         cfg.comRow = g.com;
         cfg.userLevel = g.userLevel;
@@ -46,7 +50,7 @@ TEST(MatchSoak, SeededMatchesAllEndWithTheRulesHoldingEveryStep) {
         EXPECT_GE(r.periodPoints.size(), 4u);
         scores.insert({r.userScore, r.comScore});
     }
-    EXPECT_GT(scores.size(), std::size(pairings) / 2) << "seeds give different matches";
+    EXPECT_GT(scores.size(), played / 2) << "seeds give different matches";
 }
 
 TEST(MatchRunner, SameSeedPrintsTheSameBoxScoreAndAnotherSeedDoesNot) {

@@ -12,14 +12,14 @@ namespace fb::content {
 // Antialiased drawing into an Image by signed distance: every shape is a distance function,
 // and a pixel's coverage is how far inside it lies (one pixel of soft edge). Enough for the
 // flat, rounded look of our UI art.
-class Canvas {
+class SdfCanvas {
 public:
     using Sdf = std::function<float(glm::vec2)>;
     using Paint = std::function<glm::vec4(glm::vec2)>;
 
     // Draws in design pixels; the image holds `scale` of its pixels per design pixel, so the same
     // drawing code makes the art at any density. Edges stay one image pixel soft.
-    explicit Canvas(engine::Image& image, float scale = 1);
+    explicit SdfCanvas(engine::Image& image, float scale = 1);
     // The design size, in design pixels.
     int width() const { return width_; }
     int height() const { return height_; }

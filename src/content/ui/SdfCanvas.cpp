@@ -1,4 +1,4 @@
-#include "content/ui/Canvas.h"
+#include "content/ui/SdfCanvas.h"
 
 #include "engine/core/MathConstants.h"
 #include "engine/ui/ArtDensity.h"
@@ -13,11 +13,11 @@ glm::vec4 rgb(int r, int g, int b, float a) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
 
-Canvas::Canvas(engine::Image& image, float scale)
+SdfCanvas::SdfCanvas(engine::Image& image, float scale)
     : image_(image), scale_(scale), width_(static_cast<int>(std::lround(image.width() / scale))),
       height_(static_cast<int>(std::lround(image.height() / scale))) {}
 
-void Canvas::blend(int x, int y, glm::vec4 c) {
+void SdfCanvas::blend(int x, int y, glm::vec4 c) {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height() || c.a <= 0) {
         return;
     }
@@ -31,7 +31,7 @@ void Canvas::blend(int x, int y, glm::vec4 c) {
     p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
 }
 
-void Canvas::fill(const Sdf& sdf, const Paint& paint) {
+void SdfCanvas::fill(const Sdf& sdf, const Paint& paint) {
     for (int y = 0; y < image_.height(); ++y) {
         for (int x = 0; x < image_.width(); ++x) {
             const glm::vec2 p = glm::vec2(x + 0.5f, y + 0.5f) / scale_;
@@ -46,11 +46,11 @@ void Canvas::fill(const Sdf& sdf, const Paint& paint) {
     image_.touch();
 }
 
-void Canvas::fill(const Sdf& sdf, glm::vec4 colour) {
+void SdfCanvas::fill(const Sdf& sdf, glm::vec4 colour) {
     fill(sdf, [colour](glm::vec2) { return colour; });
 }
 
-Canvas::Sdf Canvas::roundRect(glm::vec2 min, glm::vec2 max, float radius) {
+SdfCanvas::Sdf SdfCanvas::roundRect(glm::vec2 min, glm::vec2 max, float radius) {
     const glm::vec2 c = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f;
     radius = std::min({radius, half.x, half.y});
@@ -60,15 +60,15 @@ Canvas::Sdf Canvas::roundRect(glm::vec2 min, glm::vec2 max, float radius) {
     };
 }
 
-Canvas::Sdf Canvas::circle(glm::vec2 centre, float radius) {
+SdfCanvas::Sdf SdfCanvas::circle(glm::vec2 centre, float radius) {
     return [=](glm::vec2 p) { return glm::length(p - centre) - radius; };
 }
 
-Canvas::Sdf Canvas::ring(glm::vec2 centre, float radius, float thickness) {
+SdfCanvas::Sdf SdfCanvas::ring(glm::vec2 centre, float radius, float thickness) {
     return [=](glm::vec2 p) { return std::abs(glm::length(p - centre) - radius) - thickness * 0.5f; };
 }
 
-Canvas::Sdf Canvas::segment(glm::vec2 a, glm::vec2 b, float thickness) {
+SdfCanvas::Sdf SdfCanvas::segment(glm::vec2 a, glm::vec2 b, float thickness) {
     return [=](glm::vec2 p) {
         const glm::vec2 pa = p - a, ba = b - a;
         const float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
@@ -76,7 +76,7 @@ Canvas::Sdf Canvas::segment(glm::vec2 a, glm::vec2 b, float thickness) {
     };
 }
 
-Canvas::Sdf Canvas::polygon(std::vector<glm::vec2> v) {
+SdfCanvas::Sdf SdfCanvas::polygon(std::vector<glm::vec2> v) {
     return [v](glm::vec2 p) {
         float d = glm::dot(p - v[0], p - v[0]);
         float s = 1;
@@ -93,7 +93,7 @@ Canvas::Sdf Canvas::polygon(std::vector<glm::vec2> v) {
     };
 }
 
-Canvas::Sdf Canvas::star(glm::vec2 c, float outer, float inner, int points) {
+SdfCanvas::Sdf SdfCanvas::star(glm::vec2 c, float outer, float inner, int points) {
     std::vector<glm::vec2> v;
     for (int i = 0; i < points * 2; ++i) {
         const float a = static_cast<float>(i) * engine::kPi / points - engine::kPi / 2;
@@ -103,19 +103,19 @@ Canvas::Sdf Canvas::star(glm::vec2 c, float outer, float inner, int points) {
     return polygon(v);
 }
 
-Canvas::Sdf Canvas::unite(Sdf a, Sdf b) {
+SdfCanvas::Sdf SdfCanvas::unite(Sdf a, Sdf b) {
     return [=](glm::vec2 p) { return std::min(a(p), b(p)); };
 }
 
-Canvas::Sdf Canvas::subtract(Sdf a, Sdf b) {
+SdfCanvas::Sdf SdfCanvas::subtract(Sdf a, Sdf b) {
     return [=](glm::vec2 p) { return std::max(a(p), -b(p)); };
 }
 
-Canvas::Sdf Canvas::intersect(Sdf a, Sdf b) {
+SdfCanvas::Sdf SdfCanvas::intersect(Sdf a, Sdf b) {
     return [=](glm::vec2 p) { return std::max(a(p), b(p)); };
 }
 
-void Canvas::composite(const engine::Image& src, int fromRow) {
+void SdfCanvas::composite(const engine::Image& src, int fromRow) {
     const int firstRow = std::max(0, static_cast<int>(std::lround(fromRow * scale_)));
     for (int y = firstRow; y < std::min(image_.height(), src.height()); ++y) {
         for (int x = 0; x < std::min(image_.width(), src.width()); ++x) {
@@ -126,19 +126,19 @@ void Canvas::composite(const engine::Image& src, int fromRow) {
     image_.touch();
 }
 
-Canvas::Sdf Canvas::outline(Sdf a, float thickness) {
+SdfCanvas::Sdf SdfCanvas::outline(Sdf a, float thickness) {
     return [=](glm::vec2 p) { return std::abs(a(p)) - thickness * 0.5f; };
 }
 
-Canvas::Paint Canvas::vertical(float y0, float y1, glm::vec4 top, glm::vec4 bottom) {
+SdfCanvas::Paint SdfCanvas::vertical(float y0, float y1, glm::vec4 top, glm::vec4 bottom) {
     return [=](glm::vec2 p) {
         const float t = std::clamp((p.y - y0) / std::max(y1 - y0, 1e-4f), 0.0f, 1.0f);
         return top + (bottom - top) * t;
     };
 }
 
-void Canvas::text(const std::string& s, glm::vec2 centreDesign, float pixelHeightDesign, glm::vec4 colour,
-                  glm::vec4 outlineColour, float outlinePxDesign) {
+void SdfCanvas::text(const std::string& s, glm::vec2 centreDesign, float pixelHeightDesign, glm::vec4 colour,
+                     glm::vec4 outlineColour, float outlinePxDesign) {
     engine::Font* font = engine::Font::get(engine::FontFace::Bold);
     if (!font) {
         return;
