@@ -179,131 +179,132 @@ void title(SdfCanvas& c, const std::string& t, C4 top, C4 bottom) {
 }
 
 // A round face button of the menus with an icon on it.
-void roundFace(Canvas& c, C4 base) {
+void roundFace(SdfCanvas& c, C4 base) {
     const float s = static_cast<float>(c.width());
     const V2 o(s / 2, s / 2);
     const float r = s / 2 - 3;
-    c.fill(Canvas::circle(o + V2(0, 3), r), withAlpha(shade(base, 0.4f), 0.9f));
-    c.fill(Canvas::circle(o, r - 2),
-           Canvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
-    c.fill(Canvas::ring(o, r - 5, 3), withAlpha(kWhite, 0.5f));
-    c.fill(Canvas::roundRect(o - V2(r * 0.55f, r * 0.82f), o + V2(r * 0.55f, -r * 0.3f), r * 0.35f),
+    c.fill(SdfCanvas::circle(o + V2(0, 3), r), withAlpha(shade(base, 0.4f), 0.9f));
+    c.fill(SdfCanvas::circle(o, r - 2),
+           SdfCanvas::vertical(o.y - r, o.y + r, tintTo(base, kWhite, 0.3f), shade(base, 0.8f)));
+    c.fill(SdfCanvas::ring(o, r - 5, 3), withAlpha(kWhite, 0.5f));
+    c.fill(SdfCanvas::roundRect(o - V2(r * 0.55f, r * 0.82f), o + V2(r * 0.55f, -r * 0.3f), r * 0.35f),
            withAlpha(kWhite, 0.14f));
 }
 
-void trophy(Canvas& c, V2 o, float r) {
-    const auto gold = Canvas::vertical(o.y - r, o.y + r, rgb(255, 240, 150), rgb(230, 140, 0));
-    c.fill(Canvas::ring(o + V2(-r * 0.55f, -r * 0.3f), r * 0.28f, r * 0.12f), rgb(230, 150, 10));
-    c.fill(Canvas::ring(o + V2(r * 0.55f, -r * 0.3f), r * 0.28f, r * 0.12f), rgb(230, 150, 10));
-    c.fill(Canvas::polygon({o + V2(-r * 0.6f, -r * 0.75f), o + V2(r * 0.6f, -r * 0.75f),
-                            o + V2(r * 0.42f, -r * 0.05f), o + V2(r * 0.12f, r * 0.25f),
-                            o + V2(-r * 0.12f, r * 0.25f), o + V2(-r * 0.42f, -r * 0.05f)}),
+void trophy(SdfCanvas& c, V2 o, float r) {
+    const auto gold = SdfCanvas::vertical(o.y - r, o.y + r, rgb(255, 240, 150), rgb(230, 140, 0));
+    c.fill(SdfCanvas::ring(o + V2(-r * 0.55f, -r * 0.3f), r * 0.28f, r * 0.12f), rgb(230, 150, 10));
+    c.fill(SdfCanvas::ring(o + V2(r * 0.55f, -r * 0.3f), r * 0.28f, r * 0.12f), rgb(230, 150, 10));
+    c.fill(SdfCanvas::polygon({o + V2(-r * 0.6f, -r * 0.75f), o + V2(r * 0.6f, -r * 0.75f),
+                               o + V2(r * 0.42f, -r * 0.05f), o + V2(r * 0.12f, r * 0.25f),
+                               o + V2(-r * 0.12f, r * 0.25f), o + V2(-r * 0.42f, -r * 0.05f)}),
            gold);
-    c.fill(Canvas::roundRect(o + V2(-r * 0.12f, r * 0.2f), o + V2(r * 0.12f, r * 0.55f), 2),
+    c.fill(SdfCanvas::roundRect(o + V2(-r * 0.12f, r * 0.2f), o + V2(r * 0.12f, r * 0.55f), 2),
            rgb(230, 150, 10));
-    c.fill(Canvas::roundRect(o + V2(-r * 0.45f, r * 0.55f), o + V2(r * 0.45f, r * 0.8f), r * 0.08f), gold);
-    c.fill(Canvas::star(o + V2(0, -r * 0.4f), r * 0.2f, r * 0.09f), withAlpha(kWhite, 0.8f));
+    c.fill(SdfCanvas::roundRect(o + V2(-r * 0.45f, r * 0.55f), o + V2(r * 0.45f, r * 0.8f), r * 0.08f), gold);
+    c.fill(SdfCanvas::star(o + V2(0, -r * 0.4f), r * 0.2f, r * 0.09f), withAlpha(kWhite, 0.8f));
 }
 
-void eye(Canvas& c, V2 o, float r) {
-    const auto lids = Canvas::intersect(Canvas::circle(o + V2(0, r * 0.75f), r * 1.2f),
-                                        Canvas::circle(o + V2(0, -r * 0.75f), r * 1.2f));
+void eye(SdfCanvas& c, V2 o, float r) {
+    const auto lids = SdfCanvas::intersect(SdfCanvas::circle(o + V2(0, r * 0.75f), r * 1.2f),
+                                           SdfCanvas::circle(o + V2(0, -r * 0.75f), r * 1.2f));
     c.fill(lids, kWhite);
-    c.fill(Canvas::circle(o, r * 0.36f), rgb(30, 90, 200));
-    c.fill(Canvas::circle(o, r * 0.17f), kInk);
-    c.fill(Canvas::circle(o + V2(-r * 0.12f, -r * 0.12f), r * 0.08f), kWhite);
+    c.fill(SdfCanvas::circle(o, r * 0.36f), rgb(30, 90, 200));
+    c.fill(SdfCanvas::circle(o, r * 0.17f), kInk);
+    c.fill(SdfCanvas::circle(o + V2(-r * 0.12f, -r * 0.12f), r * 0.08f), kWhite);
 }
 
-void cart(Canvas& c, V2 o, float r) {
+void cart(SdfCanvas& c, V2 o, float r) {
     const float t = r * 0.13f;
-    c.fill(Canvas::segment(o + V2(-r * 0.85f, -r * 0.55f), o + V2(-r * 0.55f, -r * 0.55f), t), kWhite);
-    c.fill(Canvas::polygon({o + V2(-r * 0.58f, -r * 0.4f), o + V2(r * 0.85f, -r * 0.4f),
-                            o + V2(r * 0.6f, r * 0.25f), o + V2(-r * 0.38f, r * 0.25f)}),
+    c.fill(SdfCanvas::segment(o + V2(-r * 0.85f, -r * 0.55f), o + V2(-r * 0.55f, -r * 0.55f), t), kWhite);
+    c.fill(SdfCanvas::polygon({o + V2(-r * 0.58f, -r * 0.4f), o + V2(r * 0.85f, -r * 0.4f),
+                               o + V2(r * 0.6f, r * 0.25f), o + V2(-r * 0.38f, r * 0.25f)}),
            kWhite);
-    c.fill(Canvas::circle(o + V2(-r * 0.3f, r * 0.58f), r * 0.15f), kWhite);
-    c.fill(Canvas::circle(o + V2(r * 0.45f, r * 0.58f), r * 0.15f), kWhite);
+    c.fill(SdfCanvas::circle(o + V2(-r * 0.3f, r * 0.58f), r * 0.15f), kWhite);
+    c.fill(SdfCanvas::circle(o + V2(r * 0.45f, r * 0.58f), r * 0.15f), kWhite);
 }
 
-void power(Canvas& c, V2 o, float r) {
+void power(SdfCanvas& c, V2 o, float r) {
     const float t = r * 0.16f;
-    c.fill(Canvas::subtract(Canvas::ring(o + V2(0, r * 0.08f), r * 0.55f, t),
-                            Canvas::polygon({o, o + V2(-r * 0.45f, -r), o + V2(r * 0.45f, -r)})),
+    c.fill(SdfCanvas::subtract(SdfCanvas::ring(o + V2(0, r * 0.08f), r * 0.55f, t),
+                               SdfCanvas::polygon({o, o + V2(-r * 0.45f, -r), o + V2(r * 0.45f, -r)})),
            kWhite);
-    c.fill(Canvas::segment(o + V2(0, -r * 0.7f), o + V2(0, -r * 0.05f), t), kWhite);
+    c.fill(SdfCanvas::segment(o + V2(0, -r * 0.7f), o + V2(0, -r * 0.05f), t), kWhite);
 }
 
-void bottle(Canvas& c, V2 o, float r) {
+void bottle(SdfCanvas& c, V2 o, float r) {
     const auto glass =
-        Canvas::unite(Canvas::circle(o + V2(0, r * 0.28f), r * 0.62f),
-                      Canvas::roundRect(o + V2(-r * 0.22f, -r * 0.8f), o + V2(r * 0.22f, 0), r * 0.1f));
-    c.fill(Canvas::outline(glass, r * 0.12f), rgb(60, 20, 90));
-    c.fill(glass, Canvas::vertical(o.y - r, o.y + r, rgb(220, 170, 255), rgb(140, 60, 230)));
-    c.fill(Canvas::roundRect(o + V2(-r * 0.3f, -r * 0.98f), o + V2(r * 0.3f, -r * 0.74f), r * 0.06f),
+        SdfCanvas::unite(SdfCanvas::circle(o + V2(0, r * 0.28f), r * 0.62f),
+                         SdfCanvas::roundRect(o + V2(-r * 0.22f, -r * 0.8f), o + V2(r * 0.22f, 0), r * 0.1f));
+    c.fill(SdfCanvas::outline(glass, r * 0.12f), rgb(60, 20, 90));
+    c.fill(glass, SdfCanvas::vertical(o.y - r, o.y + r, rgb(220, 170, 255), rgb(140, 60, 230)));
+    c.fill(SdfCanvas::roundRect(o + V2(-r * 0.3f, -r * 0.98f), o + V2(r * 0.3f, -r * 0.74f), r * 0.06f),
            rgb(190, 130, 70));
     c.fill(heartShape(o + V2(0, r * 0.3f), r * 0.32f), rgb(255, 90, 120));
-    c.fill(Canvas::circle(o + V2(-r * 0.28f, r * 0.05f), r * 0.1f), withAlpha(kWhite, 0.6f));
+    c.fill(SdfCanvas::circle(o + V2(-r * 0.28f, r * 0.05f), r * 0.1f), withAlpha(kWhite, 0.6f));
 }
 
 // The menus' own sprites, in an atlas of their own so that the match's stays small.
 std::vector<Def> menuDefinitions() {
     std::vector<Def> d;
-    auto icon = [&](const std::string& name, int s, std::function<void(Canvas&, V2, float)> f) {
-        d.push_back({name, s, s, {}, [f, s](Canvas& c) { f(c, V2(s / 2.0f), s / 2.0f - 3); }});
+    auto icon = [&](const std::string& name, int s, std::function<void(SdfCanvas&, V2, float)> f) {
+        d.push_back({name, s, s, {}, [f, s](SdfCanvas& c) { f(c, V2(s / 2.0f), s / 2.0f - 3); }});
     };
     // The dialog: a deep blue header over a light panel, nine-sliced so any size keeps its edges.
-    d.push_back(
-        {"sprite_menu_dialog", 200, 200, {44, 44, 44, 100}, [](Canvas& c) {
-             c.fill(Canvas::roundRect({2, 6}, {198, 198}, 34), withAlpha(kInk, 0.55f));
-             c.fill(Canvas::roundRect({2, 2}, {198, 194}, 34),
-                    Canvas::vertical(2, 194, rgb(250, 252, 255), rgb(206, 218, 238)));
-             const auto header = Canvas::intersect(Canvas::roundRect({2, 2}, {198, 194}, 34),
-                                                   Canvas::roundRect({0, 0}, {200, 90}, 0));
-             c.fill(header, Canvas::vertical(2, 90, tintTo(kBlue, kWhite, 0.25f), shade(kBlue, 0.7f)));
-             c.fill(Canvas::roundRect({14, 8}, {186, 38}, 14), withAlpha(kWhite, 0.18f));
-             c.fill(Canvas::roundRect({2, 88}, {198, 93}, 0), withAlpha(kGold, 0.9f));
-             c.fill(Canvas::outline(Canvas::roundRect({3, 3}, {197, 193}, 33), 2), withAlpha(kWhite, 0.8f));
-         }});
+    d.push_back({"sprite_menu_dialog", 200, 200, {44, 44, 44, 100}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({2, 6}, {198, 198}, 34), withAlpha(kInk, 0.55f));
+                     c.fill(SdfCanvas::roundRect({2, 2}, {198, 194}, 34),
+                            SdfCanvas::vertical(2, 194, rgb(250, 252, 255), rgb(206, 218, 238)));
+                     const auto header = SdfCanvas::intersect(SdfCanvas::roundRect({2, 2}, {198, 194}, 34),
+                                                              SdfCanvas::roundRect({0, 0}, {200, 90}, 0));
+                     c.fill(header,
+                            SdfCanvas::vertical(2, 90, tintTo(kBlue, kWhite, 0.25f), shade(kBlue, 0.7f)));
+                     c.fill(SdfCanvas::roundRect({14, 8}, {186, 38}, 14), withAlpha(kWhite, 0.18f));
+                     c.fill(SdfCanvas::roundRect({2, 88}, {198, 93}, 0), withAlpha(kGold, 0.9f));
+                     c.fill(SdfCanvas::outline(SdfCanvas::roundRect({3, 3}, {197, 193}, 33), 2),
+                            withAlpha(kWhite, 0.8f));
+                 }});
     // A dark glass strip for the currency bar and the screens' headers.
-    d.push_back(
-        {"sprite_menu_pill", 128, 64, {32, 0, 32, 0}, [](Canvas& c) {
-             c.fill(Canvas::roundRect({1, 3}, {127, 63}, 30), withAlpha(kInk, 0.5f));
-             c.fill(Canvas::roundRect({1, 1}, {127, 60}, 29),
-                    Canvas::vertical(1, 60, rgb(30, 46, 84, 0.92f), rgb(12, 20, 42, 0.92f)));
-             c.fill(Canvas::outline(Canvas::roundRect({2, 2}, {126, 59}, 28), 2), withAlpha(kCyan, 0.45f));
-             c.fill(Canvas::roundRect({16, 6}, {112, 20}, 7), withAlpha(kWhite, 0.1f));
-         }});
+    d.push_back({"sprite_menu_pill", 128, 64, {32, 0, 32, 0}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({1, 3}, {127, 63}, 30), withAlpha(kInk, 0.5f));
+                     c.fill(SdfCanvas::roundRect({1, 1}, {127, 60}, 29),
+                            SdfCanvas::vertical(1, 60, rgb(30, 46, 84, 0.92f), rgb(12, 20, 42, 0.92f)));
+                     c.fill(SdfCanvas::outline(SdfCanvas::roundRect({2, 2}, {126, 59}, 28), 2),
+                            withAlpha(kCyan, 0.45f));
+                     c.fill(SdfCanvas::roundRect({16, 6}, {112, 20}, 7), withAlpha(kWhite, 0.1f));
+                 }});
     // A light card for tips and lists.
-    d.push_back(
-        {"sprite_menu_card", 96, 96, {30, 30, 30, 30}, [](Canvas& c) {
-             c.fill(Canvas::roundRect({1, 4}, {95, 95}, 24), withAlpha(kInk, 0.45f));
-             c.fill(Canvas::roundRect({1, 1}, {95, 92}, 24),
-                    Canvas::vertical(1, 92, rgb(36, 56, 100, 0.94f), rgb(18, 28, 58, 0.94f)));
-             c.fill(Canvas::outline(Canvas::roundRect({3, 3}, {93, 90}, 22), 2), withAlpha(kWhite, 0.22f));
-         }});
-    d.push_back({"sprite_btn_close", 100, 100, {}, [](Canvas& c) {
+    d.push_back({"sprite_menu_card", 96, 96, {30, 30, 30, 30}, [](SdfCanvas& c) {
+                     c.fill(SdfCanvas::roundRect({1, 4}, {95, 95}, 24), withAlpha(kInk, 0.45f));
+                     c.fill(SdfCanvas::roundRect({1, 1}, {95, 92}, 24),
+                            SdfCanvas::vertical(1, 92, rgb(36, 56, 100, 0.94f), rgb(18, 28, 58, 0.94f)));
+                     c.fill(SdfCanvas::outline(SdfCanvas::roundRect({3, 3}, {93, 90}, 22), 2),
+                            withAlpha(kWhite, 0.22f));
+                 }});
+    d.push_back({"sprite_btn_close", 100, 100, {}, [](SdfCanvas& c) {
                      roundFace(c, kRed);
                      const V2 o(50, 50);
-                     c.fill(Canvas::segment(o - V2(16, 16), o + V2(16, 16), 10), kWhite);
-                     c.fill(Canvas::segment(o + V2(-16, 16), o + V2(16, -16), 10), kWhite);
+                     c.fill(SdfCanvas::segment(o - V2(16, 16), o + V2(16, 16), 10), kWhite);
+                     c.fill(SdfCanvas::segment(o + V2(-16, 16), o + V2(16, -16), 10), kWhite);
                  }});
-    d.push_back({"sprite_btn_back", 112, 112, {}, [](Canvas& c) {
+    d.push_back({"sprite_btn_back", 112, 112, {}, [](SdfCanvas& c) {
                      roundFace(c, kBlue);
                      arrow(c, V2(76, 56), V2(30, 56), 12, 24, kWhite);
                  }});
-    d.push_back({"sprite_btn_quit", 112, 112, {}, [](Canvas& c) {
+    d.push_back({"sprite_btn_quit", 112, 112, {}, [](SdfCanvas& c) {
                      roundFace(c, kNavyLight);
                      power(c, V2(56, 56), 30);
                  }});
-    d.push_back({"sprite_btn_plus", 64, 64, {}, [](Canvas& c) {
+    d.push_back({"sprite_btn_plus", 64, 64, {}, [](SdfCanvas& c) {
                      roundFace(c, kGreen);
                      const V2 o(32, 32);
-                     c.fill(Canvas::segment(o - V2(13, 0), o + V2(13, 0), 7), kWhite);
-                     c.fill(Canvas::segment(o - V2(0, 13), o + V2(0, 13), 7), kWhite);
+                     c.fill(SdfCanvas::segment(o - V2(13, 0), o + V2(13, 0), 7), kWhite);
+                     c.fill(SdfCanvas::segment(o - V2(0, 13), o + V2(0, 13), 7), kWhite);
                  }});
     // The glowing head of the loading line.
-    d.push_back({"sprite_glow", 64, 64, {}, [](Canvas& c) {
+    d.push_back({"sprite_glow", 64, 64, {}, [](SdfCanvas& c) {
                      for (int i = 0; i < 8; ++i) {
-                         c.fill(Canvas::circle({32, 32}, 30 - i * 3.5f),
+                         c.fill(SdfCanvas::circle({32, 32}, 30 - i * 3.5f),
                                 withAlpha(rgb(170, 230, 255), 0.1f + i * 0.03f));
                      }
                  }});
@@ -312,21 +313,22 @@ std::vector<Def> menuDefinitions() {
     icon("sprite_icon_cart", 96, cart);
     icon("sprite_icon_power", 96, power);
     icon("sprite_icon_bottle", 64, bottle);
-    icon("sprite_card_upgrade", 48, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::circle(o, r),
-               Canvas::vertical(o.y - r, o.y + r, rgb(120, 240, 160), rgb(20, 160, 80)));
+    icon("sprite_card_upgrade", 48, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::circle(o, r),
+               SdfCanvas::vertical(o.y - r, o.y + r, rgb(120, 240, 160), rgb(20, 160, 80)));
         arrow(c, o + V2(0, r * 0.55f), o + V2(0, -r * 0.6f), r * 0.28f, r * 0.5f, kWhite);
     });
-    icon("sprite_card_tag", 48, [](Canvas& c, V2 o, float r) {
-        c.fill(Canvas::circle(o, r),
-               Canvas::vertical(o.y - r, o.y + r, rgb(255, 230, 120), rgb(240, 150, 0)));
-        c.fill(Canvas::segment(o + V2(-r * 0.45f, 0), o + V2(-r * 0.1f, r * 0.38f), r * 0.22f), kWhite);
-        c.fill(Canvas::segment(o + V2(-r * 0.1f, r * 0.38f), o + V2(r * 0.5f, -r * 0.4f), r * 0.22f), kWhite);
+    icon("sprite_card_tag", 48, [](SdfCanvas& c, V2 o, float r) {
+        c.fill(SdfCanvas::circle(o, r),
+               SdfCanvas::vertical(o.y - r, o.y + r, rgb(255, 230, 120), rgb(240, 150, 0)));
+        c.fill(SdfCanvas::segment(o + V2(-r * 0.45f, 0), o + V2(-r * 0.1f, r * 0.38f), r * 0.22f), kWhite);
+        c.fill(SdfCanvas::segment(o + V2(-r * 0.1f, r * 0.38f), o + V2(r * 0.5f, -r * 0.4f), r * 0.22f),
+               kWhite);
     });
     // The glow round a card that can be upgraded, nine-sliced.
-    d.push_back({"sprite_card_glow", 96, 96, {34, 34, 34, 34}, [](Canvas& c) {
+    d.push_back({"sprite_card_glow", 96, 96, {34, 34, 34, 34}, [](SdfCanvas& c) {
                      for (int i = 0; i < 6; ++i) {
-                         c.fill(Canvas::outline(Canvas::roundRect({8, 8}, {88, 88}, 24), 14 - i * 2.0f),
+                         c.fill(SdfCanvas::outline(SdfCanvas::roundRect({8, 8}, {88, 88}, 24), 14 - i * 2.0f),
                                 withAlpha(rgb(120, 255, 170), 0.08f + i * 0.05f));
                      }
                  }});

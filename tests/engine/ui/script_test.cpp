@@ -223,77 +223,76 @@ TEST_F(Script, ClicksTheShownButtonWhenSeveralShareAName) {
     run("click BTN_DIALOG_YES\n");
     EXPECT_FALSE(runner.failed()) << runner.error();
     EXPECT_EQ(log, std::vector<std::string>{"yes in shownDialog"});
+}
 
-    // Numbers that parse as floats but are no time or distance would hang a run or make it undefined.
-    TEST_F(Script, NumbersThatAreNoTimeOrDistanceAreRefusedOnTheirLine) {
-        const FailCase cases[] = {
-            {"wait inf\n", "test.script:1: \"inf\" is not a number of seconds"},
-            {"wait nan\n", "test.script:1: \"nan\" is not a number of seconds"},
-            {"wait 1e39\n", "test.script:1: \"1e39\" is not a number of seconds"},
-            {"wait 90000\n", "test.script:1: \"90000\" is not a number of seconds"},
-            {"press BTN_UIGAME_SHOOT inf\n", "test.script:1: \"inf\" is not a number of seconds"},
-            {"drag joystick nan 0 0.1\n", "test.script:1: DX and DY must be numbers"},
-            {"drag joystick 0 1e30 0.1\n", "test.script:1: DX and DY must be numbers"},
-            {"drag joystick 5 5 inf\n", "test.script:1: \"inf\" is not a number of seconds"},
-            {"tap inf 0\n", "test.script:1: X and Y must be numbers"},
-            {"wait_until scene 9 nan\n",
-             "test.script:1: wait_until scene 9 nan: condition \"scene\" takes 1"},
-            {"wait_until scene 9 inf\n",
-             "test.script:1: wait_until scene 9 inf: condition \"scene\" takes 1"},
-        };
-        for (const auto& c : cases) {
-            const int frames = run(c.script);
-            EXPECT_TRUE(runner.failed()) << c.script;
-            EXPECT_LT(frames, 10) << c.script;
-            EXPECT_NE(runner.error().find(c.expected), std::string::npos) << runner.error();
-            EXPECT_FALSE(input.anyPointerDown());
-        }
+// Numbers that parse as floats but are no time or distance would hang a run or make it undefined.
+TEST_F(Script, NumbersThatAreNoTimeOrDistanceAreRefusedOnTheirLine) {
+    const FailCase cases[] = {
+        {"wait inf\n", "test.script:1: \"inf\" is not a number of seconds"},
+        {"wait nan\n", "test.script:1: \"nan\" is not a number of seconds"},
+        {"wait 1e39\n", "test.script:1: \"1e39\" is not a number of seconds"},
+        {"wait 90000\n", "test.script:1: \"90000\" is not a number of seconds"},
+        {"press BTN_UIGAME_SHOOT inf\n", "test.script:1: \"inf\" is not a number of seconds"},
+        {"drag joystick nan 0 0.1\n", "test.script:1: DX and DY must be numbers"},
+        {"drag joystick 0 1e30 0.1\n", "test.script:1: DX and DY must be numbers"},
+        {"drag joystick 5 5 inf\n", "test.script:1: \"inf\" is not a number of seconds"},
+        {"tap inf 0\n", "test.script:1: X and Y must be numbers"},
+        {"wait_until scene 9 nan\n", "test.script:1: wait_until scene 9 nan: condition \"scene\" takes 1"},
+        {"wait_until scene 9 inf\n", "test.script:1: wait_until scene 9 inf: condition \"scene\" takes 1"},
+    };
+    for (const auto& c : cases) {
+        const int frames = run(c.script);
+        EXPECT_TRUE(runner.failed()) << c.script;
+        EXPECT_LT(frames, 10) << c.script;
+        EXPECT_NE(runner.error().find(c.expected), std::string::npos) << runner.error();
+        EXPECT_FALSE(input.anyPointerDown());
     }
+}
 
-    TEST_F(Script, ByteOrderMarkAndAnyLineEndReadAsPlainLines) {
-        for (const char* text :
-             {"\xEF\xBB\xBFwait 0.02\nclick BTN_UIGAME_PASS\n", "wait 0.02\rclick BTN_UIGAME_PASS\r",
-              "wait 0.02\r\nclick BTN_UIGAME_PASS", "\xEF\xBB\xBF# x\r\rclick BTN_UIGAME_PASS\r\n"}) {
-            log.clear();
-            run(text);
-            EXPECT_FALSE(runner.failed()) << runner.error();
-            EXPECT_EQ(std::vector<std::string>{"click pass"}, log) << text;
-        }
-        run("wait 1\rjump\r");
-        EXPECT_NE(runner.error().find("test.script:2: unknown command"), std::string::npos) << runner.error();
+TEST_F(Script, ByteOrderMarkAndAnyLineEndReadAsPlainLines) {
+    for (const char* text :
+         {"\xEF\xBB\xBFwait 0.02\nclick BTN_UIGAME_PASS\n", "wait 0.02\rclick BTN_UIGAME_PASS\r",
+          "wait 0.02\r\nclick BTN_UIGAME_PASS", "\xEF\xBB\xBF# x\r\rclick BTN_UIGAME_PASS\r\n"}) {
+        log.clear();
+        run(text);
+        EXPECT_FALSE(runner.failed()) << runner.error();
+        EXPECT_EQ(std::vector<std::string>{"click pass"}, log) << text;
     }
+    run("wait 1\rjump\r");
+    EXPECT_NE(runner.error().find("test.script:2: unknown command"), std::string::npos) << runner.error();
+}
 
-    // A line of megabytes is quoted by its start, once in the error and once in the log.
-    TEST_F(Script, AHugeBadLineIsQuotedShort) {
-        const std::string huge(10 * 1000 * 1000, 'x');
-        for (const std::string& text : {huge + "\n", "click " + huge + "\n", "wait " + huge + "\n"}) {
-            capture.clear();
-            run(text);
-            EXPECT_TRUE(runner.failed());
-            EXPECT_LT(runner.error().size(), 400u);
-            std::size_t logged = 0;
-            for (const auto& [level, line] : capture.lines()) {
-                logged += line.size();
-            }
-            EXPECT_LT(logged, 1000u);
-        }
-    }
-
-    TEST_F(Script, AFolderIsNoScript) {
-        test::TempDir dir;
-        EXPECT_FALSE(runner.loadFile(dir.path()));
+// A line of megabytes is quoted by its start, once in the error and once in the log.
+TEST_F(Script, AHugeBadLineIsQuotedShort) {
+    const std::string huge(10 * 1000 * 1000, 'x');
+    for (const std::string& text : {huge + "\n", "click " + huge + "\n", "wait " + huge + "\n"}) {
+        capture.clear();
+        run(text);
         EXPECT_TRUE(runner.failed());
-        EXPECT_NE(runner.error().find("is a folder"), std::string::npos) << runner.error();
+        EXPECT_LT(runner.error().size(), 400u);
+        std::size_t logged = 0;
+        for (const auto& [level, line] : capture.lines()) {
+            logged += line.size();
+        }
+        EXPECT_LT(logged, 1000u);
     }
+}
 
-    TEST_F(Script, AMissingFileIsAClearError) {
-        EXPECT_FALSE(runner.loadFile("/nonexistent/run.script"));
-        EXPECT_TRUE(runner.failed());
-        EXPECT_NE(runner.error().find("/nonexistent/run.script"), std::string::npos);
-        test::TempDir dir;
-        std::ofstream(dir.file("ok.script")) << "wait 0\n";
-        EXPECT_TRUE(runner.loadFile(dir.file("ok.script")));
-    }
+TEST_F(Script, AFolderIsNoScript) {
+    test::TempDir dir;
+    EXPECT_FALSE(runner.loadFile(dir.path()));
+    EXPECT_TRUE(runner.failed());
+    EXPECT_NE(runner.error().find("is a folder"), std::string::npos) << runner.error();
+}
+
+TEST_F(Script, AMissingFileIsAClearError) {
+    EXPECT_FALSE(runner.loadFile("/nonexistent/run.script"));
+    EXPECT_TRUE(runner.failed());
+    EXPECT_NE(runner.error().find("/nonexistent/run.script"), std::string::npos);
+    test::TempDir dir;
+    std::ofstream(dir.file("ok.script")) << "wait 0\n";
+    EXPECT_TRUE(runner.loadFile(dir.file("ok.script")));
+}
 
 } // namespace
 } // namespace fb::engine
