@@ -11,13 +11,13 @@
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
+#include "game/court/MatchHud.h"
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
 #include "game/player/Player.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/ui/MyScreen.h"
-#include "game/ui/UIGame.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
@@ -330,8 +330,8 @@ void Ball::IsBallOutSide() {
         fouling =
             court->teamComputer && court->teamComputer->getIsOffense() ? TeamType::COMPUTER : TeamType::USER;
     }
-    if (UIGame::instance) {
-        UIGame::instance->show_event(fouling == TeamType::USER, number, "Out Of Bound");
+    if (MatchHud::current) {
+        MatchHud::current->show_event(fouling == TeamType::USER, number, "Out Of Bound");
     }
     court->do_foul(FoulType::OUTSIDE, fouling);
 }

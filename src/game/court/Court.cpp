@@ -13,6 +13,7 @@
 #include "game/ball/BallStates.h"
 #include "game/camera/CameraController.h"
 #include "game/court/CourtStates.h"
+#include "game/court/MatchHud.h"
 #include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
 #include "game/data/GameHelper.h"
@@ -23,7 +24,6 @@
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
-#include "game/ui/UIGame.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
@@ -336,9 +336,9 @@ void Court::OnBallIn(bool isUser, int score) {
     Ball* ball = Ball::instance;
     Team* scorer = getTeam(isUser ? TeamType::USER : TeamType::COMPUTER);
     Team* other = getTeam(isUser ? TeamType::COMPUTER : TeamType::USER);
-    if (UIGame::instance) {
+    if (MatchHud::current) {
         const int num = ball && ball->shoot_player ? ball->shoot_player->number : 0;
-        UIGame::instance->show_event(isUser, num, std::to_string(score) + (score == 1 ? " PT" : " PTS"));
+        MatchHud::current->show_event(isUser, num, std::to_string(score) + (score == 1 ? " PT" : " PTS"));
     }
     const bool freeThrowOnly =
         (ball && ball->isFreeThrow && count_FreeThrow != 0) || isInState(CourtStateFreeThrow::getInstance());
@@ -440,8 +440,8 @@ void Court::setAnimation(HudWidget& logo, float delay, bool isUser) {
 }
 
 void Court::showGameOver() {
-    if (UIGame::instance) {
-        UIGame::instance->show_gameover(true);
+    if (MatchHud::current) {
+        MatchHud::current->show_gameover(true);
     }
     for (Team* t : {static_cast<Team*>(teamUser), static_cast<Team*>(teamComputer)}) {
         if (!t) {
@@ -467,8 +467,8 @@ void Court::updateClocks(float dt) {
         changeState(CourtStateQuarterEnd::getInstance());
         return;
     }
-    if (quarter_timeRemaining <= 3 && UIGame::instance && !UIGame::instance->isCountingDown) {
-        UIGame::instance->show_countdown();
+    if (quarter_timeRemaining <= 3 && MatchHud::current && !MatchHud::current->countingDown()) {
+        MatchHud::current->show_countdown();
     }
     Team* off = nullptr;
     if (teamUser && teamUser->getIsOffense()) {
@@ -501,8 +501,8 @@ void Court::updateClocks(float dt) {
             carrier = carrier ? carrier : off->playerPG;
             num = carrier ? carrier->number : 0;
         }
-        if (UIGame::instance) {
-            UIGame::instance->show_event(isUser, num, "Shot Clock Violation");
+        if (MatchHud::current) {
+            MatchHud::current->show_event(isUser, num, "Shot Clock Violation");
         }
         do_foul(FoulType::BACKCOURT, off->teamType);
     }
@@ -519,9 +519,9 @@ bool Court::isScreenTouched() const {
 }
 
 void Court::startNextPeriod() {
-    if (UIGame::instance) {
-        UIGame::instance->stopCountdown();
-        UIGame::instance->show_playing();
+    if (MatchHud::current) {
+        MatchHud::current->stopCountdown();
+        MatchHud::current->show_playing();
     }
     const TeamType t = teamTypeToInboundAt(quarter_num);
     Team* team = getTeam(t);

@@ -7,19 +7,19 @@
 #include "game/ball/BallStates.h"
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
+#include "game/court/MatchHud.h"
 #include "game/player/Player.h"
 #include "game/referee/Referee.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
-#include "game/ui/UIGame.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
 namespace fb {
 
 namespace {
-UIGame* hud() {
-    return UIGame::instance;
+MatchHud* hud() {
+    return MatchHud::current;
 }
 Ball* ball() {
     return Ball::instance;
@@ -273,7 +273,7 @@ void CourtStateQuarterEnd::update(Court& court, float /*dt*/) {
         }
     }
     if ((court.quarter_num < 5 || tie) && court.isScreenTouched() && hud() &&
-        hud()->currentWidget == UIGame::Screen::QUARTEREND && court.stateMachine.timeInState > 1.5f) {
+        hud()->shownScreen() == MatchHud::Screen::QUARTEREND && court.stateMachine.timeInState > 1.5f) {
         court.startNextPeriod();
         return;
     }

@@ -6,6 +6,7 @@
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
+#include "game/court/MatchHud.h"
 #include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
@@ -14,7 +15,6 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/UIGame.h"
 #include "game/utils/MathHelper.h"
 
 // The match side (court, ball, teams, tutorial, HUD, sound) is wired in here as it lands; until
@@ -117,7 +117,7 @@ bool isJoystickDragging() {
 }
 bool isPressingShoot() {
     if (live()) {
-        return UIGame::instance && UIGame::instance->isPressingShoot;
+        return MatchHud::current && MatchHud::current->shootHeld();
     }
     return standIn && standIn->pressingShoot;
 }
@@ -433,13 +433,13 @@ void setCountFreeThrow(int count) {
     }
 }
 void setLocks(bool pause, bool shoot, bool pass, bool joystick) {
-    if (live() && UIGame::instance) {
-        UIGame::instance->setLocks(pause, shoot, pass, joystick);
+    if (live() && MatchHud::current) {
+        MatchHud::current->setLocks(pause, shoot, pass, joystick);
     }
 }
 void showEvent(bool isUsers, int number, const char* text) {
-    if (live() && UIGame::instance) {
-        UIGame::instance->show_event(isUsers, number, text);
+    if (live() && MatchHud::current) {
+        MatchHud::current->show_event(isUsers, number, text);
     }
 }
 void doTutorial(TutorialType step) {
@@ -448,20 +448,8 @@ void doTutorial(TutorialType step) {
     }
 }
 void tutorialStealEnded(bool success) {
-    UIGame* hud = live() ? UIGame::instance : nullptr;
-    if (!hud) {
-        return;
-    }
-    hud->isLockPauseBtn = true;
-    hud->isLockPassBtn = true;
-    if (success) {
-        hud->isLockShootBtn = true;
-        hud->isLockJoystick = false;
-        hud->showTutorialHandDragJoystick();
-        hud->showTutorialLabel("Move your player to scoring area");
-    } else {
-        hud->isLockShootBtn = false;
-        hud->isLockJoystick = true;
+    if (live() && MatchHud::current) {
+        MatchHud::current->tutorialStealEnded(success);
     }
 }
 bool cameraPos(glm::vec3& out) {

@@ -13,6 +13,7 @@
 #include "game/ball/Ball.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
+#include "game/court/MatchHud.h"
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
@@ -21,7 +22,6 @@
 #include "game/player/PlayerAIStates.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
-#include "game/ui/UIGame.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
@@ -237,9 +237,9 @@ void Team::checkIsCrossHalfCourt() {
         return;
     }
     if (inOwnHalf) {
-        if (!court->isInState(CourtStateFoul::getInstance()) && UIGame::instance) {
-            UIGame::instance->show_event(teamType == TeamType::USER, controller->number,
-                                         "Backcourt Violation");
+        if (!court->isInState(CourtStateFoul::getInstance()) && MatchHud::current) {
+            MatchHud::current->show_event(teamType == TeamType::USER, controller->number,
+                                          "Backcourt Violation");
         }
         court->do_foul(FoulType::BACKCOURT, teamType);
     }

@@ -10,12 +10,12 @@
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
+#include "game/court/MatchHud.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
 #include "game/ui/MyScreen.h"
-#include "game/ui/UIGame.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
@@ -158,7 +158,7 @@ void TeamUser::onDragStart() {}
 
 void TeamUser::onDragging(float /*speed*/, const glm::vec3& direction) {
     Player* pc = player_control;
-    if (!pc || (UIGame::instance && UIGame::instance->isLockJoystick)) {
+    if (!pc || (MatchHud::current && MatchHud::current->joystickLocked())) {
         return;
     }
     if (!isOffense || !pc->isControlBall) {
@@ -193,7 +193,7 @@ void TeamUser::onDragging(float /*speed*/, const glm::vec3& direction) {
 
 void TeamUser::onDragEnd() {
     Player* pc = player_control;
-    if (!pc || (UIGame::instance && UIGame::instance->isLockJoystick)) {
+    if (!pc || (MatchHud::current && MatchHud::current->joystickLocked())) {
         isUpDownUping = false;
         return;
     }
@@ -283,7 +283,7 @@ void TeamUser::fixedUpdate(float dt) {
         }
         return;
     }
-    const bool playing = UIGame::instance && UIGame::instance->currentWidget == UIGame::Screen::PLAYING;
+    const bool playing = MatchHud::current && MatchHud::current->shownScreen() == MatchHud::Screen::PLAYING;
     spriteArrowActive = false;
     if (CameraController::instance && CameraController::instance->cameraMain) {
         const glm::vec3 s = CameraController::instance->cameraMain->worldToFrame(pc->getPosition());

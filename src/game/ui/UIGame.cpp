@@ -65,6 +65,9 @@ constexpr float kBannerY = 90;
 
 void UIGame::awake() {
     Instance<UIGame>::awake();
+    if (instance == this) {
+        MatchHud::current = this;
+    }
 }
 
 void UIGame::onEnable() {
@@ -79,7 +82,24 @@ void UIGame::onDestroy() {
         ClickListener::unregisterScreen(ClickListener::kMatchScene);
     }
     widgetPlaying = nullptr;
+    if (MatchHud::current == this) {
+        MatchHud::current = nullptr;
+    }
     Instance<UIGame>::onDestroy();
+}
+
+void UIGame::tutorialStealEnded(bool success) {
+    isLockPauseBtn = true;
+    isLockPassBtn = true;
+    if (success) {
+        isLockShootBtn = true;
+        isLockJoystick = false;
+        showTutorialHandDragJoystick();
+        showTutorialLabel("Move your player to scoring area");
+    } else {
+        isLockShootBtn = false;
+        isLockJoystick = true;
+    }
 }
 
 void UIGame::setLocks(bool pause, bool shoot, bool pass, bool joystick) {

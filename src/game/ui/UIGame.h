@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
+#include "game/court/MatchHud.h"
 #include "game/input/ButtonID.h"
 #include "game/utils/Instance.h"
 
@@ -29,9 +30,9 @@ struct HudWidget;
 // The match HUD: five screens, the countdown, event banners, tutorial hints and the four locks.
 // The match drives it. Without build() it keeps only its state (headless tests of the match);
 // with it, every screen is real widgets that copy the court's labels every frame.
-class UIGame : public Instance<UIGame> {
+class UIGame : public Instance<UIGame>, public MatchHud {
 public:
-    enum class Screen { NONE, PLAYING, PAUSE, QUARTEREND, GAMEOVER, REWARD };
+    using Screen = MatchHud::Screen;
 
     void awake() override;
     void onEnable() override;
@@ -66,22 +67,28 @@ public:
     void build(engine::Widget& parent, MyJoystick* stick = nullptr);
     bool isBuilt() const { return widgetPlaying != nullptr; }
 
-    void show_playing();
+    void show_playing() override;
     void show_pause();
-    void show_quaterend();
-    void show_gameover(bool isGameOver);
+    void show_quaterend() override;
+    void show_gameover(bool isGameOver) override;
     void show_reward();
-    void show_event(bool isUsers, int num, const std::string& strEvent);
-    void show_countdown();
-    void stopCountdown();
+    void show_event(bool isUsers, int num, const std::string& strEvent) override;
+    void show_countdown() override;
+    void stopCountdown() override;
     void jumpball();
-    void setLocks(bool pause, bool shoot, bool pass, bool joystick);
+    void setLocks(bool pause, bool shoot, bool pass, bool joystick) override;
 
     void handleClick(ButtonID id);
     // The back key (escape on desktop).
     void handleBack();
     // The window lost (true) or regained (false) focus: a match in play stops on the pause screen.
     void onApplicationPause(bool isPaused);
+
+    void tutorialStealEnded(bool success) override;
+    Screen shownScreen() const override { return currentWidget; }
+    bool countingDown() const override { return isCountingDown; }
+    bool joystickLocked() const override { return isLockJoystick; }
+    bool shootHeld() const override { return isPressingShoot; }
 
     void showTutorialHandDragJoystick();
     void showTutorialHandClickShoot();
