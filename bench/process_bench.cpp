@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,14 @@ long long nowNs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) {
+        return 0;
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 std::string binary() {
@@ -139,21 +148,29 @@ BENCHMARK(BM_HeadlessStartUpToFirstStep)
 // window opening the start screen and closing after a few frames. second_ms: exec to the second
 // frame (the first with the start screen drawn, where the first is a blank one).
 void BM_WindowFirstFrame(benchmark::State& state) {
-    Run last;
+    std::vector<double> second, exit, peak;
     for (auto _ : state) {
         const std::string dir = tempDir();
-        last = spawnProgram({"--data-dir", dir, "--mute", "--seconds", "0.05"}, true);
-        if (!last.ok || last.firstFrameNs < 0) {
+        const Run r = spawnProgram({"--data-dir", dir, "--mute", "--seconds", "0.05"}, true);
+        if (!r.ok || r.firstFrameNs < 0) {
             state.SkipWithError("no frame (SDL_VIDEODRIVER=offscreen?)");
             return;
         }
-        state.SetIterationTime(static_cast<double>(last.firstFrameNs - last.startNs) / 1e9);
+        state.SetIterationTime(static_cast<double>(r.firstFrameNs - r.startNs) / 1e9);
+        second.push_back(static_cast<double>(r.secondFrameNs - r.startNs) / 1e6);
+        exit.push_back(static_cast<double>(r.endNs - r.lastFrameNs) / 1e6);
+        peak.push_back(r.peakMb);
     }
-    state.counters["second_ms"] = static_cast<double>(last.secondFrameNs - last.startNs) / 1e6;
-    state.counters["exit_ms"] = static_cast<double>(last.endNs - last.lastFrameNs) / 1e6;
-    state.counters["peak_MB"] = last.peakMb;
+    state.counters["second_ms"] = median(second);
+    state.counters["exit_ms"] = median(exit);
+    state.counters["peak_MB"] = median(peak);
 }
-BENCHMARK(BM_WindowFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_WindowFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // A watched match in a window: peak memory, frames drawn, CPU time and the exit after the last
 // frame.

@@ -8,9 +8,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace fb::content {
 namespace {
@@ -26,7 +34,8 @@ struct Recipe {
 // and reactions of the crowd a little under the game's own sounds.
 const std::vector<Recipe>& recipes() {
     using namespace effects;
-    static const std::vector<Recipe> r = {
+    // Never destroyed: a worker may still be reading it while the program exits.
+    static const auto& r = *new std::vector<Recipe>{
         {{"Music_main", true, true, -4.0f}, music::menuLoop},
         {{"Music_ui", true, true, -5.0f}, music::calmLoop},
         {{"Sound_audience_man", false, false, -6.0f}, crowdMen},
@@ -92,10 +101,13 @@ struct WarmUp {
     std::vector<std::thread> workers;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable done;
+    int running = 0;
 };
 WarmUp& warmUpState() {
-    static WarmUp w;
-    return w;
+    static auto* w = new WarmUp(); // outlives a worker left running at exit
+    return *w;
 }
 
 } // namespace
@@ -154,20 +166,42 @@ void SoundBank::startWarmUp(int threads) {
     }
     w.stop = false;
     w.next = 0;
-    for (int t = 0; t < std::max(1, threads); ++t) {
+    w.running = std::max(1, threads);
+    for (int t = 0; t < w.running; ++t) {
         w.workers.emplace_back([&w] {
+#ifdef __linux__
+            // Behind the thread that draws: on a busy machine the screens come first.
+            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
             for (std::size_t i; !w.stop && (i = w.next++) < recipes().size();) {
                 clip(recipes()[i].info.name);
             }
+            std::lock_guard<std::mutex> lock(w.mutex);
+            --w.running;
+            w.done.notify_all();
         });
     }
 }
 
 void SoundBank::finishWarmUp(bool stopEarly) {
     WarmUp& w = warmUpState();
+    if (w.workers.empty()) {
+        return;
+    }
     w.stop = stopEarly;
+    bool finished = true;
+    if (stopEarly) {
+        // A long clip half made is not worth holding up the exit for: its worker is left to be
+        // ended with the process (it only touches what is never destroyed).
+        std::unique_lock<std::mutex> lock(w.mutex);
+        finished = w.done.wait_for(lock, std::chrono::milliseconds(30), [&] { return w.running == 0; });
+    }
     for (std::thread& t : w.workers) {
-        t.join();
+        if (finished) {
+            t.join();
+        } else {
+            t.detach();
+        }
     }
     w.workers.clear();
 }
