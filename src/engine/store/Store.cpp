@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -254,6 +255,16 @@ struct Store::Impl {
         return aside;
     }
 
+    // The key is there with exactly this value.
+    bool holds(const std::string& key, int value) {
+        sqlite3_reset(get);
+        sqlite3_bind_text(get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const bool same = sqlite3_step(get) == SQLITE_ROW && sqlite3_column_type(get, 0) == SQLITE_INTEGER &&
+                          sqlite3_column_int64(get, 0) == value;
+        sqlite3_reset(get);
+        return same;
+    }
+
     bool writeRow(const std::string& key, int value) {
         sqlite3_reset(set);
         sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -380,6 +391,12 @@ bool Store::writeBatch(const std::vector<std::pair<std::string, int>>& values) {
     std::lock_guard lock(impl_->mutex);
     if (!impl_->usable()) {
         return false;
+    }
+    // A batch the store already holds (progress saved again on leaving) costs no commit, and so
+    // no wait for the disk.
+    if (std::all_of(values.begin(), values.end(),
+                    [&](const auto& kv) { return impl_->holds(kv.first, kv.second); })) {
+        return true;
     }
     if (impl_->run("BEGIN IMMEDIATE") != SQLITE_OK) {
         Log::error("store batch could not start: " + impl_->lastError());

@@ -83,6 +83,29 @@ TEST(Store, OverwriteKeepsLastAndExtremesSurvive) {
     EXPECT_EQ(0, s.getInt("zero", 9)); // a stored 0 is not "absent"
 }
 
+// Saving again what the store already holds (progress saved once more on leaving) commits
+// nothing; one changed value, or one missing key, writes the batch.
+TEST(Store, BatchItAlreadyHoldsCommitsNothing) {
+    Store s;
+    ASSERT_TRUE(s.open(":memory:"));
+    const std::vector<std::pair<std::string, int>> batch = {{"coins", 5}, {"level0", 3}, {"zero", 0}};
+    ASSERT_TRUE(s.writeBatch(batch));
+    std::size_t rows = 0;
+    s.setBatchRowHookForTesting([&](std::size_t) { ++rows; });
+    EXPECT_TRUE(s.writeBatch(batch));
+    EXPECT_EQ(0u, rows);
+    auto changed = batch;
+    changed[1].second = 4;
+    EXPECT_TRUE(s.writeBatch(changed));
+    EXPECT_EQ(3u, rows);
+    EXPECT_EQ(4, s.getInt("level0"));
+    rows = 0;
+    s.remove("zero");
+    EXPECT_TRUE(s.writeBatch(changed));
+    EXPECT_EQ(3u, rows);
+    EXPECT_TRUE(s.has("zero"));
+}
+
 TEST(Store, ValuesSurviveCloseAndReopenWithOwnerOnlyFile) {
     test::TempDir dir;
     const std::string path = dir.file("nested/deeper/progress.db");
