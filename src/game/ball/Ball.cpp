@@ -236,6 +236,12 @@ void Ball::getBallInHand(engine::GameObject* hand) {
     }
 }
 
+void Ball::setTouchesNothing(bool on) {
+    if (body && gameObject().parent() == courtObject) {
+        body->setHeld(on);
+    }
+}
+
 void Ball::getBallOutHand() {
     // A ball already lying on the court may still be flagged as held by a state's enter; the
     // release always clears that, so a flight can start.

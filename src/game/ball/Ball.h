@@ -95,6 +95,9 @@ public:
     // Holding and moving.
     void getBallInHand(engine::GameObject* hand);
     void getBallOutHand();
+    // A free ball that a hand moves straight to a point passes through the rim and board on its
+    // way; a ball held in a hand is left as it is.
+    void setTouchesNothing(bool on);
     void setVelocityZero();
     glm::vec3 GetVelocity() const;
     void setVelocity(const glm::vec3& v);

@@ -217,9 +217,12 @@ void BallState_Pass::exit(Ball&) {
 // ---- Block --------------------------------------------------------------------------------------
 
 void BallState_Block::enter(Ball& ball) {
-    // The blocked ball leaves the shooter's hand at once.
+    // The blocked ball leaves the shooter's hand at once. On its way to the blocker's hand it
+    // touches nothing: a shot taken from under the basket rises behind the board, and a ball
+    // pushed into the board's back would never reach a hand in front of it.
     ball.getBallOutHand();
     ball.setVelocityZero();
+    ball.setTouchesNothing(true);
     const glm::vec3 point{ball.block_block_point_x, ball.block_block_point_y, ball.block_block_point_z};
     const int frames = std::max(1, ball.block_leftframe);
     ball.block_move_speed =
@@ -232,6 +235,7 @@ void BallState_Block::fixedUpdate(Ball& ball) {
         if (Court::instance) {
             Court::instance->setNoOffenseTeam();
         }
+        ball.setTouchesNothing(false);
         glm::vec3 back{ball.block_blocked_back_x, ball.block_blocked_back_y, ball.block_blocked_back_z};
         back = glm::length(back) > 1e-6f ? glm::normalize(back) : glm::vec3(0);
         ball.addImpulse(back * static_cast<float>(engine::Random::range(1, 6)));
@@ -249,6 +253,10 @@ void BallState_Block::fixedUpdate(Ball& ball) {
     }
     ball.setVelocityZero();
     moveToward(ball, point, ball.block_move_speed);
+}
+
+void BallState_Block::exit(Ball& ball) {
+    ball.setTouchesNothing(false);
 }
 
 // ---- Shots --------------------------------------------------------------------------------------

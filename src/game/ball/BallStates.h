@@ -22,11 +22,18 @@ FB_BALL_STATE(BallState_Rebound)
 FB_BALL_STATE(BallState_ReboundInHand)
 FB_BALL_STATE(BallState_Dribble_Stay)
 FB_BALL_STATE(BallState_Dribble_Run)
-FB_BALL_STATE(BallState_Block)
 FB_BALL_STATE(BallState_Steal)
 FB_BALL_STATE(BallState_Steal_Grab)
 FB_BALL_STATE(BallState_Catch)
 #undef FB_BALL_STATE
+
+// The blocker's hand carries the ball to where it meets it.
+class BallState_Block : public AbstractBallState, public SharedState<BallState_Block> {
+public:
+    void enter(Ball& ball) override;
+    void fixedUpdate(Ball& ball) override;
+    void exit(Ball& ball) override;
+};
 
 // The inbound pass: its end clears the out-of-bounds call.
 class BallState_BaseLine : public AbstractBallState, public SharedState<BallState_BaseLine> {

@@ -31,6 +31,8 @@ public:
     glm::vec3 freethrow_pos{0};
     glm::vec3 freethrow_direction{0};
     bool freethrow_isHandAnimation = false;
+    // Reported on the line-up spot once in this line-up (also when he stood there already).
+    bool freethrow_isReported = false;
     glm::vec3 defense_defense_pos_target{0};
     bool defense_rebound_is_toBall = false;
     float defense_defense_time_steal = 0;

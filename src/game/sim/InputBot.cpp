@@ -102,6 +102,30 @@ void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
     team.onDragging(1, direction);
 }
 
+// Runs for a loose ball. Someone standing in front stops a runner dead (nobody walks through a
+// player); a person then steers round him rather than pushing on.
+void InputBot::chase(TeamUser& team, Player& pc, const glm::vec3& target) {
+    const glm::vec3 pos = pc.getPosition();
+    if (sidestep_ > 0) {
+        drag(team, sidestepDir_);
+        lastChasePos_ = pos;
+        return;
+    }
+    const bool moved = floorSqr(pos, lastChasePos_) > 1e-6f;
+    lastChasePos_ = pos;
+    pinnedSteps_ = dragging_ && !moved ? pinnedSteps_ + 1 : 0;
+    const glm::vec3 toward = flatDir(pos, target);
+    if (pinnedSteps_ >= 8) {
+        pinnedSteps_ = 0;
+        const glm::vec3 side(toward.z, 0, -toward.x);
+        sidestepDir_ = glm::normalize(toward * 0.3f + (MathHelper::isInPercent(50) ? side : -side));
+        sidestep_ = engine::Random::range(0.3f, 0.6f);
+        drag(team, sidestepDir_);
+        return;
+    }
+    drag(team, toward);
+}
+
 void InputBot::release(TeamUser& team) {
     if (dragging_) {
         dragging_ = false;
@@ -272,7 +296,7 @@ void InputBot::offence(TeamUser& team, Player& pc) {
             if (looseWait_ > 0) {
                 return;
             }
-            drag(team, flatDir(pc.getPosition(), ball()->getPosition()));
+            chase(team, pc, ball()->getPosition());
         } else {
             release(team);
         }
@@ -398,7 +422,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
             }
             return;
         }
-        drag(team, flatDir(pos, b));
+        chase(team, pc, b);
         return;
     }
     Player* h = holderOf(para);

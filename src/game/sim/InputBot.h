@@ -39,6 +39,7 @@ private:
     void defence(TeamUser& team, Player& pc);
     void drag(TeamUser& team, const glm::vec3& direction);
     void release(TeamUser& team);
+    void chase(TeamUser& team, Player& pc, const glm::vec3& target);
     bool pressShoot(TeamUser& team);
     bool pressPass(TeamUser& team);
     void holdShot();
@@ -53,6 +54,8 @@ private:
     float think_ = 0;
     float sidestep_ = 0;
     glm::vec3 sidestepDir_{0};
+    glm::vec3 lastChasePos_{0};
+    int pinnedSteps_ = 0;
     float stealCooldown_ = 0;
     float switchCooldown_ = 0;
     float freeThrowWait_ = -1;

@@ -60,7 +60,8 @@ std::string vec(const glm::vec3& v) {
 std::string actorStates(const Court& c) {
     std::string s = "  court: " + stateName(c.stateMachine.getCurrentState()) + " quarter " +
                     std::to_string(c.quarter_num) + " clock " + std::to_string(c.quarter_timeRemaining) +
-                    "\n";
+                    ", free throws left " + std::to_string(c.count_FreeThrow) + ", ready " +
+                    std::to_string(c.count_ReadyToFreeThrow) + "\n";
     if (Ball* b = Ball::instance) {
         s +=
             "  ball: " + stateName(b->stateMachine.getCurrentState()) + " at " + vec(b->getPosition()) + "\n";
@@ -72,7 +73,7 @@ std::string actorStates(const Court& c) {
         }
         s += std::string("  ") + (t == c.teamUser ? "user" : "computer") + " team: offence " +
              (t->isOffense ? "yes" : "no") + ", crossed " + (t->isCrossHalfCourt ? "yes" : "no") +
-             ", shot clock " + std::to_string(t->time_offense) + "\n";
+             (t->getIsAllAI() ? ", all AI" : "") + ", shot clock " + std::to_string(t->time_offense) + "\n";
         for (const Player* p : t->players()) {
             if (!p) {
                 continue;

@@ -190,5 +190,35 @@ TEST_F(BallTest, LastFreeThrowRestartsPlayButAnEarlierOneOnlyScores) {
     EXPECT_EQ(2, m.teamUser->Score);
 }
 
+class BallOnCourtTest : public MatchFixture {
+protected:
+    BallOnCourtTest() { withPhysics = true; }
+};
+
+// A shot from under the basket rises behind the board; blocked there, the ball goes through the
+// board to the blocker's hand in front of it rather than being held against its back.
+TEST_F(BallOnCourtTest, BlockedBallBehindTheBoardReachesTheHandInFront) {
+    toPlaying();
+    Player* blocker = m.teamComputer->playerC;
+    place(*blocker, {-0.8f, 0, -12.3f});
+    m.ball->do_idle();
+    m.ball->getBallOutHand();
+    m.ball->gameObject().setPosition({-0.84f, 3.14f, -13.15f});
+    m.ball->player_make_ball_outside = blocker;
+    m.ball->block_block_point_x = -0.84f;
+    m.ball->block_block_point_y = 3.14f;
+    m.ball->block_block_point_z = -12.67f;
+    m.ball->block_blocked_back_x = 0;
+    m.ball->block_blocked_back_y = 0;
+    m.ball->block_blocked_back_z = -1;
+    m.ball->block_leftframe = 10;
+    m.ball->do_block();
+    ASSERT_TRUE(m.ball->isInState(BallState_Block::getInstance()));
+    for (int i = 0; i < 20 && m.ball->isInState(BallState_Block::getInstance()); ++i) {
+        engine::Engine::tick(0.02f);
+    }
+    EXPECT_TRUE(m.ball->isInState(BallState_Rebound::getInstance()) || m.ball->isOutSide);
+}
+
 } // namespace
 } // namespace fb::test

@@ -470,6 +470,47 @@ TEST_F(PlayerMatchTest, MissedBlockWithoutFoulEndsInReboundingOrIdle) {
     }
 }
 
+// A user teammate's failed block leaves him standing; his AI sends him for the rebound rather
+// than leave him there until the ball changes hands.
+TEST_F(PlayerMatchTest, UserTeammatesMissedBlockSendsHimRebounding) {
+    Player& blocker = *user(1);
+    m.teamUser->player_control = user(0);
+    place(*blocker.paraPlayer, {0, 0, 4});
+    place(blocker, {0, 0, 3.5f});
+    shotInAir(blocker.paraPlayer, {0, 2.2f, 4}, false, false);
+    blocker.AI->changeState(PlayerAIState_Defense_Block::getInstance());
+    ASSERT_TRUE(blocker.isInState(PlayerStateBehavior_Block::getInstance()));
+    blocker.block_is_success = false;
+    blocker.block_is_foul = false;
+    blocker.stopAnimation();
+    blocker.stateMachine.fixedUpdate();
+    ASSERT_TRUE(blocker.isInState(PlayerStateBehavior_Idle::getInstance()));
+    blocker.AI->fixedUpdate();
+    EXPECT_TRUE(blocker.AI->isInState(PlayerAIState_Defense_GrabRebound::getInstance()));
+}
+
+// Every player reports from his free-throw spot once, also one who stood on it already when the
+// line-up began; otherwise the count stops short and the user's shoot button stays locked.
+TEST_F(PlayerMatchTest, PlayerAlreadyOnHisFreeThrowSpotReportsReadyOnce) {
+    for (bool offence : {true, false}) {
+        Player& p = *user(2);
+        p.do_idle();
+        p.AI->freethrow_pos = p.getPosition();
+        p.AI->freethrow_direction = {0, 0, 0};
+        p.AI->do_idle();
+        if (offence) {
+            p.AI->do_offense_freethrow();
+        } else {
+            p.AI->do_defense_freethrow();
+        }
+        const int before = m.court->count_ReadyToFreeThrow;
+        for (int i = 0; i < 5; ++i) {
+            p.AI->fixedUpdate();
+        }
+        EXPECT_EQ(before + 1, m.court->count_ReadyToFreeThrow) << (offence ? "offence" : "defence");
+    }
+}
+
 // The shot went out while he was in the air and the team sent him to receive the inbound: the
 // end of his jump must not send him rebounding, or nobody takes the throw.
 TEST_F(PlayerMatchTest, MissedBlockEndingAfterAnInboundCallKeepsTheNewJob) {

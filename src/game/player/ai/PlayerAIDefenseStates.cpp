@@ -158,7 +158,11 @@ void PlayerAIState_Defense_Block::enter(PlayerAI& ai) {
 }
 
 void PlayerAIState_Defense_Block::fixedUpdate(PlayerAI& ai) {
-    if (acting<PlayerStateBehavior_Defense>(*ai.player)) {
+    // A user player's failed block ends standing (Idle) rather than in Defense: he goes for the
+    // rebound all the same, or he would stand there until the ball changes hands, and a ball
+    // nobody else chases would never change hands.
+    if (acting<PlayerStateBehavior_Defense>(*ai.player) ||
+        (ai.player->isUser() && acting<PlayerStateBehavior_Idle>(*ai.player))) {
         ai.do_defense_grabrebound();
     }
 }
@@ -271,6 +275,7 @@ void PlayerAIState_Tumble::fixedUpdate(PlayerAI& ai) {
 void PlayerAIState_Defense_FreeThrow::enter(PlayerAI& ai) {
     ai.time_Stop = 0;
     ai.freethrow_isHandAnimation = MathHelper::isInPercent(50);
+    ai.freethrow_isReported = false;
 }
 
 void PlayerAIState_Defense_FreeThrow::fixedUpdate(PlayerAI& ai) {
@@ -279,7 +284,10 @@ void PlayerAIState_Defense_FreeThrow::fixedUpdate(PlayerAI& ai) {
         p.do_run();
         return;
     }
-    if (acting<PlayerStateBehavior_Run>(p)) {
+    // Once per player: one already standing on his spot when the line-up starts counts too,
+    // or the shooter would wait for a report that never comes.
+    if (!ai.freethrow_isReported) {
+        ai.freethrow_isReported = true;
         if (Court* c = court()) {
             ++c->count_ReadyToFreeThrow;
         }

@@ -207,10 +207,13 @@ void PlayerAIState_Offense_Shoot::fixedUpdate(PlayerAI& ai) {
         }
         return;
     }
-    if (!ai.offense_shoot_is_rebound) {
+    // The draw is made once, when his shot first comes loose (missed or blocked): on the step
+    // after the shot starts the ball is still in his hands, and a shooter who never follows his
+    // shot stands beside a loose ball that nobody else may be sent for.
+    if (!ai.offense_shoot_is_rebound && ballLoose()) {
         ai.offense_shoot_is_rebound = true;
         const float jump = p.team ? p.team->percent_be_blocked_jump : 0;
-        if (ballLoose() && MathHelper::isInPercent(jump)) {
+        if (MathHelper::isInPercent(jump)) {
             ai.do_offense_grabrebound();
         }
     }
@@ -284,6 +287,7 @@ void PlayerAIState_Offense_FreeThrow::enter(PlayerAI& ai) {
     }
     ai.time_Stop = 0;
     ai.freethrow_isHandAnimation = MathHelper::isInPercent(50);
+    ai.freethrow_isReported = false;
 }
 
 void PlayerAIState_Offense_FreeThrow::fixedUpdate(PlayerAI& ai) {
@@ -292,7 +296,10 @@ void PlayerAIState_Offense_FreeThrow::fixedUpdate(PlayerAI& ai) {
         p.do_run();
         return;
     }
-    if (acting<PlayerStateBehavior_Run>(p)) {
+    // Once per player: one already standing on his spot when the line-up starts counts too,
+    // or the shooter would wait for a report that never comes.
+    if (!ai.freethrow_isReported) {
+        ai.freethrow_isReported = true;
         if (Court* c = court()) {
             ++c->count_ReadyToFreeThrow;
         }

@@ -153,6 +153,31 @@ TEST_F(ReboundTest, OffensiveReboundJumpsForABallAboveTwoAndAHalf) {
     EXPECT_TRUE(p.isInState(PlayerStateBehavior_Rebound::getInstance()));
 }
 
+// The draw to follow the shot is made when the shot first comes loose, once: on the step after
+// the shot starts the ball is still in the shooter's hands.
+TEST_F(ReboundTest, ShooterFollowsHisShotWhenItComesLooseByTheProfilesChanceOnce) {
+    for (float jump : {100.0f, 0.0f}) {
+        Player& p = *c[2];
+        p.setPositon({0, 0, 8});
+        com->percent_be_blocked_jump = jump;
+        p.AI->do_idle();
+        p.AI->do_offense_shoot();
+        for (int i = 0; i < 3; ++i) {
+            p.AI->fixedUpdate();
+            EXPECT_TRUE(inAI<PlayerAIState_Offense_Shoot>(p)) << "the ball is not loose yet";
+        }
+        ball->getBallOutHand();
+        ball->do_rebound();
+        p.AI->fixedUpdate();
+        EXPECT_EQ(jump > 0, inAI<PlayerAIState_Offense_GrabRebound>(p)) << jump;
+        if (jump == 0) {
+            com->percent_be_blocked_jump = 100;
+            p.AI->fixedUpdate();
+            EXPECT_TRUE(inAI<PlayerAIState_Offense_Shoot>(p)) << "one draw per shot";
+        }
+    }
+}
+
 TEST_F(PlayerAITest, PutBackOnlyBetweenSquaredDistanceOneAndThirty) {
     // The computer team attacks the basket at z = +12.325.
     const glm::vec3 basket = Global::posBallIn_Left_Ground;
