@@ -84,12 +84,12 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
     registerCondition("scene", 1, [](const std::vector<std::string>& a) {
         return a[0] == std::to_string(SceneManager::activeIndex());
     });
-    registerCondition("widget", 1, [this](const std::vector<std::string>& a) {
-        const Widget* w = ui_.find(a[0]);
-        return w && w->visibleInTree();
-    });
+    // Of several widgets of one name (the buttons of two dialogs), the one on screen counts.
+    registerCondition("widget", 1,
+                      [this](const std::vector<std::string>& a) { return ui_.findShown(a[0]) != nullptr; });
     registerCondition("text", 2, [this](const std::vector<std::string>& a) {
-        const auto* label = dynamic_cast<const Label*>(ui_.find(a[0]));
+        const Widget* w = ui_.findShown(a[0]);
+        const auto* label = dynamic_cast<const Label*>(w ? w : ui_.find(a[0]));
         return label && label->text() == a[1];
     });
 }

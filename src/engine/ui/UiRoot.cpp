@@ -69,14 +69,19 @@ void UiRoot::setScreenSize(int w, int h) {
     top_->size = {frame_.frameWidth(), ScreenFrame::kHeight};
 }
 
+void UiRoot::followInput() {
+    if (input_ && (input_->frame().windowWidth() != frame_.windowWidth() ||
+                   input_->frame().windowHeight() != frame_.windowHeight())) {
+        setScreenSize(input_->frame().windowWidth(), input_->frame().windowHeight());
+    }
+}
+
 void UiRoot::attach(Input& input) {
     detach();
     input_ = &input;
+    followInput();
     listener_ = input.addPointerListener([this](const PointerEvent& e) {
-        if (input_ && (input_->frame().windowWidth() != frame_.windowWidth() ||
-                       input_->frame().windowHeight() != frame_.windowHeight())) {
-            setScreenSize(input_->frame().windowWidth(), input_->frame().windowHeight());
-        }
+        followInput();
         handlePointer(e);
     });
 }
@@ -216,6 +221,8 @@ void UiRoot::updateTree(Widget& w, float gameDt, float realDt) {
 }
 
 void UiRoot::update(float gameDt, float realDt) {
+    // A window that changed size is drawn to its new shape from the next frame, touched or not.
+    followInput();
     updateTree(*top_, gameDt, realDt);
     flushDestroyed();
 }

@@ -77,6 +77,8 @@ private:
         bool dragging = false;
     };
     void updateTree(Widget& w, float gameDt, float realDt);
+    // Takes the attached input's window size when it differs.
+    void followInput();
 
     ScreenFrame frame_;
     std::unique_ptr<Widget> top_;

@@ -35,6 +35,18 @@ protected:
     std::vector<std::string> clicks;
 };
 
+TEST(UiRootSize, TakesTheWindowsShapeFromTheFirstFrameWithoutATouch) {
+    Input input;
+    input.setWindowSize(1280, 720);
+    UiRoot ui;
+    ui.attach(input);
+    EXPECT_NEAR(ui.top().size.x, 800 * 16.0f / 15, 0.01f) << "as soon as it listens";
+    input.setWindowSize(1000, 1000);
+    ui.update(0, 0);
+    EXPECT_EQ(ui.frame().windowWidth(), 1000);
+    EXPECT_EQ(ui.frame().windowHeight(), 1000);
+}
+
 TEST_F(Interaction, HitTestingPrefersHigherDepthThenLaterSiblings) {
     button("back", {0, 0}, 1);
     button("front", {20, 0}, 5);
