@@ -15,3 +15,26 @@ shot() { # FILE SIZE: the seeded watched match 26 s in, HUD included
 }
 shot match-watch-800x480.png 800x480
 shot hud.png 1280x720
+# The menus on a fresh data folder at both window sizes: the loading scene with its line part way,
+# the main menu under the currency bar, and the main menu's exit dialog.
+menus() { # SIZE
+    local dir script
+    dir=$(mktemp -d)
+    script="$dir/menus.script"
+    cat >"$script" <<SCRIPT
+wait_until scene 0 10
+wait_until wider spriteLine 300 5
+screenshot $out/menu-loading-$1.png
+wait_until scene 1 10
+wait 1
+screenshot $out/menu-main-$1.png
+click BTN_UIMAINMENU_QUIT
+wait 0.6
+screenshot $out/menu-dialog-$1.png
+quit
+SCRIPT
+    "$build/fastbreak" --size "$1" --frame-time 0.0166667 --data-dir "$dir" --mute --script "$script"
+    rm -rf "$dir"
+}
+menus 800x480
+menus 1280x720

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/MenuScriptConditions.h"
 #include "app/Options.h"
 #include "app/ScriptConditions.h"
 #include "app/Simulate.h"
@@ -112,6 +113,7 @@ int run(int argc, char** argv) {
     if (!o.script.empty()) {
         script.emplace(engine::Input::main(), engine::UiRoot::main());
         registerScriptConditions(*script);
+        registerMenuScriptConditions(*script);
         if (!script->loadFile(o.script)) {
             std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
             return 2;

@@ -25,6 +25,7 @@ Label& text(Widget& parent, const std::string& name, const std::string& s, float
 
 Sprite& box(Widget& parent, const std::string& name, glm::vec2 pos, glm::vec2 size, glm::vec4 colour) {
     auto& s = parent.add<Sprite>(name, "sprite_white");
+    s.type = Sprite::Type::Sliced;
     s.position = pos;
     s.size = size;
     s.colour = colour;
@@ -91,15 +92,13 @@ void DesktopStoreSheet::present(const std::string& product, const std::string& p
     product_->setText(product);
     price_->setText(price + " (test price)");
     done_ = std::move(done);
+    root_->size = ui_.top().size;
     root_->visible = true;
-    // The sheet rises from the bottom edge.
-    if (Widget* panel = root_->find("testStorePanel")) {
-        engine::Tween& t = engine::Tween::position(*panel, 0.18f, {0, kSheetHeight / 2});
-        t.from = {0, -kSheetHeight / 2, 0, 0};
-        t.realTime = true;
-        t.ease = engine::Ease::EaseOut;
-        t.restart(true);
-    }
+    // The sheet fades in where it stands, so that a press already lands where the release will.
+    engine::Tween& fade = engine::Tween::alphaTo(*root_, 0.15f, 1);
+    fade.from = {0, 0, 0, 0};
+    fade.realTime = true;
+    fade.restart(true);
     ClickListener::pushModal(this, [this] { answer(false); });
 }
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/UiLayer.h"
-#include "engine/ui/UiRoot.h"
 #include "game/host/Platform.h"
+#include "game/menu/common/MenuBackdrop.h"
 #include "game/menu/common/MenuLayers.h"
 #include "game/menu/common/MenuWidgets.h"
 #include "game/scene/Loading.h"
@@ -22,9 +22,7 @@ void LoadingSceneBuilder::build(engine::Scene& scene) {
 
     engine::GameObject& object = scene.createObject("Loading");
     engine::Widget& root = object.addComponent<engine::UiLayer>(MenuLayers::kScreen).widget();
-    const float width = 800 * MyScreen::factor;
-    auto& backdrop = root.add<engine::TextureWidget>("loadingBackdrop", content::MenuArt::backdrop(width));
-    backdrop.size = {width, 480};
+    root.add<MenuBackdrop>();
     auto& title = root.add<engine::TextureWidget>("loadingTitle", content::MenuArt::title());
     title.size = {content::MenuArt::kTitleWidth / 2, content::MenuArt::kTitleHeight / 2};
     title.position = {0, 70};

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/models/RenderContent.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/core/Clock.h"
@@ -19,6 +20,7 @@
 #include "game/scene/SceneRegistry.h"
 #include "game/ui/MyScreen.h"
 #include "game/utils/Global.h"
+#include "game/view/MatchView.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,9 @@ protected:
         LoadData::LoadDataInResource();
         GameData::load(engine::Store::main());
         GameData::IsFinishTutorial = true;
+        // The program's art, as the window registers it.
+        content::registerRenderContent();
+        MatchView::registerTeamArt();
         Platform::setHost(std::make_unique<DesktopHost>(engine::Store::main(), dir.file("analytics.jsonl")));
         Platform::isInit = false;
         Platform::isFeatureViewShowed = false;

@@ -1,37 +1,19 @@
 #include "game/menu/common/MenuScreen.h"
 
-#include "content/ui/MenuArt.h"
 #include "content/ui/UiArt.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TextureWidget.h"
 #include "engine/ui/UiLayer.h"
-#include "engine/ui/UiRoot.h"
 #include "game/audio/AudioController.h"
 #include "game/input/DesktopKeys.h"
+#include "game/menu/common/MenuBackdrop.h"
 #include "game/menu/common/MenuLayers.h"
 #include "game/menu/common/MenuWidgets.h"
 #include "game/menu/common/UICoinGroup.h"
 
 namespace fb {
 namespace {
-
-// The backdrop always covers the frame, whatever shape the window takes.
-class Backdrop : public engine::TextureWidget {
-public:
-    Backdrop() : TextureWidget("menuBackdrop") { fit(); }
-    void update(float, float) override { fit(); }
-
-private:
-    void fit() {
-        const float width = ui() ? ui()->frame().frameWidth() : parent() ? parent()->size.x : 800;
-        if (width != size.x || !image()) {
-            setImage(content::MenuArt::backdrop(width));
-            size = {width, 480};
-        }
-    }
-};
 
 constexpr float kCornerSize = 58;
 
@@ -59,7 +41,7 @@ MenuScreen MenuScreen::build(engine::Scene& scene, const Options& o) {
     m.object = &object;
     engine::Widget& root = object.addComponent<engine::UiLayer>(MenuLayers::kScreen).widget();
     m.root = &root;
-    root.add<Backdrop>();
+    root.add<MenuBackdrop>();
     engine::Widget& content = root.add<engine::Widget>("content");
     content.size = {800, 480};
     m.content = &content;

@@ -64,7 +64,7 @@ void UIDialog::build(engine::Widget& layer) {
 
     const float top = kPanelHeight / 2;
     labelTitle = &MenuWidgets::label(p, "labelTitle", "", 22, {0, top - 25});
-    labelContent = &MenuWidgets::label(p, "labelContent", "", 17, {0, 22}, MenuWidgets::kInk,
+    labelContent = &MenuWidgets::label(p, "labelContent", "", 19, {0, 22}, MenuWidgets::kInk,
                                        MenuWidgets::Style::Plain, false);
     labelContent->setAutoSize(false);
     labelContent->size = {kPanelWidth - 50, 110};
