@@ -222,7 +222,13 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
         if (script) {
             script->update(dt);
         }
+        const std::uint64_t scenesBefore = engine::SceneManager::switchCount();
         engine::Engine::tick(dt);
+        if (engine::SceneManager::switchCount() != scenesBefore) {
+            // A scene that came in at the end of this frame is drawn once its objects have
+            // started, never half set up (a blank logo, an empty scoreboard, the wrong buttons).
+            engine::Engine::tick(0);
+        }
         ui.update(engine::Time::deltaTime(), dt);
 
         int w = 0, h = 0;

@@ -16,6 +16,7 @@ struct ManagerState {
     bool async = false;
     int asyncFrames = 0;
     float progress = 1;
+    std::uint64_t switches = 0;
 };
 ManagerState& ms() {
     static ManagerState s;
@@ -35,11 +36,16 @@ void switchTo(int index) {
         s.active.reset();
     }
     s.active = std::make_unique<Scene>(it->second.name, index);
+    ++s.switches;
     if (it->second.builder) {
         it->second.builder(*s.active);
     }
 }
 } // namespace
+
+std::uint64_t SceneManager::switchCount() {
+    return ms().switches;
+}
 
 void SceneManager::registerScene(int index, std::string name, Builder builder) {
     ms().registry[index] = Registered{std::move(name), std::move(builder)};

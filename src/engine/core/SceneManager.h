@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,8 @@ public:
 
     static Scene* active();
     static int activeIndex();
+    // How many scenes have come in so far (a new scene may sit where the last one was freed).
+    static std::uint64_t switchCount();
     static Scene& persistent();
     // Keeps a root object alive across scene changes.
     static void dontDestroyOnLoad(GameObject& root);

@@ -103,6 +103,7 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics, bool
     makeTeam(*m.teamUser, TeamType::USER, OffenseDirection::RIGHT);
     for (const char* ring : {"CursorControl", "CursorPass", "CursorStar"}) {
         auto& o = scene.createObject(ring, &userObject);
+        o.setEulerAngles({270, 0, 0}); // lying on the floor, as the rules turn it on offence
         if (std::string(ring) == "CursorControl") {
             m.teamUser->transCursor_Control = &o;
         } else if (std::string(ring) == "CursorPass") {

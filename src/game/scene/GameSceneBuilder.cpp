@@ -5,6 +5,7 @@
 #include "game/court/MatchSceneBuilder.h"
 #include "game/court/MatchSelections.h"
 #include "game/sim/InputBot.h"
+#include "game/ui/UIGame.h"
 #include "game/view/MatchView.h"
 
 namespace fb {
@@ -15,6 +16,9 @@ void GameSceneBuilder::build(engine::Scene& scene) {
     MatchView::attach(scene, match);
     if (watch_) {
         scene.createObject("InputBot").addComponent<sim::InputBot>();
+        if (match.ui) {
+            match.ui->isWatched = true;
+        }
     }
 }
 

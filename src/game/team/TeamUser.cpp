@@ -303,7 +303,11 @@ void TeamUser::fixedUpdate(float dt) {
         pc->isRootMotion && pc->trans_RootBone ? pc->trans_RootBone->position() : pc->getPosition();
     under.y = 0.04f;
     const bool star = static_cast<int>(pc->playerType) == data.data_star - 1 || indexInTeamData >= 30;
+    // The two buttons always show one side's pair: what each does now. Off the ball after a shot
+    // or in a scramble the team is not on offence, and the pass button switches.
+    spritePass = isOffense ? "sprite_game_pass" : "sprite_game_switch";
     if (isOffense) {
+        spriteShoot = "sprite_game_shoot";
         if (star) {
             changeCursor(transCursor_Star, color_cursor_star);
         } else {

@@ -217,7 +217,7 @@ void UIGame::show_gameover(bool /*isGameOver*/) {
     }
     fillGameOver();
     play(AudioType::Music_ui);
-    play(Court::isUserWin ? AudioType::Sound_win : AudioType::Sound_lose);
+    play(Court::isUserWin || isWatched ? AudioType::Sound_win : AudioType::Sound_lose);
     stop(AudioType::Sound_audience_playing);
     if (!isTraining()) {
         Platform::showFeatureView();

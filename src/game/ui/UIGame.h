@@ -48,6 +48,8 @@ public:
     bool isLockShootBtn = false;
     bool isLockPassBtn = false;
     bool isLockJoystick = false;
+    // The computer plays both sides (the start screen's WATCH): nobody wins or loses but a team.
+    bool isWatched = false;
 
     // What the match asked for, in order (banners and screens), for tests and headless runs.
     struct EventShown {
@@ -193,6 +195,7 @@ public:
     engine::Sprite* spriteWinOrLose = nullptr;
     engine::Widget* textureTitleBg = nullptr;
     engine::Label* labelGameOverCaption = nullptr;
+    engine::Label* labelWatchedWinner = nullptr;
 
     // Reward screen (its table is filled by the results code).
     engine::Label* labelRewardScore = nullptr;

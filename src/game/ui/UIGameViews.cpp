@@ -38,6 +38,8 @@ const glm::vec4 kGold{1, 0.84f, 0.3f, 1};
 const glm::vec4 kNavy{0.05f, 0.08f, 0.18f, 1};
 const glm::vec4 kUserBlue{0.35f, 0.75f, 1, 1};
 const glm::vec4 kComRed{1, 0.5f, 0.42f, 1};
+// The quarter-end card's team badges, in frame units.
+constexpr float kQuarterLogo = 96;
 
 float fx(float x) {
     return x * MyScreen::factor;
@@ -373,9 +375,10 @@ void UIGame::buildQuarterEnd(Widget& root) {
         Widget& g = card.add<Widget>(side == 0 ? "side_user" : "side_com");
         g.position = {fx(s * 200), 6};
         c.group = &g;
-        c.logo = &picture(g, "logo", {s * 80, 12}, {80, 80});
-        c.name = &label(g, "name", "", 18, {s * 80, -46}, kWhite);
-        c.score = &label(g, "score", "0", 58, {-s * 60, 4}, side == 0 ? kUserBlue : kComRed,
+        // Badge outside, its name under it, the score toward the star in the middle.
+        c.logo = &picture(g, "logo", {s * 95, 16}, {kQuarterLogo, kQuarterLogo});
+        c.name = &label(g, "name", "", 20, {s * 95, -56}, kWhite, Label::Effect::Shadow);
+        c.score = &label(g, "score", "0", 58, {-s * 45, 4}, side == 0 ? kUserBlue : kComRed,
                          Label::Effect::Outline);
     }
     quarterStar = &sprite(card, "star", "sprite_icon_star", {0, 6}, {44, 44});
@@ -388,7 +391,8 @@ void UIGame::buildQuarterEnd(Widget& root) {
     spriteChangeEnds->setImage(UIGameArt::changeEnds());
     spriteChangeEnds->makePixelPerfect(UIGameArt::kPixelsPerUnit);
     spriteChangeEnds->visible = false;
-    label(card, "tap", "Tap to continue", 14, {0, -196}, {1, 1, 1, 0.7f}, Label::Effect::Shadow);
+    shade(card, "tap_bg", {0, -174}, {250, 38}, {0.02f, 0.04f, 0.12f, 0.78f});
+    label(card, "tap", "Tap to continue", 21, {0, -173}, kWhite, Label::Effect::Outline);
 }
 
 void UIGame::buildGameOver(Widget& root) {
@@ -396,8 +400,13 @@ void UIGame::buildGameOver(Widget& root) {
     widgetGameOver = &over;
     textureTitleBg = &sprite(over, "textureTitleBg", "sprite_bar_bg", {0, 118}, {340, 70}, true);
     spriteWinOrLose = &sprite(over, "spriteWinOrLose", "sprite_gameover_win", {0, 120});
+    // A watched match has no "you": the winner is named instead.
+    labelWatchedWinner =
+        &label(over, "labelWatchedWinner", "", 40, {0, 120}, {1, 0.94f, 0.6f, 1}, Label::Effect::Outline);
+    labelWatchedWinner->visible = false;
     labelGameOverCaption = &label(over, "caption", "FINAL", 15, {0, 44}, kGold);
-    const char* cards[2] = {"sprite_card_offesneBg", "sprite_card_controlBg"};
+    // The sides wear the HUD's colours: the user blue on the left, the computer red.
+    const char* cards[2] = {"sprite_card_controlBg", "sprite_card_offesneBg"};
     for (int side = 0; side < 2; ++side) {
         const float s = side == 0 ? -1.0f : 1.0f;
         CardSide& c = gameOverSides[side];
@@ -552,11 +561,10 @@ void UIGame::fillQuarterEnd() {
                                             (overtime ? "" : " QUARTER"));
         for (int side = 0; side < 2; ++side) {
             TextureWidget* logo = quarterSides[side].logo;
+            // The badge fits its place on the card whatever the size of its picture.
             logo->setImage(logoImage(side));
-            if (logo->image()) {
-                logo->makePixelPerfect();
-                logo->scale = glm::vec2(0.6f);
-            }
+            logo->size = {kQuarterLogo, kQuarterLogo};
+            logo->scale = glm::vec2(1);
         }
     }
     const float f = MyScreen::factor;
@@ -635,7 +643,13 @@ void UIGame::fillGameOver() {
     }
     spriteWinOrLose->setSpriteName(Court::isUserWin ? "sprite_gameover_win" : "sprite_gameover_lose");
     spriteWinOrLose->makePixelPerfect();
+    spriteWinOrLose->visible = !isWatched;
     const Court* c = Court::instance;
+    labelWatchedWinner->visible = isWatched;
+    if (isWatched && c) {
+        setText(labelWatchedWinner,
+                (Court::isUserWin ? c->lableTeamUserName : c->lableTeamComputerName).text + " WIN");
+    }
     if (c) {
         setText(gameOverSides[0].name, c->lableTeamUserName.text);
         setText(gameOverSides[1].name, c->lableTeamComputerName.text);

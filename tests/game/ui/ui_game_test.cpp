@@ -280,6 +280,25 @@ TEST_F(UIGameTest, GameOverCardShowsTheResultAndNextLeavesThroughTheRewards) {
     }
 }
 
+TEST_F(UIGameTest, AWatchedMatchNamesItsWinnerInsteadOfWinOrLose) {
+    for (bool userWins : {true, false}) {
+        SCOPED_TRACE(userWins);
+        toPlaying();
+        m.ui->isWatched = true;
+        m.teamUser->Score = userWins ? 40 : 30;
+        m.teamComputer->Score = 35;
+        m.court->do_over();
+        seconds(3.1f);
+        ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::GAMEOVER);
+        EXPECT_FALSE(m.ui->spriteWinOrLose->visibleInTree());
+        ASSERT_TRUE(m.ui->labelWatchedWinner->visibleInTree());
+        EXPECT_EQ(m.ui->labelWatchedWinner->text(),
+                  (userWins ? m.court->lableTeamUserName : m.court->lableTeamComputerName).text + " WIN");
+        enterMatch();
+    }
+    EXPECT_FALSE(m.ui->isWatched) << "a new match is played, not watched";
+}
+
 TEST_F(UIGameTest, GameOverWaitsWhileThePauseScreenIsUp) {
     toPlaying();
     tap(*m.ui->btnPause);
@@ -321,6 +340,21 @@ TEST_F(UIGameTest, ActionButtonsWearTheUserTeamsIconsAndUnknownIdsAreLogged) {
     LogCapture log;
     ClickListener::handleClick(ButtonID::BTN_UISHOP_BUY1);
     EXPECT_TRUE(log.contains("not find id: BTN_UISHOP_BUY1"));
+}
+
+// After the user's own shot and in a scramble for the ball neither team is on offence: the pass
+// button switches, and says so beside the block button.
+TEST_F(UIGameTest, TheActionButtonsAlwaysShowOneSidesPair) {
+    toPlaying();
+    Player* guard = m.teamUser->playerPG;
+    m.court->OnGrabedRebound(guard);
+    step(2); // the team sets its icons in the fixed step, the HUD shows them the next frame
+    EXPECT_EQ(m.ui->btnShoot->spriteName(), "sprite_game_shoot");
+    EXPECT_EQ(m.ui->btnPass->spriteName(), "sprite_game_pass");
+    m.court->setNoOffenseTeam();
+    step(2);
+    EXPECT_EQ(m.ui->btnShoot->spriteName(), "sprite_game_block");
+    EXPECT_EQ(m.ui->btnPass->spriteName(), "sprite_game_switch");
 }
 
 } // namespace
