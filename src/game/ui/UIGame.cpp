@@ -1,8 +1,10 @@
 #include "game/ui/UIGame.h"
 
+#include "content/ui/UiArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -24,7 +26,9 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/HudWidgets.h"
 #include "game/ui/MyScreen.h"
+#include "game/ui/UIGameArt.h"
 #include "game/utils/Global.h"
 
 namespace fb {
@@ -44,22 +48,16 @@ void stop(AudioType type) {
 }
 
 void setVisible(engine::Widget* w, bool visible) {
-    if (w) {
-        w->visible = visible;
-    }
+    HudWidgets::setVisible(w, visible);
 }
 
 void setText(engine::Label* l, const std::string& text) {
-    if (l && l->text() != text) {
-        l->setText(text);
-    }
+    HudWidgets::setText(l, text);
 }
 
 bool isTraining() {
     return TutorialController::isTraining();
 }
-
-constexpr float kBannerY = 90;
 
 } // namespace
 
@@ -81,7 +79,12 @@ void UIGame::onDestroy() {
     if (isBuilt() && instance == this) {
         ClickListener::unregisterScreen(ClickListener::kMatchScene);
     }
-    widgetPlaying = nullptr;
+    // The widgets go with the scene's UI layer.
+    playing = {};
+    pause = {};
+    quarterEnd = {};
+    gameOver = {};
+    reward = {};
     if (MatchHud::current == this) {
         MatchHud::current = nullptr;
     }
@@ -127,26 +130,14 @@ void UIGame::show_playing() {
     }
     for (int side = 0; side < 2; ++side) {
         stopRoutine("event" + std::to_string(side));
-        setVisible(banners[side].root, false);
     }
     if (!isCountingDown) {
         countDownSprite.clear();
-        setVisible(spriteCountDown, false);
+        playing.hideCountdown();
     }
     hideTutorialLabel();
     hideTutorialHand();
-    if (Court::instance) {
-        const Court& c = *Court::instance;
-        setText(banners[0].teamName, c.lableTeamUserName.text);
-        setText(banners[1].teamName, c.lableTeamComputerName.text);
-        for (int side = 0; side < 2; ++side) {
-            if (banners[side].logo) {
-                banners[side].logo->setImage(logoImage(side));
-                banners[side].logo->makePixelPerfect();
-                banners[side].logo->scale = glm::vec2(0.3f);
-            }
-        }
-    }
+    playing.onShow(Court::instance);
     engine::Time::setTimeScale(1);
     stop(AudioType::Music_ui);
     play(AudioType::Sound_audience_playing);
@@ -165,15 +156,15 @@ void UIGame::show_pause() {
     setVisible(ojBottomBtns, true);
     setVisible(ojLeftBtn, true);
     setVisible(widgetPlaying, false);
-    fillPausePanel();
+    pause.fill(Court::instance);
+    if (btnNext) {
+        btnNext->position.x = 110;
+    }
     isShowedPause = true;
     engine::Time::setTimeScale(0);
     setText(labelBtnNext, "Resume");
     setText(labelBtnBack, "Quit");
-    if (textureTitle) {
-        textureTitle->setImage(textureTitles[0]);
-        textureTitle->makePixelPerfect(2);
-    }
+    setTitle(0);
     play(AudioType::Music_ui);
     stop(AudioType::Sound_audience_playing);
     if (!isTraining()) {
@@ -190,7 +181,10 @@ void UIGame::show_quaterend() {
     screensShown.push_back(currentWidget);
     setVisible(widgetPlaying, false);
     setVisible(widgetQuarterEnd, true);
-    fillQuarterEnd();
+    stopRoutine("changeEnds");
+    if (quarterEnd.fill(Court::instance)) {
+        startRoutine("changeEnds", quarterEnd.changeEndsRoutine());
+    }
     play(AudioType::Music_ui);
     stop(AudioType::Sound_audience_playing);
     interstitialOccasion();
@@ -211,11 +205,11 @@ void UIGame::show_gameover(bool /*isGameOver*/) {
     setVisible(ojBottomBtns, true);
     setVisible(ojLeftBtn, false);
     setText(labelBtnNext, "Next");
-    if (textureTitle) {
-        textureTitle->setImage(textureTitles[1]);
-        textureTitle->makePixelPerfect(2);
+    setTitle(1);
+    gameOver.fill(Court::instance, Court::isUserWin, isWatched);
+    if (btnNext) {
+        btnNext->position.x = 0;
     }
-    fillGameOver();
     play(AudioType::Music_ui);
     play(Court::isUserWin || isWatched ? AudioType::Sound_win : AudioType::Sound_lose);
     stop(AudioType::Sound_audience_playing);
@@ -237,17 +231,18 @@ void UIGame::show_reward() {
     setVisible(ojBottomBtns, true);
     setVisible(ojLeftBtn, false);
     setText(labelBtnNext, "Next");
-    if (textureTitle) {
-        textureTitle->setImage(textureTitles[2]);
-        textureTitle->makePixelPerfect(2);
-    }
-    if (Court::instance && Court::instance->teamUser && Court::instance->teamComputer) {
-        setText(labelRewardScore, std::to_string(Court::instance->teamUser->Score) + " - " +
-                                      std::to_string(Court::instance->teamComputer->Score));
-    }
+    setTitle(2);
+    reward.fill(Court::instance);
     play(AudioType::Music_ui);
     stop(AudioType::Sound_audience_playing);
     Platform::closeFeatureView();
+}
+
+void UIGame::setTitle(int index) {
+    if (textureTitle) {
+        textureTitle->setImage(textureTitles[static_cast<std::size_t>(index)]);
+        textureTitle->makePixelPerfect(UIGameArt::kPixelsPerUnit);
+    }
 }
 
 void UIGame::interstitialOccasion() {
@@ -266,29 +261,10 @@ void UIGame::show_event(bool isUsers, int num, const std::string& strEvent) {
     }
     events.push_back({isUsers, num, strEvent});
     const int side = isUsers ? 0 : 1;
-    Banner& b = banners[side];
-    if (!b.root) {
+    if (!playing.isBuilt()) {
         return;
     }
-    b.root->visible = true;
-    // The court names the teams after the HUD came up, so each banner takes them when it shows.
-    if (Court::instance) {
-        setText(b.teamName,
-                (isUsers ? Court::instance->lableTeamUserName : Court::instance->lableTeamComputerName).text);
-    }
-    if (b.logo) {
-        b.logo->setImage(logoImage(side));
-        b.logo->makePixelPerfect();
-        b.logo->scale = glm::vec2(0.3f);
-    }
-    setText(b.num, "#" + std::to_string(num));
-    setText(b.text, strEvent);
-    const float sign = isUsers ? -1.0f : 1.0f;
-    engine::Tween& t = engine::Tween::position(*b.group, 0.3f, {sign * 400 * MyScreen::factor, kBannerY});
-    t.from = {sign * 600 * MyScreen::factor, kBannerY, 0, 0};
-    t.ease = engine::Ease::EaseOut;
-    t.clearOnFinished();
-    t.restart();
+    playing.showBanner(side, Court::instance, num, strEvent);
     const std::string name = "event" + std::to_string(side);
     stopRoutine(name);
     startRoutine(name, eventRoutine(side));
@@ -296,39 +272,17 @@ void UIGame::show_event(bool isUsers, int num, const std::string& strEvent) {
 
 engine::Routine UIGame::eventRoutine(int side) {
     co_await engine::WaitSeconds{3};
-    Banner& b = banners[side];
-    const float sign = side == 0 ? -1.0f : 1.0f;
-    if (b.group) {
-        engine::Tween& t = engine::Tween::position(*b.group, 0.3f, {sign * 600 * MyScreen::factor, kBannerY});
-        t.from = {sign * 400 * MyScreen::factor, kBannerY, 0, 0};
-        t.ease = engine::Ease::EaseIn;
-        t.clearOnFinished();
-        t.restart();
-    }
+    playing.slideBannerOut(side);
     // The slide's own length, in game time like the tween.
     co_await engine::WaitSeconds{0.3f};
-    setVisible(banners[0].root, false);
-    setVisible(banners[1].root, false);
+    playing.hideBanners();
 }
 
 // ---- Countdown ----------------------------------------------------------------------------------
 
 void UIGame::showCountdownPicture(const std::string& sprite) {
     countDownSprite = sprite;
-    if (!spriteCountDown) {
-        return;
-    }
-    spriteCountDown->setSpriteName(sprite);
-    spriteCountDown->makePixelPerfect();
-    spriteCountDown->visible = true;
-    engine::Tween& fade = engine::Tween::alphaTo(*spriteCountDown, 0.5f, 1);
-    fade.from = {0, 0, 0, 0};
-    fade.clearOnFinished();
-    fade.restart();
-    engine::Tween& pop = engine::Tween::scaleTo(*spriteCountDown, 0.5f, {1, 1});
-    pop.from = {1.6f, 1.6f, 0, 0};
-    pop.ease = engine::Ease::EaseOut;
-    pop.restart();
+    playing.showCountdownPicture(sprite);
 }
 
 void UIGame::show_countdown() {
@@ -366,13 +320,13 @@ engine::Routine UIGame::countdownRoutine() {
 void UIGame::stopCountdown() {
     stopRoutine("countdown");
     countDownSprite.clear();
-    setVisible(spriteCountDown, false);
+    playing.hideCountdown();
     isCountingDown = false;
 }
 
 void UIGame::jumpball() {
     countDownSprite.clear();
-    setVisible(spriteCountDown, false);
+    playing.hideCountdown();
     Court* court = Court::instance;
     if (!court || !court->isInState(CourtStateJumpBall::getInstance())) {
         return;
@@ -475,7 +429,7 @@ void UIGame::handleClick(ButtonID id) {
     case ButtonID::BTN_UIGAME_PAUSE_STATE:
     case ButtonID::BTN_UIGAME_PAUSE_DATA:
     case ButtonID::BTN_UIGAME_PAUSE_QUEST:
-        selectPauseTab(id);
+        pause.selectTab(id);
         return;
     default:
         ClickListener::logNotFound(id);
@@ -528,47 +482,22 @@ void UIGame::showTutorialHandClickPass() {
 
 void UIGame::placeHand(glm::vec2 pos, bool movePosition) {
     tutorialHandShown = true;
-    if (!spriteTutorialHand) {
-        return;
-    }
-    // Fitted to the screen the way the buttons are: x grows with the frame's width.
-    const glm::vec2 at{pos.x * MyScreen::factor, pos.y};
-    spriteTutorialHand->visible = true;
-    spriteTutorialHand->position = at;
-    spriteTutorialHand->scale = glm::vec2(1);
-    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Position)) {
-        t->stop();
-    }
-    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Scale)) {
-        t->stop();
-    }
-    // The hints run in real time: the tutorial freezes the game while it shows them.
-    engine::Tween& t = movePosition
-                           ? engine::Tween::position(*spriteTutorialHand, 0.8f, at + glm::vec2(70, 40))
-                           : engine::Tween::scaleTo(*spriteTutorialHand, 0.45f, {0.85f, 0.85f});
-    t.from = movePosition ? glm::vec4(at, 0, 0) : glm::vec4(1, 1, 0, 0);
-    t.style = engine::TweenStyle::PingPong;
-    t.ease = engine::Ease::EaseInOut;
-    t.realTime = true;
-    t.restart();
+    playing.placeHand(pos, movePosition);
 }
 
 void UIGame::hideTutorialHand() {
     tutorialHandShown = false;
-    setVisible(spriteTutorialHand, false);
+    playing.hideHand();
 }
 
 void UIGame::showTutorialLabel(const std::string& strTutorial) {
     tutorialLabel = strTutorial;
-    setText(labelTutorial, strTutorial);
-    setVisible(labelTutorial, true);
-    setVisible(spriteTutorialBg, true);
+    playing.showTutorialLabel(strTutorial);
 }
 
 void UIGame::hideTutorialLabel() {
     tutorialLabel.clear();
-    setVisible(labelTutorial, false);
-    setVisible(spriteTutorialBg, false);
+    playing.hideTutorialLabel();
 }
 
 void UIGame::EndTutorial() {
@@ -649,6 +578,106 @@ void UIGame::OutUIGame(bool /*isPuaseOut*/) {
         SceneController::loadNextScene(scene);
     } else {
         engine::Log::error("no scene to leave the match for");
+    }
+}
+
+// ---- Building -----------------------------------------------------------------------------------
+
+void UIGame::build(engine::Widget& parent, MyJoystick* stick) {
+    // The HUD only needs the frame's width; measuring it here must not change the device class
+    // the program (or a test) already chose, which decides effects and so the match itself.
+    const bool measured = MyScreen::isInit;
+    const PhoneType phoneType = MyScreen::phoneType;
+    MyScreen::init();
+    content::UiArt::install();
+    engine::Widget& root = parent.add<engine::Widget>("UIGame");
+    root.size = {800 * MyScreen::factor, 480};
+    textureTitles = {UIGameArt::title("PAUSED"), UIGameArt::title("GAME OVER"), UIGameArt::title("REWARDS")};
+
+    joystick = stick;
+    playing.build(root, *this, stick);
+    if (!measured) {
+        MyScreen::phoneType = phoneType;
+    }
+    engine::Sprite& bg = HudWidgets::shade(root, "widgetBg", {0, 0}, {800 * MyScreen::factor + 40, 500},
+                                           {0.02f, 0.04f, 0.1f, 0.72f});
+    bg.blocksInput = true;
+    widgetBg = &bg;
+    pause.build(root, *this);
+    quarterEnd.build(root, *this);
+    gameOver.build(root, *this);
+    reward.build(root, *this);
+    buildBottomButtons(root);
+    widgetPlaying = playing.root;
+    widgetPause = pause.root;
+    widgetQuarterEnd = quarterEnd.root;
+    widgetGameOver = gameOver.root;
+    widgetReward = reward.root;
+
+    ClickListener::registerScreen(
+        ClickListener::kMatchScene, [this](ButtonID id) { handleClick(id); }, [this] { handleBack(); });
+
+    // Show the screen the match is on now.
+    const Screen now = currentWidget;
+    currentWidget = Screen::NONE;
+    for (engine::Widget* w : {widgetPlaying, widgetBg, widgetPause, widgetQuarterEnd, widgetGameOver,
+                              widgetReward, ojBottomBtns}) {
+        w->visible = false;
+    }
+    const std::size_t shown = screensShown.size();
+    switch (now) {
+    case Screen::PAUSE:
+        show_pause();
+        break;
+    case Screen::QUARTEREND:
+        show_quaterend();
+        break;
+    case Screen::GAMEOVER:
+        show_gameover(true);
+        break;
+    case Screen::REWARD:
+        show_reward();
+        break;
+    default:
+        show_playing();
+        break;
+    }
+    screensShown.resize(shown); // building is not a change of screen
+    if (Court::instance) {
+        playing.sync(*Court::instance);
+    }
+}
+
+void UIGame::buildBottomButtons(engine::Widget& root) {
+    engine::Widget& shared = root.add<engine::Widget>("ojBottomBtns");
+    ojBottomBtns = &shared;
+    textureTitle = &HudWidgets::picture(shared, "textureTitle", {0, 200}, {0, 0});
+    btnNext = &HudWidgets::textButton(shared, ButtonID::BTN_UIGAME_RESUME, "sprite_dialog_btn", "Resume",
+                                      {110, -206}, {180, 50});
+    labelBtnNext = HudWidgets::captionOf(btnNext);
+    engine::Button& back = HudWidgets::textButton(shared, ButtonID::BTN_UIGAME_QUIT, "sprite_dialog_btn3",
+                                                  "Quit", {-110, -206}, {180, 50});
+    labelBtnBack = HudWidgets::captionOf(&back);
+    ojLeftBtn = &back;
+}
+
+std::shared_ptr<engine::Image> UIGame::logoImage(int side) {
+    const Court* c = Court::instance;
+    if (!c) {
+        return nullptr;
+    }
+    const engine::Texture* tex = (side == 0 ? c->textureTeamUserLogo : c->textureTeamComLogo).texture.get();
+    LogoCopy& copy = logos_[static_cast<std::size_t>(side)];
+    if (copy.texture != tex) {
+        copy.texture = tex;
+        copy.image = tex ? UIGameArt::fromTexture(*tex) : nullptr;
+    }
+    return copy.image;
+}
+
+void UIGame::update(float /*dt*/) {
+    if (isBuilt() && Court::instance) {
+        playing.sync(*Court::instance);
     }
 }
 

@@ -2,6 +2,11 @@
 #include "engine/core/Routine.h"
 #include "game/court/MatchHud.h"
 #include "game/input/ButtonID.h"
+#include "game/ui/UIGameOver.h"
+#include "game/ui/UIGamePause.h"
+#include "game/ui/UIGamePlaying.h"
+#include "game/ui/UIGameQuarterEnd.h"
+#include "game/ui/UIGameReward.h"
 #include "game/utils/Instance.h"
 
 #include <glm/glm.hpp>
@@ -25,11 +30,11 @@ class Widget;
 
 class Mission;
 class MyJoystick;
-struct HudWidget;
 
 // The match HUD: five screens, the countdown, event banners, tutorial hints and the four locks.
-// The match drives it. Without build() it keeps only its state (headless tests of the match);
-// with it, every screen is real widgets that copy the court's labels every frame.
+// The match drives it through this one facade; each screen is its own class that builds and fills
+// its widgets. Without build() it keeps only its state (headless tests of the match); with it,
+// every screen is real widgets that copy the court's labels every frame.
 class UIGame : public Instance<UIGame>, public MatchHud {
 public:
     using Screen = MatchHud::Screen;
@@ -67,7 +72,7 @@ public:
     // Creates every screen under `parent` (the match scene's UI layer), the shoot, pass and pause
     // buttons and the joystick when one is given. Call once, before the first frame.
     void build(engine::Widget& parent, MyJoystick* stick = nullptr);
-    bool isBuilt() const { return widgetPlaying != nullptr; }
+    bool isBuilt() const { return playing.isBuilt(); }
 
     void show_playing() override;
     void show_pause();
@@ -106,7 +111,15 @@ public:
     // The scene OutUIGame goes to.
     static int nextSceneAfterMatch();
 
-    // ---- Widgets (null until build) ----------------------------------------------------------
+    // ---- Screens (their widgets null until build) ---------------------------------------------
+    UIGamePlaying playing;
+    UIGamePause pause;
+    UIGameQuarterEnd quarterEnd;
+    UIGameOver gameOver;
+    UIGameReward reward;
+
+    // The screens' roots, and what they share: the dimming background behind pause and game
+    // over, the title picture, and the two bottom buttons with their captions.
     engine::Widget* widgetPlaying = nullptr;
     engine::Widget* widgetPause = nullptr;
     engine::Widget* widgetQuarterEnd = nullptr;
@@ -119,117 +132,27 @@ public:
     engine::Label* labelBtnBack = nullptr;
     engine::Widget* ojLeftBtn = nullptr;
     engine::Widget* ojBottomBtns = nullptr;
-
-    // In play.
-    engine::Button* btnShoot = nullptr;
-    engine::Button* btnPass = nullptr;
-    engine::Button* btnPause = nullptr;
-    engine::TextureWidget* spriteArrow = nullptr;
-    engine::Sprite* spriteCountDown = nullptr;
-    engine::Label* labelTutorial = nullptr;
-    engine::Widget* spriteTutorialBg = nullptr;
-    engine::TextureWidget* spriteTutorialHand = nullptr;
+    engine::Button* btnNext = nullptr;
     MyJoystick* joystick = nullptr;
 
-    // The court's own labels, drawn.
-    struct CourtLabels {
-        engine::Label* userName = nullptr;
-        engine::Label* comName = nullptr;
-        engine::Label* userScore = nullptr;
-        engine::Label* comScore = nullptr;
-        engine::Label* quarterTime = nullptr;
-        engine::Label* quarterNum = nullptr;
-        engine::Label* offenseTime = nullptr;
-        engine::Widget* offenseBadge = nullptr;
-        engine::Label* shootPercent = nullptr;
-        engine::TextureWidget* userLogo = nullptr;
-        engine::TextureWidget* comLogo = nullptr;
-    } hud;
-
-    // Event banners: 0 the user's (left), 1 the computer's (right).
-    struct Banner {
-        engine::Widget* root = nullptr;
-        engine::Widget* group = nullptr; // slides in and out
-        engine::TextureWidget* logo = nullptr;
-        engine::Label* teamName = nullptr;
-        engine::Label* num = nullptr;
-        engine::Label* text = nullptr;
-    };
-    std::array<Banner, 2> banners{};
-
-    // Pause panel.
-    engine::Button* btnState = nullptr;
-    engine::Button* btnData = nullptr;
-    engine::Button* btnQuest = nullptr;
-    engine::Widget* ojState = nullptr;
-    engine::Widget* ojData = nullptr;
-    engine::Widget* ojQuest = nullptr;
-    engine::Widget* ojPausePanel = nullptr;
-    std::array<engine::Label*, 2> labelStateScore{};
-    std::array<engine::Label*, 2> labelDataScore{};
-    std::array<engine::Label*, 2> labelStateName{};
-    std::array<engine::TextureWidget*, 2> textureStateLogo{};
-    engine::Label* labelQuarter = nullptr;
-    engine::Label* labelTime = nullptr;
-    std::array<engine::Label*, 8> labelDataUser{};
-    std::array<engine::Label*, 8> labelDataCom{};
-    std::array<engine::Sprite*, 3> spriteQuestStars{};
-    std::array<engine::Label*, 3> labelQuest{};
-
-    // Quarter-end card: index 0 the user's side (left), 1 the computer's (right).
-    struct CardSide {
-        engine::Widget* group = nullptr;
-        engine::Label* name = nullptr;
-        engine::TextureWidget* logo = nullptr;
-        engine::Label* score = nullptr;
-    };
-    std::array<CardSide, 2> quarterSides{};
-    engine::Label* labelQuarterEndCaption = nullptr;
-    engine::Widget* quarterCaptionGroup = nullptr;
-    std::array<engine::Widget*, 2> quarterLines{};
-    engine::Widget* quarterStar = nullptr;
-    engine::TextureWidget* spriteChangeEnds = nullptr;
-
-    // Game-over card.
-    std::array<CardSide, 2> gameOverSides{};
-    engine::Sprite* spriteWinOrLose = nullptr;
-    engine::Widget* textureTitleBg = nullptr;
-    engine::Label* labelGameOverCaption = nullptr;
-    engine::Label* labelWatchedWinner = nullptr;
-
-    // Reward screen (its table is filled by the results code).
-    engine::Label* labelRewardScore = nullptr;
-
-    // The sprite the action buttons show now (copied from the user team).
-    std::string shootIcon() const;
-    std::string passIcon() const;
+    // A team's logo (side 0 the user's, 1 the computer's) as a UI picture, made from the court's
+    // logo texture once per texture.
+    std::shared_ptr<engine::Image> logoImage(int side);
 
 private:
     engine::Routine countdownRoutine();
     engine::Routine eventRoutine(int side);
-    engine::Routine changeEndsRoutine();
     void showCountdownPicture(const std::string& sprite);
     void interstitialOccasion();
-    void fillPausePanel();
-    void selectPauseTab(ButtonID id);
-    void fillQuarterEnd();
-    void fillGameOver();
-    void syncFromCourt();
     void placeHand(glm::vec2 pos, bool movePosition);
-    void buildPlaying(engine::Widget& root);
-    void buildPause(engine::Widget& root);
-    void buildQuarterEnd(engine::Widget& root);
-    void buildGameOver(engine::Widget& root);
-    void buildReward(engine::Widget& root);
+    void setTitle(int index);
     void buildBottomButtons(engine::Widget& root);
-    engine::Widget* buildRoot_ = nullptr;
     // Pictures made from the court's logo textures, by texture.
     struct LogoCopy {
         const engine::Texture* texture = nullptr;
         std::shared_ptr<engine::Image> image;
     };
     std::array<LogoCopy, 2> logos_{};
-    std::shared_ptr<engine::Image> logoImage(int side);
 };
 
 } // namespace fb

@@ -83,7 +83,7 @@ TEST_F(UIGameTest, CountdownShowsThreeTwoOneWithThreeBeepsAndOnlyThenStartsPlay)
     std::vector<std::string> shown;
     std::vector<int> beepsAtChange;
     for (int i = 0; i < 200 && !courtIn(CourtStatePlaying::getInstance()); ++i) {
-        const engine::Sprite* pic = m.ui->spriteCountDown;
+        const engine::Sprite* pic = m.ui->playing.spriteCountDown;
         if (pic->visibleInTree() && (shown.empty() || shown.back() != pic->spriteName())) {
             shown.push_back(pic->spriteName());
             beepsAtChange.push_back(countdownSounds());
@@ -98,7 +98,7 @@ TEST_F(UIGameTest, CountdownShowsThreeTwoOneWithThreeBeepsAndOnlyThenStartsPlay)
     EXPECT_GE(engine::Time::time(), 2.5 - 1e-3);
     EXPECT_TRUE(courtIn(CourtStatePlaying::getInstance()));
     EXPECT_EQ(countdownSounds(), 3);
-    EXPECT_FALSE(m.ui->spriteCountDown->visibleInTree());
+    EXPECT_FALSE(m.ui->playing.spriteCountDown->visibleInTree());
     EXPECT_FALSE(m.ui->isLockPauseBtn);
     EXPECT_FALSE(m.ui->isLockShootBtn);
     EXPECT_TRUE(m.ui->isLockPassBtn);
@@ -115,7 +115,7 @@ TEST_F(UIGameTest, ATapOnShootReachesTheUserTeamThroughTheButton) {
     Player* centre = m.teamUser->player_control;
     ASSERT_TRUE(centre);
     ASSERT_FALSE(centre->isInState(PlayerStateBehavior_JumpBall::getInstance()));
-    tap(*m.ui->btnShoot);
+    tap(*m.ui->playing.btnShoot);
     // Before the tip the shoot button makes the controlled centre jump for the ball.
     EXPECT_TRUE(centre->isInState(PlayerStateBehavior_JumpBall::getInstance()));
 }
@@ -128,17 +128,17 @@ TEST_F(UIGameTest, ALockedButtonDoesNothing) {
     const State<Player>* stateBefore = nullptr;
     struct Case {
         const char* name;
-        engine::Button* UIGame::*button;
+        engine::Button* UIGamePlaying::*button;
         bool UIGame::*lock;
         std::function<bool()> acted;
     };
     const Case cases[] = {
-        {"pause", &UIGame::btnPause, &UIGame::isLockPauseBtn,
+        {"pause", &UIGamePlaying::btnPause, &UIGame::isLockPauseBtn,
          [&] { return m.ui->currentWidget == UIGame::Screen::PAUSE; }},
         // On defence pass switches the controlled player and shoot makes him jump, block or steal.
-        {"pass", &UIGame::btnPass, &UIGame::isLockPassBtn,
+        {"pass", &UIGamePlaying::btnPass, &UIGame::isLockPassBtn,
          [&] { return m.teamUser->player_control != controlled; }},
-        {"shoot", &UIGame::btnShoot, &UIGame::isLockShootBtn,
+        {"shoot", &UIGamePlaying::btnShoot, &UIGame::isLockShootBtn,
          [&] { return controlled->stateMachine.getCurrentState() != stateBefore; }},
     };
     for (const Case& c : cases) {
@@ -146,10 +146,10 @@ TEST_F(UIGameTest, ALockedButtonDoesNothing) {
         controlled = m.teamUser->player_control;
         stateBefore = controlled->stateMachine.getCurrentState();
         m.ui->*c.lock = true;
-        tap(*(m.ui->*c.button));
+        tap(*(m.ui->playing.*c.button));
         EXPECT_FALSE(c.acted());
         m.ui->*c.lock = false;
-        tap(*(m.ui->*c.button));
+        tap(*(m.ui->playing.*c.button));
         EXPECT_TRUE(c.acted());
         m.ui->show_playing();
     }
@@ -164,25 +164,25 @@ TEST_F(UIGameTest, PauseShowsBothTeamsEightRowsAndHoldsTimeUntilResume) {
     m.court->count_pauseData_PassTotal_Com = 4;
     const float clock = m.court->quarter_timeRemaining;
 
-    tap(*m.ui->btnPause);
+    tap(*m.ui->playing.btnPause);
     ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::PAUSE);
     EXPECT_EQ(engine::Time::timeScale(), 0);
     EXPECT_TRUE(m.ui->widgetPause->visibleInTree());
     EXPECT_FALSE(m.ui->widgetPlaying->visibleInTree());
-    tap(*m.ui->btnData);
-    EXPECT_TRUE(m.ui->ojData->visibleInTree());
-    EXPECT_FALSE(m.ui->ojState->visibleInTree());
+    tap(*m.ui->pause.btnData);
+    EXPECT_TRUE(m.ui->pause.ojData->visibleInTree());
+    EXPECT_FALSE(m.ui->pause.ojState->visibleInTree());
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(m.ui->labelDataUser[i]->text(),
+        EXPECT_EQ(m.ui->pause.stats.user[i]->text(),
                   m.court->ui_getPauseData(static_cast<PauseDataType>(i), true));
-        EXPECT_EQ(m.ui->labelDataCom[i]->text(),
+        EXPECT_EQ(m.ui->pause.stats.com[i]->text(),
                   m.court->ui_getPauseData(static_cast<PauseDataType>(i), false));
     }
-    EXPECT_EQ(m.ui->labelDataUser[1]->text(), "40%");
-    EXPECT_EQ(m.ui->labelDataCom[1]->text(), "100%");
-    EXPECT_EQ(m.ui->labelDataUser[7]->text(), "7");
-    EXPECT_FALSE(m.ui->btnQuest->visible) << "missions are a level-mode tab";
+    EXPECT_EQ(m.ui->pause.stats.user[1]->text(), "40%");
+    EXPECT_EQ(m.ui->pause.stats.com[1]->text(), "100%");
+    EXPECT_EQ(m.ui->pause.stats.user[7]->text(), "7");
+    EXPECT_FALSE(m.ui->pause.btnQuest->visible) << "missions are a level-mode tab";
 
     seconds(2);
     EXPECT_FLOAT_EQ(m.court->quarter_timeRemaining, clock);
@@ -233,12 +233,12 @@ TEST_F(UIGameTest, QuarterEndCardShowsTheChangeOfEndsOnlyAfterTheSecondQuarter) 
         }
         ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::QUARTEREND);
         EXPECT_TRUE(m.ui->widgetQuarterEnd->visibleInTree());
-        EXPECT_EQ(m.ui->quarterSides[0].score->text(), "12");
-        EXPECT_EQ(m.ui->spriteChangeEnds->visibleInTree(), quarter == 2);
-        const float userScoreX = m.ui->quarterSides[0].score->worldCentre().x;
+        EXPECT_EQ(m.ui->quarterEnd.sides[0].score->text(), "12");
+        EXPECT_EQ(m.ui->quarterEnd.spriteChangeEnds->visibleInTree(), quarter == 2);
+        const float userScoreX = m.ui->quarterEnd.sides[0].score->worldCentre().x;
         seconds(2.5f);
         // At half-time the two sides trade places on the card.
-        EXPECT_EQ(m.ui->quarterSides[0].score->worldCentre().x > 0,
+        EXPECT_EQ(m.ui->quarterEnd.sides[0].score->worldCentre().x > 0,
                   quarter == 2 ? userScoreX < 0 : userScoreX > 0);
         enterMatch();
     }
@@ -258,9 +258,10 @@ TEST_F(UIGameTest, GameOverCardShowsTheResultAndNextLeavesThroughTheRewards) {
         m.court->do_over();
         seconds(3.1f);
         ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::GAMEOVER);
-        EXPECT_EQ(m.ui->spriteWinOrLose->spriteName(), win ? "sprite_gameover_win" : "sprite_gameover_lose");
-        EXPECT_EQ(m.ui->gameOverSides[0].score->text(), win ? "61" : "48");
-        EXPECT_EQ(m.ui->gameOverSides[1].score->text(), "55");
+        EXPECT_EQ(m.ui->gameOver.spriteWinOrLose->spriteName(),
+                  win ? "sprite_gameover_win" : "sprite_gameover_lose");
+        EXPECT_EQ(m.ui->gameOver.sides[0].score->text(), win ? "61" : "48");
+        EXPECT_EQ(m.ui->gameOver.sides[1].score->text(), "55");
         EXPECT_EQ(rec->starts("Sound_win") - winSounds, win ? 1 : 0);
         EXPECT_EQ(rec->starts("Sound_lose") - loseSounds, win ? 0 : 1);
         EXPECT_FALSE(m.ui->ojLeftBtn->visibleInTree()) << "no quitting a finished match";
@@ -290,9 +291,9 @@ TEST_F(UIGameTest, AWatchedMatchNamesItsWinnerInsteadOfWinOrLose) {
         m.court->do_over();
         seconds(3.1f);
         ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::GAMEOVER);
-        EXPECT_FALSE(m.ui->spriteWinOrLose->visibleInTree());
-        ASSERT_TRUE(m.ui->labelWatchedWinner->visibleInTree());
-        EXPECT_EQ(m.ui->labelWatchedWinner->text(),
+        EXPECT_FALSE(m.ui->gameOver.spriteWinOrLose->visibleInTree());
+        ASSERT_TRUE(m.ui->gameOver.labelWatchedWinner->visibleInTree());
+        EXPECT_EQ(m.ui->gameOver.labelWatchedWinner->text(),
                   (userWins ? m.court->lableTeamUserName : m.court->lableTeamComputerName).text + " WIN");
         enterMatch();
     }
@@ -301,7 +302,7 @@ TEST_F(UIGameTest, AWatchedMatchNamesItsWinnerInsteadOfWinOrLose) {
 
 TEST_F(UIGameTest, GameOverWaitsWhileThePauseScreenIsUp) {
     toPlaying();
-    tap(*m.ui->btnPause);
+    tap(*m.ui->playing.btnPause);
     m.ui->show_gameover(true);
     EXPECT_EQ(m.ui->currentWidget, UIGame::Screen::PAUSE);
     EXPECT_FALSE(m.ui->widgetGameOver->visibleInTree());
@@ -312,8 +313,8 @@ TEST_F(UIGameTest, EventBannersSlideInOnTheirOwnSideAndLeaveAfterThreeSeconds) {
     m.ui->show_event(true, 23, "3 PTS");
     m.ui->show_event(false, 7, "Shot Clock Violation");
     seconds(0.4f);
-    const auto& user = m.ui->banners[0];
-    const auto& com = m.ui->banners[1];
+    const auto& user = m.ui->playing.banners[0];
+    const auto& com = m.ui->playing.banners[1];
     ASSERT_TRUE(user.root->visibleInTree());
     ASSERT_TRUE(com.root->visibleInTree());
     EXPECT_EQ(user.text->text(), "3 PTS");
@@ -330,12 +331,12 @@ TEST_F(UIGameTest, ActionButtonsWearTheUserTeamsIconsAndUnknownIdsAreLogged) {
     toPlaying();
     m.teamUser->setIcons(true);
     step();
-    EXPECT_EQ(m.ui->btnShoot->spriteName(), "sprite_game_shoot");
-    EXPECT_EQ(m.ui->btnPass->spriteName(), "sprite_game_pass");
+    EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_shoot");
+    EXPECT_EQ(m.ui->playing.btnPass->spriteName(), "sprite_game_pass");
     m.teamUser->setIcons(false);
     step();
-    EXPECT_EQ(m.ui->btnShoot->spriteName(), "sprite_game_block");
-    EXPECT_EQ(m.ui->btnPass->spriteName(), "sprite_game_switch");
+    EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_block");
+    EXPECT_EQ(m.ui->playing.btnPass->spriteName(), "sprite_game_switch");
 
     LogCapture log;
     ClickListener::handleClick(ButtonID::BTN_UISHOP_BUY1);
@@ -349,12 +350,12 @@ TEST_F(UIGameTest, TheActionButtonsAlwaysShowOneSidesPair) {
     Player* guard = m.teamUser->playerPG;
     m.court->OnGrabedRebound(guard);
     step(2); // the team sets its icons in the fixed step, the HUD shows them the next frame
-    EXPECT_EQ(m.ui->btnShoot->spriteName(), "sprite_game_shoot");
-    EXPECT_EQ(m.ui->btnPass->spriteName(), "sprite_game_pass");
+    EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_shoot");
+    EXPECT_EQ(m.ui->playing.btnPass->spriteName(), "sprite_game_pass");
     m.court->setNoOffenseTeam();
     step(2);
-    EXPECT_EQ(m.ui->btnShoot->spriteName(), "sprite_game_block");
-    EXPECT_EQ(m.ui->btnPass->spriteName(), "sprite_game_switch");
+    EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_block");
+    EXPECT_EQ(m.ui->playing.btnPass->spriteName(), "sprite_game_switch");
 }
 
 } // namespace
