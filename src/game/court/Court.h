@@ -1,5 +1,6 @@
 #pragma once
 #include "game/court/HudWidget.h"
+#include "game/court/LiveMatch.h"
 #include "game/data/Mission.h"
 #include "game/input/ScreenTap.h"
 #include "game/utils/Instance.h"
@@ -54,6 +55,8 @@ public:
     void onDestroy() override;
 
     StateMachine<Court> stateMachine;
+    // The match as this court's players see it.
+    LiveMatch liveMatch{*this};
     TeamUser* teamUser = nullptr;
     TeamComputer* teamComputer = nullptr;
     std::array<int, 8> teamUserData{};

@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerMatch.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
@@ -61,16 +62,12 @@ bool inArea(float d2, const Area& a) {
 
 } // namespace
 
-bool DSS::isTutorialRunning() {
-    return match::isTutorialRunning();
-}
-
 float DSS::getScoreChance(Player* player, bool isLayUp, bool isFreeThrow) {
     if (!player) {
         engine::Log::error("not find player");
         return 0;
     }
-    if (isTutorialRunning()) {
+    if (player->match().isTraining()) {
         return 100;
     }
     const float distance = std::sqrt(sqrToBasket(player));
@@ -87,7 +84,7 @@ float DSS::getScoreChance(Player* player, bool isLayUp, bool isFreeThrow) {
     }
     const float defence = player->IsBeingDefense() ? -15.0f : static_cast<float>(engine::Random::range(2, 6));
     float f = c + defence;
-    if (match::teamDataType(*player) == 1) {
+    if (player->match().teamDataType(*player) == 1) {
         f += 5;
     }
     if (GameHelperCourt::IsInThreePointArea(player->getPosition(), player->isAttackLeft())) {
@@ -105,8 +102,8 @@ float DSS::getScoreChance(Player* player, bool isLayUp, bool isFreeThrow) {
 
 bool DSS::IsWillScore(Player* player, bool isLayUp, bool isFreeThrow) {
     const float chance = getScoreChance(player, isLayUp, isFreeThrow);
-    match::setBallShootPercent(static_cast<int>(chance));
-    if (isTutorialRunning()) {
+    player->match().setBallShootPercent(static_cast<int>(chance));
+    if (player->match().isTraining()) {
         return true;
     }
     return MathHelper::isInPercent(chance);
@@ -147,13 +144,13 @@ bool DSS::IsCanDunk(Player* player) {
     if (!player) {
         return false;
     }
-    if (match::tutorialStep() == TutorialType::Game_Shoot) {
+    if (player->match().tutorialStep() == TutorialType::Game_Shoot) {
         return false;
     }
     if (player->IsBeingDefense()) {
         return false;
     }
-    if (player->isUser() && !match::isJoystickDragging() && !isTutorialRunning()) {
+    if (player->isUser() && !player->match().isJoystickDragging() && !player->match().isTraining()) {
         return false;
     }
     if (IsInDunkArea(player, DunkType::NORMAL)) {
@@ -172,13 +169,13 @@ bool DSS::IsCanLayUp(Player* player) {
     if (!player) {
         return false;
     }
-    if (match::tutorialStep() == TutorialType::Game_Shoot) {
+    if (player->match().tutorialStep() == TutorialType::Game_Shoot) {
         return false;
     }
     if (player->IsBeingDefense()) {
         return false;
     }
-    if (player->isUser() && !match::isJoystickDragging()) {
+    if (player->isUser() && !player->match().isJoystickDragging()) {
         return false;
     }
     if (IsInLayupArea(player, LayupType::NORMAL)) {
@@ -222,7 +219,7 @@ float DSS::GetThreaten(const glm::vec3& position, bool isLeft) {
 }
 
 float DSS::getPassChance(float distance, float passAbility) {
-    if (distance <= 7 || isTutorialRunning()) {
+    if (distance <= 7 || TutorialController::isTraining()) {
         return 100;
     }
     float p = passAbility + 70;
@@ -233,7 +230,7 @@ float DSS::getPassChance(float distance, float passAbility) {
 }
 
 bool DSS::IsPassSuccess(float distance, float passAbility) {
-    if (distance <= 7 || isTutorialRunning()) {
+    if (distance <= 7 || TutorialController::isTraining()) {
         return true;
     }
     return MathHelper::isInPercent(getPassChance(distance, passAbility));
@@ -249,12 +246,12 @@ float DSS::getStealChance(Player* player, float s, bool isGrabSteal) {
             return 0;
         }
         b = s <= 20 ? 10 : s <= 40 ? 20 : s <= 65 ? 30 : 35;
-        if (match::teamDataType(*player) == 2) {
+        if (player->match().teamDataType(*player) == 2) {
             b += 5;
         }
     } else {
         b = s <= 20 ? 25 : s <= 40 ? 30 : s <= 65 ? 35 : 50;
-        if (match::isUserControlPlayer(*player)) {
+        if (player->match().isUserControlPlayer(*player)) {
             b = 50;
         } else {
             b = std::max(b, 30.0f);
@@ -264,10 +261,10 @@ float DSS::getStealChance(Player* player, float s, bool isGrabSteal) {
 }
 
 bool DSS::IsStealSuccess(Player* player, float steal, bool isGrabSteal) {
-    if (match::tutorialStep() == TutorialType::Game_Steal && isTutorialRunning()) {
-        return match::countTutorialSteal() == 2;
+    if (player->match().tutorialStep() == TutorialType::Game_Steal && player->match().isTraining()) {
+        return player->match().countTutorialSteal() == 2;
     }
-    if (isTutorialRunning()) {
+    if (player->match().isTraining()) {
         return false;
     }
     if (isGrabSteal && MyScreen::phoneType == PhoneType::LOW) {
@@ -280,21 +277,21 @@ float DSS::getBlockChance(Player* player) {
     if (!player) {
         return 0;
     }
-    if (match::isUserControlPlayer(*player)) {
+    if (player->match().isUserControlPlayer(*player)) {
         return 100;
     }
     float x = static_cast<float>(player->getData_Block()) + 10;
-    if (match::teamDataType(*player) == 2) {
+    if (player->match().teamDataType(*player) == 2) {
         x += 5;
     }
     return std::clamp(x, 25.0f, 45.0f);
 }
 
 bool DSS::IsBlockSuccess(Player* player) {
-    if (!player || isTutorialRunning()) {
+    if (!player || player->match().isTraining()) {
         return false;
     }
-    if (match::isUserControlPlayer(*player)) {
+    if (player->match().isUserControlPlayer(*player)) {
         return true;
     }
     return MathHelper::isInPercent(getBlockChance(player));
@@ -316,7 +313,7 @@ bool DSS::IsBlockFoul(Player* offense, Player* defense) {
         engine::Log::error("not find player");
         return false;
     }
-    if (isTutorialRunning()) {
+    if (offense->match().isTraining()) {
         return false;
     }
     return MathHelper::isInPercent(getBlockFoulChance(offense, defense));

@@ -88,7 +88,6 @@ public:
     static float getBlockFoulChance(Player* offense, Player* defense);
 
     // The tutorial is unfinished and not in its real-game step: the rules bend for it.
-    static bool isTutorialRunning();
 };
 
 } // namespace fb

@@ -13,8 +13,8 @@
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/Match.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/PlayerMatch.h"
 #include "game/ui/MyScreen.h"
 #include "game/utils/AnimationName.h"
 #include "game/utils/Global.h"
@@ -85,7 +85,7 @@ engine::MeshRenderer* findRendererWith(engine::GameObject& root, std::string_vie
 }
 
 int abilityAt(const Player& p, int index) {
-    const std::array<int, 8>* a = match::teamAbility(p);
+    const std::array<int, 8>* a = p.match().teamAbility(p);
     return a ? (*a)[index] : 0;
 }
 
@@ -188,7 +188,7 @@ void Player::syncBones() {
 void Player::fixedUpdate(float /*dt*/) {
     syncBones();
     stateMachine.fixedUpdate();
-    if (!isUser() || !isUserControlPlayer() || match::isUserTeamAllAI()) {
+    if (!isUser() || !isUserControlPlayer() || match().isUserTeamAllAI()) {
         AI->fixedUpdate();
     }
     if (MyScreen::phoneType == PhoneType::HIGH && ojShadow) {
@@ -233,10 +233,10 @@ void Player::setMirrorAnimation() {
     }
     BaseObject::setMirrorAnimation();
     const bool mirrored = std::fabs(myTransform->localScale().x + 1) < 1e-4f;
-    if (trans_hair && mirrored && match::hasHair(*this)) {
+    if (trans_hair && mirrored) {
         trans_hair->setLocalScale({-1, 1, 1});
     }
-    setScaleOf(match::ballObject(), {-1, 1, 1});
+    setScaleOf(match().ballObject(), {-1, 1, 1});
     startRoutine("setMirror", mirrorRoutine());
     const int n = std::clamp(number, 0, LoadData::NumberCount - 1);
     setNumberTextureScale({-1, 1}, {-LoadData::numberMirrorOffsetX[n], LoadData::numberMirrorOffsetY[n]});
@@ -246,8 +246,8 @@ engine::Routine Player::mirrorRoutine() {
     co_await engine::NextFrame{};
     while (true) {
         setScaleOf(trans_hair, {-1, 1, 1});
-        setScaleOf(match::ballObject(), {-1, 1, 1});
-        if (engine::GameObject* fx = match::teamPlayEffect(*this); fx && fx->parent() == trans_RootBone) {
+        setScaleOf(match().ballObject(), {-1, 1, 1});
+        if (engine::GameObject* fx = match().teamPlayEffect(*this); fx && fx->parent() == trans_RootBone) {
             fx->setLocalScale({-1, 1, 1});
         }
         co_await engine::NextFrame{};
@@ -260,8 +260,8 @@ void Player::setNormalAnimation() {
     if (trans_hair && std::fabs(myTransform->localScale().x - 1) < 1e-4f) {
         trans_hair->setLocalScale({1, 1, 1});
     }
-    setScaleOf(match::ballObject(), {1, 1, 1});
-    if (engine::GameObject* fx = match::teamPlayEffect(*this); fx && fx->parent() == trans_RootBone) {
+    setScaleOf(match().ballObject(), {1, 1, 1});
+    if (engine::GameObject* fx = match().teamPlayEffect(*this); fx && fx->parent() == trans_RootBone) {
         fx->setLocalScale({1, 1, 1});
     }
     if (MyScreen::phoneType != PhoneType::LOW) {
@@ -336,7 +336,7 @@ void Player::do_shoot() {
     isControlBall = false;
     jumpShootLevel = 1;
     changeState(PlayerStateBehavior_Shoot::getInstance());
-    match::courtOnShoot(this);
+    match().courtOnShoot(this);
 }
 
 void Player::OnJumpBall() {
@@ -375,9 +375,9 @@ int Player::getData_Speed() const {
 
 int Player::getData_Level() const {
     if (!isUser()) {
-        return match::comLevel();
+        return match().comLevel();
     }
-    const int row = match::teamRow(*this);
+    const int row = match().teamRow(*this);
     if (row < 0 || row >= static_cast<int>(GameData::TeamLevel.size())) {
         return 1;
     }
@@ -389,9 +389,9 @@ int Player::getData_Shoot(int i) const {
         engine::Log::error("shoot data not find");
         return 0;
     }
-    const int row = match::teamRow(*this);
+    const int row = match().teamRow(*this);
     // The star is the team row's 1-based star position.
-    const int star = match::teamDataStar(*this);
+    const int star = match().teamDataStar(*this);
     const int b = (row == 30 || row == 31 || (star > 0 && static_cast<int>(playerType) == star - 1)) ? 15 : 0;
     const int index = i == 3 ? kAbilityPoint3 : kAbilityPoint2;
     const bool heightBonus = i == 3 ? heightType == HeightType::SMALL : heightType == HeightType::NORMAL;
@@ -421,15 +421,15 @@ bool Player::isUser() const {
 }
 
 bool Player::isUserControlPlayer() const {
-    return isUser() && match::isUserControlPlayer(*this);
+    return isUser() && match().isUserControlPlayer(*this);
 }
 
 bool Player::IsOffense() const {
-    return match::isTeamOffense(team);
+    return match().isTeamOffense(team);
 }
 
 bool Player::IsBeingDefense() const {
-    const Player* opponent = match::closestOpponent(*this);
+    const Player* opponent = match().closestOpponent(*this);
     return opponent && DSS::IsBeingDefense(this, opponent->getPosition());
 }
 
@@ -446,11 +446,11 @@ glm::vec3 Player::getParaPlayerPositon() const {
 }
 
 bool Player::IsTeamCrossHalfCourt() const {
-    return match::isTeamCrossHalfCourt(team);
+    return match().isTeamCrossHalfCourt(team);
 }
 
 bool Player::isAttackLeft() const {
-    return match::attacksLeft(*this);
+    return match().attacksLeft(*this);
 }
 
 OffenseDirection Player::getOffenseDirection() const {
@@ -486,11 +486,11 @@ bool Player::IsFastBreak() const {
     Team* para = getParaTeam();
     for (int i = 0; i < 5; ++i) {
         if (i != static_cast<int>(playerType)) {
-            if (const Player* mate = match::teamPlayer(team, i); mate && ahead(mate->getPosition().z, z)) {
+            if (const Player* mate = match().teamPlayer(team, i); mate && ahead(mate->getPosition().z, z)) {
                 return false;
             }
         }
-        if (const Player* other = match::teamPlayer(para, i); other && ahead(other->getPosition().z, z)) {
+        if (const Player* other = match().teamPlayer(para, i); other && ahead(other->getPosition().z, z)) {
             return false;
         }
     }
@@ -498,12 +498,12 @@ bool Player::IsFastBreak() const {
 }
 
 bool Player::IsCanBlock() const {
-    if (!match::isBallInShot()) {
+    if (!match().isBallInShot()) {
         return false;
     }
-    const Player* shooter = match::ballShooter();
+    const Player* shooter = match().ballShooter();
     glm::vec3 ball;
-    if (!shooter || !match::ballPosition(ball)) {
+    if (!shooter || !match().ballPosition(ball)) {
         return false;
     }
     const glm::vec3 pos = getPosition();
@@ -517,7 +517,7 @@ bool Player::IsCanBlock() const {
 }
 
 bool Player::isHaveDunkType(DunkType dunkType) const {
-    if (DSS::isTutorialRunning() || !isUser()) {
+    if (match().isTraining() || !isUser()) {
         return true;
     }
     const int i = static_cast<int>(dunkType);
@@ -528,7 +528,7 @@ bool Player::isHaveDunkType(DunkType dunkType) const {
 }
 
 bool Player::isHaveLayupType(LayupType layupType) const {
-    if (DSS::isTutorialRunning()) {
+    if (match().isTraining()) {
         return false;
     }
     if (!isUser()) {
@@ -544,18 +544,18 @@ bool Player::isHaveLayupType(LayupType layupType) const {
 // ---- Ball --------------------------------------------------------------------------------------
 
 void Player::getBallInHand() {
-    match::ballInHand(trans_ball);
+    match().ballInHand(trans_ball);
 }
 
 void Player::getBallOutHand() {
     if (engine::SceneManager::activeIndex() != 4 && &gameObject().scene() != engine::SceneManager::active()) {
         return;
     }
-    match::ballOutHand();
+    match().ballOutHand();
 }
 
 bool Player::isBallInHand() const {
-    engine::GameObject* ball = match::ballObject();
+    engine::GameObject* ball = match().ballObject();
     return ball && trans_ball && ball->parent() == trans_ball;
 }
 
@@ -713,10 +713,10 @@ void Player::onClipEvent(const std::string& event) {
 }
 
 void Player::OnEarlyShootEnd() {
-    if (match::isCourtInFreeThrow()) {
+    if (match().isCourtInFreeThrow()) {
         return;
     }
-    if (isUser() && !match::isPressingShoot()) {
+    if (isUser() && !match().isPressingShoot()) {
         return;
     }
     if (myAnimation) {
@@ -730,7 +730,7 @@ void Player::OnEarlyShootEnd() {
 }
 
 void Player::OnNormalShootEnd() {
-    if (!isUser() || match::isCourtInFreeThrow() || !match::isPressingShoot()) {
+    if (!isUser() || match().isCourtInFreeThrow() || !match().isPressingShoot()) {
         return;
     }
     if (myAnimation) {
@@ -744,7 +744,7 @@ void Player::OnNormalShootEnd() {
 }
 
 void Player::playDribbleSound() {
-    match::playSound("Sound_ball_dribble");
+    match().playSound("Sound_ball_dribble");
 }
 
 } // namespace fb

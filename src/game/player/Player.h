@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
+#include "game/player/Match.h"
 #include "game/player/PlayerAI.h"
 #include "game/utils/BaseObject.h"
 #include "game/utils/StateMachine.h"
@@ -63,6 +64,9 @@ public:
     PlayerType playerType = PlayerType::POINTGUARD;
     Player* paraPlayer = nullptr;
     Team* team = nullptr;
+    // The match the player's rules ask; the neutral one when none was given (a display model).
+    Match& match() const { return match_ ? *match_ : Match::none(); }
+    void setMatch(Match* match) { match_ = match; }
     TeamType teamType{};
     HeightType heightType = HeightType::NORMAL;
     engine::GameObject* trans_LeftHand = nullptr;
@@ -217,6 +221,7 @@ public:
     static inline std::function<void(engine::GameObject& effect, const std::string& path)> effectFactory;
 
 private:
+    Match* match_ = nullptr;
     void applyDeviceTrims();
     engine::Routine mirrorRoutine();
     engine::Routine rootMotionRoutine();

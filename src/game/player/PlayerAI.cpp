@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/data/DSS.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/PlayerMatch.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
@@ -24,7 +24,7 @@ void PlayerAI::OnJumpBall() {
     defense_defense_time_chase = 0;
     time_Stop = 0;
     glm::vec3 ball;
-    if (player && match::ballPosition(ball)) {
+    if (player && player->match().ballPosition(ball)) {
         player->LookAt(MathHelper::setY(ball, 0));
     }
 }
@@ -33,7 +33,7 @@ void PlayerAI::setCrossoverCount() {
     if (!player) {
         return;
     }
-    offense_crossover_count = match::teamCrossoverCount(*player);
+    offense_crossover_count = player->match().teamCrossoverCount(*player);
 }
 
 void PlayerAI::turnDirection() {
@@ -64,7 +64,7 @@ glm::vec3 PlayerAI::getAvailableOffensePos() {
     if (!player) {
         return glm::vec3(0);
     }
-    offense_findpos_index = match::teamOffensePosAvailableIndex(*player);
+    offense_findpos_index = player->match().teamOffensePosAvailableIndex(*player);
     const int i = std::clamp(offense_findpos_index, 0, static_cast<int>(Global::posOffense_Right.size()) - 1);
     return player->isAttackLeft() ? Global::posOffense_Left[i] : Global::posOffense_Right[i];
 }

@@ -3,9 +3,9 @@
 #include "engine/core/Random.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/PlayerMatch.h"
 #include "game/utils/AnimationName.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
@@ -14,36 +14,36 @@
 namespace fb {
 
 using AN = AnimationName;
-using match::Stat;
+using Stat = Match::Stat;
 
 namespace {
 
 constexpr float kAtOnce = -1;
 
-bool outsideTutorial() {
-    return !match::isTutorialRunning();
+bool outsideTutorial(const Match& m) {
+    return !m.isTraining();
 }
 
-void lockControls() {
-    match::setLocks(false, true, true, true);
+void lockControls(Match& m) {
+    m.setLocks(false, true, true, true);
 }
-void unlockAll() {
-    match::setLocks(false, false, false, false);
+void unlockAll(Match& m) {
+    m.setLocks(false, false, false, false);
 }
 
 float normalized(const Player& p, const char* clip) {
     return p.myAnimation ? p.myAnimation->normalizedTime(clip) : 0;
 }
 
-glm::vec3 ballPos() {
+glm::vec3 ballPos(const Match& m) {
     glm::vec3 b(0);
-    match::ballPosition(b);
+    m.ballPosition(b);
     return b;
 }
 
 bool ballWithinReach(const Player& p) {
     glm::vec3 b;
-    return match::ballPosition(b) &&
+    return p.match().ballPosition(b) &&
            MathHelper::getSqrDistance_vec2(p.getPosition(), b) < DSS::ReboundDistance;
 }
 
@@ -51,9 +51,10 @@ bool inRebound(const Player* p) {
     return p && p->isInState(PlayerStateBehavior_Rebound::getInstance());
 }
 
-Player* firstOtherNotRebounding(const Team* team, const Player* a, const Player* b, const Player* c) {
+Player* firstOtherNotRebounding(const Match& m, const Team* team, const Player* a, const Player* b,
+                                const Player* c) {
     for (int i = 0; i < 5; ++i) {
-        Player* p = match::teamPlayer(team, i);
+        Player* p = m.teamPlayer(team, i);
         if (p && p != a && p != b && p != c && !inRebound(p)) {
             return p;
         }
@@ -72,19 +73,19 @@ void chase(Player* p) {
 // ---- Pass --------------------------------------------------------------------------------------
 
 void PlayerStateBehavior_PassBall::enter(Player& player) {
-    Player* receiver = match::teamCatchPassPlayer(player);
+    Player* receiver = player.match().teamCatchPassPlayer(player);
     if (receiver) {
         player.LookAt(receiver->getPosition());
     }
     const bool twoClips = player.getData_Level() > 3;
     player.playAnimation(twoClips && MathHelper::isInPercent(50) ? AN::player_pass2 : AN::player_pass, 1,
                          kAtOnce);
-    match::ballSetPassReceiver(receiver);
+    player.match().ballSetPassReceiver(receiver);
     player.getBallInHand();
-    match::ballDoPass();
-    match::playSound("Sound_layup");
-    if (outsideTutorial() && player.isUser()) {
-        lockControls();
+    player.match().ballDoPass();
+    player.match().playSound("Sound_layup");
+    if (outsideTutorial(player.match()) && player.isUser()) {
+        lockControls(player.match());
     }
 }
 
@@ -92,7 +93,7 @@ void PlayerStateBehavior_PassBall::fixedUpdate(Player& player) {
     if (player.IsPlayingAnimation()) {
         return;
     }
-    engine::GameObject* ball = match::ballObject();
+    engine::GameObject* ball = player.match().ballObject();
     if (player.isBallInHand() || (ball && ball->parent() == player.myTransform)) {
         player.getBallOutHand();
     }
@@ -105,8 +106,8 @@ void PlayerStateBehavior_PassBall::fixedUpdate(Player& player) {
 
 void PlayerStateBehavior_PassBall::exit(Player& player) {
     player.stopAnimation();
-    if (outsideTutorial() && player.isUser()) {
-        unlockAll();
+    if (outsideTutorial(player.match()) && player.isUser()) {
+        unlockAll(player.match());
     }
 }
 
@@ -121,23 +122,23 @@ void PlayerStateBehavior_CatchBall::enter(Player& player) {
         }
         player.playAnimation(AN::player_catchball2, 1, 0.2f);
     }
-    player.LookAt(MathHelper::setY(ballPos(), 0));
+    player.LookAt(MathHelper::setY(ballPos(player.match()), 0));
     if (!player.isUser()) {
         player.AI->changeState(PlayerAIState_Offense_CatchBall::getInstance());
     } else {
-        if (Player* previous = match::userControlPlayer(); previous && previous != &player) {
+        if (Player* previous = player.match().userControlPlayer(); previous && previous != &player) {
             previous->AI->changeState(PlayerAIState_Offense_FindPos::getInstance());
         }
-        match::setUserControlPlayer(&player);
-        if (outsideTutorial()) {
-            lockControls();
+        player.match().setUserControlPlayer(&player);
+        if (outsideTutorial(player.match())) {
+            lockControls(player.match());
         }
     }
 }
 
 void PlayerStateBehavior_CatchBall::fixedUpdate(Player& player) {
     glm::vec3 ball;
-    if (match::ballPosition(ball) &&
+    if (player.match().ballPosition(ball) &&
         MathHelper::getSqrDistance(player.getPosition(), MathHelper::setY(ball, 0)) < 0.5f &&
         !player.isBallInHand()) {
         player.getBallInHand();
@@ -145,22 +146,22 @@ void PlayerStateBehavior_CatchBall::fixedUpdate(Player& player) {
     if (player.IsPlayingAnimation() || !player.isBallInHand()) {
         return;
     }
-    if (!player.isUser() && match::countFreeThrow() <= 0) {
-        if (match::tutorialStep() == TutorialType::Game_Shoot) {
+    if (!player.isUser() && player.match().countFreeThrow() <= 0) {
+        if (player.match().tutorialStep() == TutorialType::Game_Shoot) {
             player.AI->time_Stop = 100000;
-            match::doTutorial(TutorialType::Game_Steal);
+            player.match().doTutorial(TutorialType::Game_Steal);
         }
         player.AI->changeState(PlayerAIState_Offense_Dribble::getInstance());
     } else {
         player.do_dribble_stay();
-        match::doTutorial(TutorialType::Game_Shoot);
+        player.match().doTutorial(TutorialType::Game_Shoot);
     }
 }
 
 void PlayerStateBehavior_CatchBall::exit(Player& player) {
     player.stopAnimation();
-    if (outsideTutorial() && !match::isCourtInFreeThrow() && player.isUser()) {
-        unlockAll();
+    if (outsideTutorial(player.match()) && !player.match().isCourtInFreeThrow() && player.isUser()) {
+        unlockAll(player.match());
     }
     player.setNormalAnimation();
 }
@@ -171,16 +172,16 @@ void PlayerStateBehavior_BaseLineThrow::enter(Player& player) {
     Player* receiver = nullptr;
     if (!player.isUser()) {
         for (int i = 0; i < 5 && !receiver; ++i) {
-            Player* p = match::teamPlayer(player.team, i);
+            Player* p = player.match().teamPlayer(player.team, i);
             if (p && p != &player && p->AI->isInState(PlayerAIState_AcceptBaseLineBall::getInstance())) {
                 receiver = p;
             }
         }
     } else {
-        receiver = match::teamClosestTeammate(player);
-        if (receiver && receiver == match::userControlPlayer()) {
+        receiver = player.match().teamClosestTeammate(player);
+        if (receiver && receiver == player.match().userControlPlayer()) {
             for (int i = 0; i < 5; ++i) {
-                Player* p = match::teamPlayer(player.team, i);
+                Player* p = player.match().teamPlayer(player.team, i);
                 if (p && p != &player && p != receiver &&
                     p->AI->isInState(PlayerAIState_AcceptBaseLineBall::getInstance())) {
                     p->AI->changeState(PlayerAIState_Offense_FindPos::getInstance());
@@ -193,15 +194,15 @@ void PlayerStateBehavior_BaseLineThrow::enter(Player& player) {
         // Nobody waits for the throw: give it to the nearest teammate rather than throw it to
         // no one, which would leave the inbound hanging for ever.
         engine::Log::error("not find player");
-        receiver = match::teamClosestTeammate(player);
+        receiver = player.match().teamClosestTeammate(player);
     }
-    match::ballSetPassReceiver(receiver);
+    player.match().ballSetPassReceiver(receiver);
     if (receiver) {
         player.LookAt(receiver->getPosition());
     }
     player.playAnimation(AN::player_baseline, 1, kAtOnce);
     player.getBallInHand();
-    match::ballDoBaseline();
+    player.match().ballDoBaseline();
 }
 
 void PlayerStateBehavior_BaseLineThrow::fixedUpdate(Player& player) {
@@ -217,14 +218,14 @@ void PlayerStateBehavior_BaseLineThrow::exit(Player& player) {
 // ---- Steal -------------------------------------------------------------------------------------
 
 void PlayerStateBehavior_Steal::enter(Player& player) {
-    Player* holder = match::teamControlBallPlayer(player.getParaTeam());
+    Player* holder = player.match().teamControlBallPlayer(player.getParaTeam());
     if (player.isUser()) {
         player.steal_is_success =
             holder && holder->isInState(PlayerStateBehavior_Dribble_Stay::getInstance()) &&
             MathHelper::getSqrDistance(player.getPosition(), holder->getPosition()) < 2 &&
             DSS::IsStealSuccess(&player, static_cast<float>(player.getData_Steal()), false);
         if (player.steal_is_success || player.isUserControlPlayer()) {
-            lockControls();
+            lockControls(player.match());
         }
     }
     if (holder) {
@@ -236,22 +237,22 @@ void PlayerStateBehavior_Steal::enter(Player& player) {
     }
     player.getBallInHand();
     player.playAnimation(AN::player_steal_success, 1, 0.5f);
-    match::playSound("Sound_catch");
-    match::ballDoSteal();
+    player.match().playSound("Sound_catch");
+    player.match().ballDoSteal();
     if (player.isUser()) {
         player.isUserRightHand = false;
-        Player* robbed = holder ? holder : match::closestOpponent(player);
+        Player* robbed = holder ? holder : player.match().closestOpponent(player);
         if (robbed) {
             robbed->AI->changeState(PlayerAIState_Tumble::getInstance());
         }
-        match::countStat(player, Stat::STEALS);
-        match::playSound(MathHelper::isInPercent(50) ? "Sound_audience_women" : "Sound_audience_man");
+        player.match().countStat(player, Stat::STEALS);
+        player.match().playSound(MathHelper::isInPercent(50) ? "Sound_audience_women" : "Sound_audience_man");
     } else {
-        if (Player* userHolder = match::teamControlBallPlayer(player.getParaTeam())) {
+        if (Player* userHolder = player.match().teamControlBallPlayer(player.getParaTeam())) {
             userHolder->isControlBall = false;
             userHolder->changeState(PlayerStateBehavior_Tumble::getInstance());
         }
-        match::countStat(player, Stat::STEALS);
+        player.match().countStat(player, Stat::STEALS);
     }
 }
 
@@ -267,7 +268,7 @@ void PlayerStateBehavior_Steal::fixedUpdate(Player& player) {
     const float t = normalized(player, AN::player_steal_success);
     const glm::vec3 pos = player.getPosition();
     if (!playing || t > 0.9f) {
-        match::courtOnGrabedRebound(&player);
+        player.match().courtOnGrabedRebound(&player);
         return;
     }
     if (t > 0.4f && t <= 0.5f) {
@@ -289,10 +290,10 @@ void PlayerStateBehavior_Steal::exit(Player& player) {
     player.stopAnimation();
     player.setNormalAnimation();
     if (player.isUserControlPlayer()) {
-        unlockAll();
+        unlockAll(player.match());
     }
-    if (match::tutorialStep() == TutorialType::Game_Steal && match::isTutorialRunning()) {
-        match::tutorialStealEnded(player.steal_is_success);
+    if (player.match().tutorialStep() == TutorialType::Game_Steal && player.match().isTraining()) {
+        player.match().tutorialStealEnded(player.steal_is_success);
     }
 }
 
@@ -304,13 +305,13 @@ int PlayerStateBehavior_Block::blockLeftFrame(float normalizedTime) {
 }
 
 void PlayerStateBehavior_Block::enter(Player& player) {
-    Player* shooter = match::ballShooter();
+    Player* shooter = player.match().ballShooter();
     if (shooter) {
         player.LookAt(MathHelper::setY(shooter->getPosition(), 0));
     }
     player.block_is_handoff = false;
     player.block_is_foul = false;
-    const bool dunkOrLayUp = match::ballIsDunk() || match::ballIsLayUp();
+    const bool dunkOrLayUp = player.match().ballIsDunk() || player.match().ballIsLayUp();
     player.block_is_success = !dunkOrLayUp && DSS::IsBlockSuccess(&player);
     const bool controlled = player.isUserControlPlayer();
 
@@ -322,15 +323,15 @@ void PlayerStateBehavior_Block::enter(Player& player) {
             player.wait_frame = 0;
             player.playAnimation(AN::player_block_success, 1, kAtOnce);
         }
-        const glm::vec3 ball = ballPos();
+        const glm::vec3 ball = ballPos(player.match());
         glm::vec3 point = player.trans_RightHand ? player.trans_RightHand->position() : player.getPosition();
         point.y = player.heightType == HeightType::BIG      ? 3.14f
                   : player.heightType == HeightType::NORMAL ? 2.95f
                                                             : 2.85f;
         glm::vec3 back = ball - MathHelper::setY(player.getPosition(), ball.y + 0.3f);
         back.y = 0;
-        match::ballSetBlock(&player, point, back);
-        match::countStat(player, Stat::BLOCKS);
+        player.match().ballSetBlock(&player, point, back);
+        player.match().countStat(player, Stat::BLOCKS);
         return;
     }
 
@@ -341,7 +342,7 @@ void PlayerStateBehavior_Block::enter(Player& player) {
             return;
         }
         player.playAnimation(AN::player_block_fail, 1, 0.8f);
-        if (match::ballIsDunk()) {
+        if (player.match().ballIsDunk()) {
             return;
         }
     } else {
@@ -357,13 +358,13 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
     const bool controlled = player.isUserControlPlayer();
     if (!player.block_is_success) {
         if (player.block_is_foul && player.IsPlayingAnimation(AN::player_block_fail) &&
-            normalized(player, AN::player_block_fail) > 0.7f && !match::isCourtInFoul()) {
+            normalized(player, AN::player_block_fail) > 0.7f && !player.match().isCourtInFoul()) {
             player.block_is_foul = false;
             const bool shotAtLeft = !player.isAttackLeft();
-            match::setCountFreeThrow(
-                GameHelperCourt::IsInThreePointArea(match::ballShootPos(), shotAtLeft) ? 3 : 2);
-            match::showEvent(player.isUser(), player.number, "Illegal Defense");
-            match::courtDoFoulBlock(player);
+            player.match().setCountFreeThrow(
+                GameHelperCourt::IsInThreePointArea(player.match().ballShootPos(), shotAtLeft) ? 3 : 2);
+            player.match().showEvent(player.isUser(), player.number, "Illegal Defense");
+            player.match().courtDoFoulBlock(player);
             return;
         }
         if (!player.IsPlayingAnimation()) {
@@ -392,45 +393,45 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
         player.wait_frame = -2;
     }
 
-    if (match::ballIsShooting()) {
-        match::ballDoBlock(blockLeftFrame(normalized(player, AN::player_block_success)));
+    if (player.match().ballIsShooting()) {
+        player.match().ballDoBlock(blockLeftFrame(normalized(player, AN::player_block_success)));
     }
 
     const bool clipDone = player.IsPlayingAnimation(AN::player_block_success) &&
                           normalized(player, AN::player_block_success) > 0.9f;
     const bool looseAndIdle =
-        !player.IsPlayingAnimation() && !match::ballIsHeld() && match::isBallInRebound();
+        !player.IsPlayingAnimation() && !player.match().ballIsHeld() && player.match().isBallInRebound();
     if (!clipDone && !looseAndIdle) {
         return;
     }
     player.block_is_handoff = true;
     Player* matchUp = player.paraPlayer;
-    Player* shooter = match::ballShooter();
+    Player* shooter = player.match().ballShooter();
     if (!player.isUser()) {
         player.AI->changeState(PlayerAIState_ChaseBall::getInstance());
         if (matchUp && matchUp->isUserControlPlayer()) {
             matchUp->do_idle();
-            chase(match::teamClosestTeammate(*matchUp));
+            chase(player.match().teamClosestTeammate(*matchUp));
         } else {
             chase(matchUp);
         }
     } else if (controlled) {
         player.do_idle();
-        Player* mate = match::teamClosestTeammate(player);
+        Player* mate = player.match().teamClosestTeammate(player);
         if (inRebound(mate)) {
-            chase(firstOtherNotRebounding(player.team, &player, mate, nullptr));
+            chase(firstOtherNotRebounding(player.match(), player.team, &player, mate, nullptr));
         } else {
             chase(mate);
         }
         Player* chaser = matchUp;
         if (matchUp && matchUp == shooter) {
-            chaser = match::teamClosestTeammate(*matchUp);
+            chaser = player.match().teamClosestTeammate(*matchUp);
         }
         chase(chaser);
-        chase(firstOtherNotRebounding(player.getParaTeam(), chaser, shooter, nullptr));
+        chase(firstOtherNotRebounding(player.match(), player.getParaTeam(), chaser, shooter, nullptr));
     } else {
         chase(&player);
-        chase(matchUp && matchUp == shooter ? match::teamClosestTeammate(*matchUp) : matchUp);
+        chase(matchUp && matchUp == shooter ? player.match().teamClosestTeammate(*matchUp) : matchUp);
     }
 }
 
@@ -446,12 +447,12 @@ void PlayerStateBehavior_Rebound::enter(Player& player) {
     player.rebound_is_success = false;
     Player* rival = nullptr;
     for (int i = 0; i < 5 && !rival; ++i) {
-        Player* p = match::teamPlayer(player.getParaTeam(), i);
+        Player* p = player.match().teamPlayer(player.getParaTeam(), i);
         if (p && inRebound(p)) {
             rival = p;
         }
     }
-    if (!ballWithinReach(player) || !match::isBallInRebound() || match::ballIsRebounded()) {
+    if (!ballWithinReach(player) || !player.match().isBallInRebound() || player.match().ballIsRebounded()) {
         return;
     }
     if (!rival) {
@@ -466,19 +467,19 @@ void PlayerStateBehavior_Rebound::enter(Player& player) {
 }
 
 void PlayerStateBehavior_Rebound::fixedUpdate(Player& player) {
-    if (player.rebound_is_success && !ballWithinReach(player) && !match::ballIsRebounded()) {
+    if (player.rebound_is_success && !ballWithinReach(player) && !player.match().ballIsRebounded()) {
         player.rebound_is_success = false;
     }
     glm::vec3 ball;
     const float handY =
         player.trans_RightHand ? player.trans_RightHand->position().y : player.getPosition().y;
-    if (match::ballPosition(ball) && ball.y < handY + 0.1f && player.rebound_is_success &&
-        match::isBallInRebound()) {
-        match::ballSetRebounded(true);
+    if (player.match().ballPosition(ball) && ball.y < handY + 0.1f && player.rebound_is_success &&
+        player.match().isBallInRebound()) {
+        player.match().ballSetRebounded(true);
         player.getBallInHand();
-        match::ballDoReboundInHand();
-        match::countStat(player, Stat::REBOUNDS);
-        match::playSound("Sound_catch");
+        player.match().ballDoReboundInHand();
+        player.match().countStat(player, Stat::REBOUNDS);
+        player.match().playSound("Sound_catch");
     }
     if (player.IsPlayingAnimation()) {
         return;
@@ -486,7 +487,7 @@ void PlayerStateBehavior_Rebound::fixedUpdate(Player& player) {
     if (!player.rebound_is_success) {
         player.do_idle();
     } else if (player.isUser()) {
-        match::courtOnGrabedRebound(&player);
+        player.match().courtOnGrabedRebound(&player);
     } else {
         player.do_dribble_stay();
     }
@@ -509,18 +510,18 @@ bool reachesTip(const glm::vec3& hand, const glm::vec3& ball) {
 }
 
 void tipBall(Player& player, float h) {
-    match::courtSetUserGetJumpBall(player.isUser());
-    match::ballSetJumpBalled(true);
+    player.match().courtSetUserGetJumpBall(player.isUser());
+    player.match().ballSetJumpBalled(true);
     engine::Log::info(std::string("jump ball tipped by the ") + (player.isUser() ? "user's" : "computer's") +
                       " centre");
-    Player* guard = match::teamPlayer(player.team, static_cast<int>(PlayerType::POINTGUARD));
+    Player* guard = player.match().teamPlayer(player.team, static_cast<int>(PlayerType::POINTGUARD));
     const glm::vec3 impulse = guard ? MathHelper::setY(guard->getPosition(), h) : glm::vec3(0, h, 0);
-    match::ballTip(impulse);
+    player.match().ballTip(impulse);
     if (guard) {
         guard->AI->do_chase_ball();
     }
-    match::playSound("Sound_cheer_score");
-    match::playSound("Sound_catch");
+    player.match().playSound("Sound_cheer_score");
+    player.match().playSound("Sound_catch");
 }
 
 } // namespace
@@ -533,20 +534,20 @@ void PlayerStateBehavior_JumpBall::enter(Player& player) {
         player.setNormalAnimation();
     }
     glm::vec3 cam;
-    if (match::cameraPos(cam)) {
+    if (player.match().cameraPos(cam)) {
         player.LookAt(MathHelper::setY(cam, 0));
     }
-    if (outsideTutorial() && player.isUser()) {
-        lockControls();
+    if (outsideTutorial(player.match()) && player.isUser()) {
+        lockControls(player.match());
     }
 }
 
 void PlayerStateBehavior_JumpBall::fixedUpdate(Player& player) {
     glm::vec3 ball;
-    if (match::ballIsJumpBalled() || !match::ballPosition(ball)) {
+    if (player.match().ballIsJumpBalled() || !player.match().ballPosition(ball)) {
         return;
     }
-    if (match::tutorialStep() == TutorialType::Game_JumpBall && match::isTutorialRunning()) {
+    if (player.match().tutorialStep() == TutorialType::Game_JumpBall && player.match().isTraining()) {
         if (!player.isUser()) {
             return;
         }
@@ -578,10 +579,10 @@ void PlayerStateBehavior_JumpBall::exit(Player& player) {
     player.stopAnimation();
     player.setNormalAnimation();
     if (player.paraPlayer && !player.paraPlayer->isInState(PlayerStateBehavior_JumpBall::getInstance())) {
-        match::ballSetJumpBalled(true);
+        player.match().ballSetJumpBalled(true);
     }
-    if (outsideTutorial() && player.isUser()) {
-        unlockAll();
+    if (outsideTutorial(player.match()) && player.isUser()) {
+        unlockAll(player.match());
     }
 }
 

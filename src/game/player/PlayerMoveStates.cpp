@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/PlayerMatch.h"
 #include "game/utils/AnimationName.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
@@ -29,16 +29,16 @@ void pickUpLooseBall(Player& p, float heightLimit, bool userOnly) {
         return;
     }
     glm::vec3 ball;
-    if (!match::isBallInRebound() || !match::ballPosition(ball)) {
+    if (!p.match().isBallInRebound() || !p.match().ballPosition(ball)) {
         return;
     }
     if (MathHelper::getSqrDistance_vec2(p.getPosition(), ball) >= DSS::ReboundDistance) {
         return;
     }
-    if (ball.y >= heightLimit || match::isCourtInFreeThrow()) {
+    if (ball.y >= heightLimit || p.match().isCourtInFreeThrow()) {
         return;
     }
-    match::courtOnGrabedRebound(&p);
+    p.match().courtOnGrabedRebound(&p);
 }
 
 // A player who lets go of a ball still in his hand makes it loose.
@@ -46,7 +46,7 @@ void dropBall(Player& p) {
     if (p.isBallInHand()) {
         // Let go first: a loose ball still parented to the hand would never fall.
         p.getBallOutHand();
-        match::ballDoRebound();
+        p.match().ballDoRebound();
     }
 }
 
@@ -83,7 +83,7 @@ void PlayerStateBehavior_Walk::fixedUpdate(Player& /*player*/) {}
 
 void PlayerStateBehavior_Run::enter(Player& player) {
     const Team* para = player.getParaTeam();
-    if (player.getData_Speed() > 8 && match::isTeamOffense(para) && player.IsCrossHalfCourt()) {
+    if (player.getData_Speed() > 8 && player.match().isTeamOffense(para) && player.IsCrossHalfCourt()) {
         player.playAnimation(AN::player_run_fast, static_cast<float>(player.getData_Speed()) * 0.111f,
                              kAtOnce);
     } else {
@@ -101,7 +101,7 @@ void PlayerStateBehavior_Run::fixedUpdate(Player& player) {
 // ---- Opening -----------------------------------------------------------------------------------
 
 void PlayerStateBehavior_Opening::enter(Player& player) {
-    if (match::isHomeCourt(player) && MathHelper::isInPercent(50)) {
+    if (player.match().isHomeCourt(player) && MathHelper::isInPercent(50)) {
         player.playAnimation(AN::player_run_opening, 1.3f, 0.8f);
     } else {
         player.playAnimation(AN::player_run, 1.2f, 0.8f);
@@ -118,7 +118,7 @@ void PlayerStateBehavior_Opening::fixedUpdate(Player& player) {
     }
     player.LookAtSmooth(glm::vec3(0));
     if (GameHelperCourt::MoveTo(&player, target, 4, false)) {
-        match::courtReadyToJumpBall();
+        player.match().courtReadyToJumpBall();
         player.LookAt(glm::vec3(0));
         goIdle(player);
     }
@@ -128,7 +128,7 @@ void PlayerStateBehavior_Opening::exit(Player& player) {
     player.stopAnimation();
     if (player.playerType == PlayerType::CENTER) {
         glm::vec3 cam;
-        if (match::cameraPos(cam)) {
+        if (player.match().cameraPos(cam)) {
             player.LookAt(MathHelper::setY(cam, 0));
         }
     }
@@ -137,16 +137,16 @@ void PlayerStateBehavior_Opening::exit(Player& player) {
 // ---- Standing dribble --------------------------------------------------------------------------
 
 void PlayerStateBehavior_Dribble_Stay::enter(Player& player) {
-    match::doTutorial(TutorialType::Game_Move);
+    player.match().doTutorial(TutorialType::Game_Move);
     if (player.isUserRightHand) {
         player.setMirrorAnimation();
     } else {
         player.setNormalAnimation();
     }
     player.getBallInHand();
-    match::ballDoDribbleStay();
+    player.match().ballDoDribbleStay();
     player.stateTime = 0;
-    if (match::isCourtInFreeThrow() || match::isCourtInBaseLine()) {
+    if (player.match().isCourtInFreeThrow() || player.match().isCourtInBaseLine()) {
         player.playAnimation(AN::player_dribble_stay, 1, 0.5f);
     } else if (engine::Random::range(0, 2) == 1) {
         player.playAnimation(AN::player_dribble_stay3, 1, 0.5f);
@@ -158,7 +158,7 @@ void PlayerStateBehavior_Dribble_Stay::enter(Player& player) {
 void PlayerStateBehavior_Dribble_Stay::fixedUpdate(Player& player) {
     player.stateTime += fixedDt();
     if (player.stateTime <= 2 || player.IsPlayingAnimation(AN::player_dribble_stay_back) ||
-        player.IsPlayingAnimation(AN::player_dribble_stay_crossleg) || match::isCourtInFreeThrow()) {
+        player.IsPlayingAnimation(AN::player_dribble_stay_crossleg) || player.match().isCourtInFreeThrow()) {
         return;
     }
     if (MathHelper::isInPercent(70)) {
@@ -181,14 +181,14 @@ void PlayerStateBehavior_Dribble_Run::enter(Player& /*player*/) {}
 
 void PlayerStateBehavior_Dribble_Run::fixedUpdate(Player& player) {
     const glm::vec3 pos = player.getPosition();
-    if (player.isUser() && !match::teamIsPlayIntenseSound(player.team) &&
+    if (player.isUser() && !player.match().teamIsPlayIntenseSound(player.team) &&
         !GameHelperCourt::IsInThreePointArea(pos, player.isAttackLeft())) {
-        match::teamSetPlayIntenseSound(player.team);
-        match::playSound("Sound_audience_playing_intense");
+        player.match().teamSetPlayIntenseSound(player.team);
+        player.match().playSound("Sound_audience_playing_intense");
     }
-    if (match::tutorialStep() == TutorialType::Game_Steal &&
+    if (player.match().tutorialStep() == TutorialType::Game_Steal &&
         (DSS::IsCanDunk(&player) || DSS::IsCanLayUp(&player))) {
-        match::doTutorial(TutorialType::Game_LayUp);
+        player.match().doTutorial(TutorialType::Game_LayUp);
     }
 
     const char* clip = AN::player_dribble_run;
@@ -210,7 +210,7 @@ void PlayerStateBehavior_Dribble_Run::fixedUpdate(Player& player) {
     player.playAnimation(clip, speed, fade);
 
     player.getBallInHand();
-    match::ballDoDribbleRun();
+    player.match().ballDoDribbleRun();
 
     const bool left = player.isAttackLeft();
     player.isUserRightHand = left ? pos.x > player.pos_pre.x : pos.x < player.pos_pre.x;
@@ -221,11 +221,11 @@ void PlayerStateBehavior_Dribble_Run::fixedUpdate(Player& player) {
         player.setNormalAnimation();
     }
 
-    if (!player.IsBeingDefense() && match::teamIsUseHelpDefense(player.team)) {
-        Player* helper = match::teamHelpDefender(player.getParaTeam());
+    if (!player.IsBeingDefense() && player.match().teamIsUseHelpDefense(player.team)) {
+        Player* helper = player.match().teamHelpDefender(player.getParaTeam());
         if (helper && helper != player.paraPlayer &&
             MathHelper::getSqrDistance(pos, player.getOffenseBasketPos()) <
-                match::teamDistanceGoHelpDefense(player.team)) {
+                player.match().teamDistanceGoHelpDefense(player.team)) {
             helper->AI->time_Stop = 0;
             helper->AI->changeState(PlayerAIState_Defense_HelpDefense::getInstance());
         }
@@ -425,8 +425,9 @@ void PlayerStateBehavior_Jump::exit(Player& player) {
 
 void PlayerStateBehavior_CallBall::enter(Player& player) {
     // A call while the ball is in the air or loose faces nobody.
-    if (match::teamIsAnyOneControlBall(player.team)) {
-        if (Player* carrier = match::teamControlBallPlayer(player.team); carrier && carrier != &player) {
+    if (player.match().teamIsAnyOneControlBall(player.team)) {
+        if (Player* carrier = player.match().teamControlBallPlayer(player.team);
+            carrier && carrier != &player) {
             player.LookAt(carrier->getPosition());
         }
     }

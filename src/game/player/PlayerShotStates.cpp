@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerMatch.h"
 #include "game/utils/AnimationName.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
@@ -48,8 +48,8 @@ float sqrToBasket(const Player& p) {
     return MathHelper::getSqrDistance(p.getPosition(), p.getOffenseBasketPos());
 }
 
-bool tutorialShotStep() {
-    const auto s = match::tutorialStep();
+bool tutorialShotStep(const Match& m) {
+    const auto s = m.tutorialStep();
     return s == TutorialType::Game_LayUp || s == TutorialType::Game_Shoot;
 }
 
@@ -66,7 +66,7 @@ Player* playerOf(engine::GameObject* o) {
 
 PlayerStateBehavior_Shoot::Kind PlayerStateBehavior_Shoot::chooseKind(Player& player, bool canDunk,
                                                                       bool canLayUp, float r) {
-    const match::ShotProfile prof = match::teamShotProfile(player);
+    const Match::ShotProfile prof = player.match().teamShotProfile(player);
     const bool userFastBreak = player.isUser() && player.IsFastBreak();
     if (!canDunk && !canLayUp) {
         return Kind::JumpShot;
@@ -89,7 +89,7 @@ PlayerStateBehavior_Shoot::Kind PlayerStateBehavior_Shoot::chooseKind(Player& pl
 void PlayerStateBehavior_Shoot::enter(Player& player) {
     player.shoot_is_layup = false;
     player.shoot_is_dunk = false;
-    match::countShootAttempt(player);
+    player.match().countStat(player, Match::Stat::SHOOTATTEMPTS);
 
     const bool canDunk = DSS::IsCanDunk(&player);
     const bool canLayUp = DSS::IsCanLayUp(&player);
@@ -123,18 +123,19 @@ void PlayerStateBehavior_Shoot::enter(Player& player) {
         }
     }
     player.getBallInHand();
-    match::ballOnShoot(&player, player.shoot_is_dunk, player.shoot_is_layup, match::isCourtInFreeThrow());
+    player.match().ballOnShoot(&player, player.shoot_is_dunk, player.shoot_is_layup,
+                               player.match().isCourtInFreeThrow());
 
     if (player.isUser()) {
-        match::setLocks(false, true, true, true);
+        player.match().setLocks(false, true, true, true);
     }
-    if (tutorialShotStep()) {
-        match::setLocks(true, true, true, true);
+    if (tutorialShotStep(player.match())) {
+        player.match().setLocks(true, true, true, true);
     }
 }
 
 void PlayerStateBehavior_Shoot::playAnimation_Shoot(Player& player) {
-    const match::ShotProfile prof = match::teamShotProfile(player);
+    const Match::ShotProfile prof = player.match().teamShotProfile(player);
     if (sqrToBasket(player) <= kCloseShotSqrDistance && MathHelper::isInPercent(prof.percent_shoot_close)) {
         const float x = player.getPosition().x;
         if ((player.isAttackLeft() && x < 0) || (!player.isAttackLeft() && x > 0)) {
@@ -224,7 +225,7 @@ void PlayerStateBehavior_Shoot::fixedUpdate(Player& player) {
         glm::vec3 p = player.myTransform->position();
         const float rimY = Global::posBallIn_Left_Basketry.y;
         const float handY = player.trans_RightHand ? player.trans_RightHand->position().y : p.y;
-        const bool ballInShot = match::isBallInShotState();
+        const bool ballInShot = player.match().isBallInShot();
         if (player.heightType == HeightType::SMALL) {
             if (ballInShot) {
                 if (p.y < Global::HeightOffest_Small) {
@@ -277,26 +278,26 @@ void PlayerStateBehavior_Shoot::exit(Player& player) {
     player.setNormalAnimation();
     player.shoot_is_layup = false;
     player.shoot_is_dunk = false;
-    if (player.isUser() && !match::isCourtInFreeThrow()) {
-        match::setLocks(false, false, false, false);
+    if (player.isUser() && !player.match().isCourtInFreeThrow()) {
+        player.match().setLocks(false, false, false, false);
     }
-    if (tutorialShotStep()) {
-        match::setLocks(true, true, true, true);
+    if (tutorialShotStep(player.match())) {
+        player.match().setLocks(true, true, true, true);
     }
 }
 
 // ---- Free throw --------------------------------------------------------------------------------
 
 void PlayerStateBehavior_FreeThrow::enter(Player& player) {
-    match::countShootAttempt(player);
+    player.match().countStat(player, Match::Stat::SHOOTATTEMPTS);
     player.playAnimation(AN::player_shoot_early, 1, 0.5f);
     player.getBallInHand();
-    match::ballOnShoot(&player, false, false, true);
-    const int left = match::countFreeThrow();
-    match::setCountFreeThrow(left - 1);
+    player.match().ballOnShoot(&player, false, false, true);
+    const int left = player.match().countFreeThrow();
+    player.match().setCountFreeThrow(left - 1);
     if (left == 1) {
-        match::teamSetIsOffense(player.team, true);
-        match::courtOnFreeThrowEnd();
+        player.match().teamSetIsOffense(player.team, true);
+        player.match().courtOnFreeThrowEnd();
     }
 }
 
@@ -309,10 +310,10 @@ void PlayerStateBehavior_FreeThrow::fixedUpdate(Player& player) {
 
 void PlayerStateBehavior_FreeThrow::exit(Player& player) {
     player.stopAnimation();
-    if (match::countFreeThrow() == 0) {
-        match::courtDoPlaying();
-        if (!match::isTutorialRunning()) {
-            match::setLocks(false, false, false, false);
+    if (player.match().countFreeThrow() == 0) {
+        player.match().courtDoPlaying();
+        if (!player.match().isTraining()) {
+            player.match().setLocks(false, false, false, false);
         }
     }
 }

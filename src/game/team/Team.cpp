@@ -117,6 +117,7 @@ void Team::OnLoadedData(int level) {
         }
         p->team = this;
         p->teamType = teamType;
+        p->setMatch(match);
         p->heightType = static_cast<HeightType>(std::clamp(data.data_player_height[i], 1, 3) - 1);
         if (p->gameObject().parent() != &gameObject()) {
             p->gameObject().setParent(&gameObject(), false);

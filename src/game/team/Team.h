@@ -16,6 +16,7 @@ class GameObject;
 class Texture;
 } // namespace engine
 
+class Match;
 class Player;
 enum class TeamType : int;
 enum class OffenseDirection : int;
@@ -36,6 +37,8 @@ public:
 
     // Builds a player object for a height class 1 to 3 (scene setting; the scene builder sets it).
     std::function<Player*(Team& team, int index, int heightClass)> playerFactory;
+    // The match the team's players play in (given to each as it joins).
+    Match* match = nullptr;
     // Builds hair model k (1-based); null: no hair objects.
     std::function<engine::GameObject*(Team& team, int k)> hairFactory;
 

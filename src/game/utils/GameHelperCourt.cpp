@@ -7,8 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerMatch.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
@@ -36,7 +36,7 @@ void clampPlayerTarget(const Player* player, glm::vec3& target) {
         return;
     }
     glm::vec3 ball;
-    if (match::ballPosition(ball) && MathHelper::getSqrDistance_vec2(target, ball) < kReachSqr) {
+    if (player->match().ballPosition(ball) && MathHelper::getSqrDistance_vec2(target, ball) < kReachSqr) {
         return;
     }
     GameHelperCourt::StandardPlayerPos(target);

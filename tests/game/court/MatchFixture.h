@@ -12,9 +12,9 @@
 #include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
+#include "game/player/Match.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/PlayerMatch.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
 
@@ -89,8 +89,8 @@ protected:
         frames(90);
     }
 
-    Player* user(int i) { return match::teamPlayer(m.teamUser, i); }
-    Player* com(int i) { return match::teamPlayer(m.teamComputer, i); }
+    Player* user(int i) { return m.court->liveMatch.teamPlayer(m.teamUser, i); }
+    Player* com(int i) { return m.court->liveMatch.teamPlayer(m.teamComputer, i); }
     static void place(Player& p, const glm::vec3& pos) { p.setPositon(pos); }
 
     MatchScene m;

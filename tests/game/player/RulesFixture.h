@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/data/GameData.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/StandInMatch.h"
 #include "game/ui/MyScreen.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +28,8 @@ protected:
         standIn = {};
         standIn.userTeam = reinterpret_cast<Team*>(&tokens[0]);
         standIn.comTeam = reinterpret_cast<Team*>(&tokens[1]);
-        match::standIn = &standIn;
     }
     void TearDown() override {
-        match::standIn = nullptr;
         GameData::IsFinishTutorial = savedTutorial;
         GameData::CoachAdd = savedCoach;
         MyScreen::phoneType = PhoneType::MIDDLE;
@@ -49,6 +47,7 @@ protected:
             }
         }
         Player& p = o.addComponent<Player>();
+        p.setMatch(&standIn);
         p.teamType = static_cast<TeamType>(teamType);
         p.team = teamType == 0 ? standIn.userTeam : standIn.comTeam;
         p.playerType = type;
@@ -82,7 +81,7 @@ protected:
                                                               "shoot_dunk"};
 
     engine::Scene* scene = nullptr;
-    match::StandIn standIn;
+    StandInMatch standIn;
     char tokens[2] = {};
     int count = 0;
     bool savedTutorial = false;

@@ -1,6 +1,6 @@
 #include "game/court/MatchFixture.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 #include "game/sim/InputBot.h"
 
 namespace fb::test {
@@ -10,8 +10,8 @@ namespace {
 // jumps, the tip to a point guard and the chase that ends it.
 class JumpBallTest : public MatchFixture {
 protected:
-    Player& userCentre() { return *match::teamPlayer(m.teamUser, 4); }
-    Player& comCentre() { return *match::teamPlayer(m.teamComputer, 4); }
+    Player& userCentre() { return *user(4); }
+    Player& comCentre() { return *com(4); }
     static bool jumping(const Player& p) { return p.isInState(PlayerStateBehavior_JumpBall::getInstance()); }
     // The jumper's rule, on the hand bone where the clip put it this step.
     static bool reaches(const Player& p, const glm::vec3& ball) {
@@ -81,8 +81,8 @@ protected:
         EXPECT_FALSE(t.reachedEarlier) << "the first hand to reach the ball takes it";
         EXPECT_TRUE(reaches(*t.tipper, t.ball));
         EXPECT_GT(t.hand.y, t.tipper->getPosition().y + 2.5f) << "from the raised hand, not the feet";
-        Player& guard = *match::teamPlayer(t.tipper->team, 0);
-        Player& otherGuard = *match::teamPlayer(t.tipper->getParaTeam(), 0);
+        Player& guard = *t.tipper->match().teamPlayer(t.tipper->team, 0);
+        Player& otherGuard = *t.tipper->match().teamPlayer(t.tipper->getParaTeam(), 0);
         EXPECT_TRUE(guard.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
         EXPECT_FALSE(otherGuard.AI->isInState(PlayerAIState_ChaseBall::getInstance()));
     }

@@ -1,7 +1,7 @@
 #include "game/court/MatchFixture.h"
 #include "game/data/DSS.h"
 #include "game/input/MyJoystick.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 
 namespace fb::test {
 namespace {
@@ -19,7 +19,7 @@ protected:
 // A user drive ends in a lay-up or dunk only while the thumb is on the stick.
 TEST_F(MatchHooksTest, UserDunkAndLayUpNeedTheJoystickHeld) {
     toPlaying();
-    Player* p = match::teamPlayer(m.teamUser, 4);
+    Player* p = user(4);
     ASSERT_TRUE(p);
     for (Player* o : m.teamComputer->players()) {
         o->setPositon({6, 0, 0}); // nobody near enough to defend him
@@ -40,17 +40,17 @@ TEST_F(MatchHooksTest, TutorialStealSucceedsOnTheThirdTryThenFreesTheJoystick) {
     GameData::IsFinishTutorial = false;
     TutorialController::preTutorialType = TutorialType::Game_Steal;
     m.court->tutorial->stealCount = 0;
-    Player* stealer = match::teamPlayer(m.teamUser, 0);
+    Player* stealer = user(0);
     EXPECT_FALSE(DSS::IsStealSuccess(stealer, 100, false));
     EXPECT_FALSE(DSS::IsStealSuccess(stealer, 100, false));
     EXPECT_TRUE(DSS::IsStealSuccess(stealer, 0, false));
     EXPECT_EQ(3, m.court->tutorial->stealCount);
 
     UIGame& hud = *m.ui;
-    match::tutorialStealEnded(false);
+    m.court->liveMatch.tutorialStealEnded(false);
     EXPECT_TRUE(hud.isLockJoystick);
     EXPECT_FALSE(hud.isLockShootBtn);
-    match::tutorialStealEnded(true);
+    m.court->liveMatch.tutorialStealEnded(true);
     EXPECT_TRUE(hud.isLockPauseBtn);
     EXPECT_TRUE(hud.isLockPassBtn);
     EXPECT_TRUE(hud.isLockShootBtn);

@@ -1,6 +1,6 @@
 #include "game/court/MatchFixture.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 
 namespace fb::test {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(PlayerMatchTest, StarBonusGoesToTheTeamRowsStarPlayer) {
         const int star = LoadData::teamDatas[team->indexInTeamData].data_star; // 1-based
         ASSERT_GE(star, 1);
         for (int i = 0; i < 5; ++i) {
-            Player& p = *match::teamPlayer(team, i);
+            Player& p = *m.court->liveMatch.teamPlayer(team, i);
             p.heightType = HeightType::BIG; // no height bonus on either shot
             const int base2 = ability(p)[0], base3 = ability(p)[1];
             const int bonus = i == star - 1 ? 15 : 0;

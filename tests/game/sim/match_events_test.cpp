@@ -1,6 +1,6 @@
 #include "game/court/MatchFixture.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 #include "game/sim/MatchRunner.h"
 
 namespace fb::test {
@@ -32,7 +32,7 @@ TEST_F(MatchEventsTest, MissedShotCaughtInTheAirCountsOnceWhenPossessionFollows)
     m.ball->gameObject().setPosition({0, 2.8f, 9});
     m.ball->OnBallOut();
     const int before = rebounds(false);
-    match::countStat(*com(4), match::Stat::REBOUNDS); // the jump's catch
+    com(4)->match().countStat(*com(4), Match::Stat::REBOUNDS); // the jump's catch
     m.court->OnGrabedRebound(com(4));
     EXPECT_EQ(before + 1, rebounds(false));
 }

@@ -1,13 +1,12 @@
 #include "game/court/MatchFixture.h"
-#include "game/data/DSS.h"
 
 namespace fb::test {
 namespace {
 
 using TutorialTrainingTest = MatchFixture;
 
-// Every rule asks one question; the court, the HUD, the players' rules and the play rules must
-// answer it alike at every step, including before any step (-1).
+// Every rule asks one question; the court, the HUD and the players' (and play) rules must answer
+// it alike at every step, including before any step (-1).
 TEST_F(TutorialTrainingTest, EveryRuleAgreesOnWhetherTheTrainingMatchRuns) {
     struct Case {
         bool finished;
@@ -27,8 +26,8 @@ TEST_F(TutorialTrainingTest, EveryRuleAgreesOnWhetherTheTrainingMatchRuns) {
             std::to_string(c.finished) + " step " + std::to_string(static_cast<int>(c.step));
         EXPECT_EQ(c.training, TutorialController::isTraining()) << what;
         EXPECT_EQ(c.training, Court::isTraining()) << what;
-        EXPECT_EQ(c.training, match::isTutorialRunning()) << what;
-        EXPECT_EQ(c.training, DSS::isTutorialRunning()) << what;
+        EXPECT_EQ(c.training, user(0)->match().isTraining()) << what;
+        EXPECT_EQ(c.training, com(3)->match().isTraining()) << what;
     }
     GameData::IsFinishTutorial = true;
     TutorialController::preTutorialType = TutorialType::NULL_;

@@ -4,7 +4,7 @@
 #include "game/ball/BallStates.h"
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/MathHelper.h"
 
@@ -13,30 +13,25 @@ namespace fb::ai {
 float dt() {
     return engine::Time::fixedDeltaTime();
 }
-Ball* ball() {
-    return Ball::instance;
+bool ballIn(const Player& player, const State<Ball>* state) {
+    return player.match().isBallIn(state);
 }
-Court* court() {
-    return Court::instance;
-}
-
-bool ballIn(const State<Ball>* state) {
-    return ball() && ball()->isInState(state);
-}
-bool ballLoose() {
-    return ballIn(BallState_Rebound::getInstance());
+bool ballLoose(const Player& player) {
+    return player.match().isBallInRebound();
 }
 
-float ballHeight() {
-    return ball() ? ball()->getPosition().y : 0.0f;
+float ballHeight(const Player& player) {
+    glm::vec3 b(0);
+    return player.match().ballPosition(b) ? b.y : 0.0f;
 }
 
-glm::vec3 ballGround() {
-    return ball() ? MathHelper::setY(ball()->getPosition(), 0) : glm::vec3(0);
+glm::vec3 ballGround(const Player& player) {
+    glm::vec3 b(0);
+    return player.match().ballPosition(b) ? MathHelper::setY(b, 0) : glm::vec3(0);
 }
 
 bool ballWithinReach(const Player& player) {
-    return ball() && ball()->isGetBall(player.getPosition());
+    return player.match().isBallWithinReach(player.getPosition());
 }
 
 Player* ballHolder(const Team* team) {
@@ -57,12 +52,7 @@ Player* teammateHolder(const Player& player) {
 }
 
 Team* opponents(const Player& player) {
-    if (Court* c = court()) {
-        if (Team* t = c->getParaTeam(player.teamType)) {
-            return t;
-        }
-    }
-    return player.getParaTeam();
+    return player.match().opponents(player);
 }
 
 bool isOpponentsOffense(const Player& player) {
@@ -71,23 +61,7 @@ bool isOpponentsOffense(const Player& player) {
 }
 
 Player* nearestOpponent(const Player& player) {
-    const Team* t = opponents(player);
-    if (!t) {
-        return nullptr;
-    }
-    Player* best = nullptr;
-    float bestD = 0;
-    for (Player* p : t->players()) {
-        if (!p) {
-            continue;
-        }
-        const float d = MathHelper::getSqrDistance(p->getPosition(), player.getPosition());
-        if (!best || d < bestD) {
-            best = p;
-            bestD = d;
-        }
-    }
-    return best;
+    return player.match().closestOpponent(player);
 }
 
 bool isSomeoneInFront(const Player& player) {
@@ -118,8 +92,8 @@ void playOnce(Player& player, const char* clip, float speed, float fade) {
     }
 }
 
-bool outsideTutorial() {
-    return !match::isTutorialRunning();
+bool outsideTutorial(const Player& player) {
+    return !player.match().isTraining();
 }
 
 } // namespace fb::ai

@@ -1,6 +1,5 @@
 #pragma once
 #include "game/ball/Ball.h"
-#include "game/court/Court.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAI.h"
 #include "game/team/Team.h"
@@ -9,15 +8,14 @@
 
 namespace fb::ai {
 
-// Small queries the AI states share. Every one copes with a missing court, ball or team.
+// Small queries the AI states share, asked of the player's match. Every one copes with a missing
+// ball or team.
 float dt();
-Ball* ball();
-Court* court();
-bool ballIn(const State<Ball>* state);
+bool ballIn(const Player& player, const State<Ball>* state);
 // Loose: the ball's rebound state.
-bool ballLoose();
-float ballHeight();
-glm::vec3 ballGround();
+bool ballLoose(const Player& player);
+float ballHeight(const Player& player);
+glm::vec3 ballGround(const Player& player);
 bool ballWithinReach(const Player& player);
 // The first player of the team with isControlBall.
 Player* ballHolder(const Team* team);
@@ -36,6 +34,6 @@ bool defendsLeftBasket(const Player& player);
 bool moveNear(Player& player, const glm::vec3& target, float speed);
 // Plays the clip unless it already plays (repeated plays would restart the fade).
 void playOnce(Player& player, const char* clip, float speed, float fade);
-bool outsideTutorial();
+bool outsideTutorial(const Player& player);
 
 } // namespace fb::ai

@@ -2,7 +2,7 @@
 #include "game/ball/BallStates.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 #include "game/player/ai/AIHelpers.h"
 #include "game/player/ai/PlayerAIStates.h"
 #include "game/team/TeamUser.h"
@@ -38,8 +38,8 @@ void PlayerAIState_BaseLine::fixedUpdate(PlayerAI& ai) {
     if (acting<PlayerStateBehavior_BaseLineThrow>(p)) {
         return;
     }
-    if (ballIn(BallState_Rebound::getInstance()) || ballIn(BallState_Idle::getInstance())) {
-        const glm::vec3 g = ballGround();
+    if (ballIn(p, BallState_Rebound::getInstance()) || ballIn(p, BallState_Idle::getInstance())) {
+        const glm::vec3 g = ballGround(p);
         GameHelperCourt::MoveTo(&p, g, p.getMoveSpeed(), true);
         p.do_run();
         if (floorSqr(p.getPosition(), g) < 1.2f) {
@@ -47,7 +47,7 @@ void PlayerAIState_BaseLine::fixedUpdate(PlayerAI& ai) {
         }
         return;
     }
-    if (!ballIn(BallState_Dribble_Run::getInstance())) {
+    if (!ballIn(p, BallState_Dribble_Run::getInstance())) {
         return;
     }
     const glm::vec3 target = p.bassline_targetPos;
@@ -71,7 +71,7 @@ void PlayerAIState_BaseLine::fixedUpdate(PlayerAI& ai) {
 
 void PlayerAIState_AcceptBaseLineBall::enter(PlayerAI& ai) {
     Player& p = *ai.player;
-    if (!match::isTutorialRunning() || p.isUser() || !p.team) {
+    if (!ai.player->match().isTraining() || p.isUser() || !p.team) {
         return;
     }
     const Player* holder = ballHolder(opponents(p));
@@ -92,8 +92,8 @@ void PlayerAIState_AcceptBaseLineBall::fixedUpdate(PlayerAI& ai) {
     } else {
         p.do_run();
     }
-    if (ball()) {
-        p.LookAtSmooth(ball()->getPosition());
+    if (glm::vec3 b; p.match().ballPosition(b)) {
+        p.LookAtSmooth(b);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/ball/BallStates.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 #include "game/player/ai/AIHelpers.h"
 #include "game/player/ai/PlayerAIStates.h"
 #include "game/utils/GameHelperCourt.h"
@@ -41,7 +41,7 @@ void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
     glm::vec3 target;
     if (beyondArc) {
         if ((acting<PlayerStateBehavior_Dribble_Stay>(*mu) || acting<PlayerStateBehavior_UpDownUp>(*mu)) &&
-            outsideTutorial()) {
+            outsideTutorial(p)) {
             ai.defense_defense_time_chase += dt();
         }
         if (ai.defense_defense_time_chase >= t->time_out_three_to_steal) {
@@ -71,7 +71,7 @@ void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
         }
         // No steal from an inbounder walking the ball out: the ball is dead until the pass.
         if (ai.defense_defense_time_steal >= DSS::NPC_WaitStealTime && mu->isControlBall &&
-            !match::isCourtInBaseLine()) {
+            !ai.player->match().isCourtInBaseLine()) {
             ai.defense_defense_time_steal = 0;
             ai.do_defense_steal();
             return;
@@ -93,7 +93,7 @@ void PlayerAIState_Defense_Defense::fixedUpdate(PlayerAI& ai) {
         p.do_run();
         ai.defense_defense_time_steal = 0;
     }
-    if (match::tutorialStep() == TutorialType::Game_Steal && match::isTutorialRunning()) {
+    if (ai.player->match().tutorialStep() == TutorialType::Game_Steal && ai.player->match().isTraining()) {
         ai.do_idle();
     }
 }
@@ -179,9 +179,7 @@ void PlayerAIState_Defense_GrabRebound::fixedUpdate(PlayerAI& ai) {
         return;
     }
     if (acting<PlayerStateBehavior_Dribble_Stay>(p)) {
-        if (Court* c = court()) {
-            c->OnGrabedRebound(&p);
-        }
+        p.match().courtOnGrabedRebound(&p);
     }
     if (isOpponentsOffense(p)) {
         ai.do_defense_defense();
@@ -190,21 +188,19 @@ void PlayerAIState_Defense_GrabRebound::fixedUpdate(PlayerAI& ai) {
     if (acting<PlayerStateBehavior_Rebound>(p) || !ai.isInState(this)) {
         return;
     }
-    const bool loose = ballLoose();
+    const bool loose = ballLoose(p);
     if (loose && ballWithinReach(p)) {
-        const float h = ballHeight();
+        const float h = ballHeight(p);
         if (h > DSS::NPC_BallToJumpHeight) {
             p.do_rebound();
         } else if (h < 1.8f) {
-            if (Court* c = court()) {
-                c->OnGrabedRebound(&p);
-            }
+            p.match().courtOnGrabedRebound(&p);
         }
         return;
     }
     // Read from the player: the shared field belongs to whoever entered last.
     const glm::vec3 basket = p.getDefenseBasketPos();
-    if (!(floorSqr(ballGround(), basket) < floorSqr(p.getPosition(), basket)) && !loose) {
+    if (!(floorSqr(ballGround(p), basket) < floorSqr(p.getPosition(), basket)) && !loose) {
         if (!ai.defense_rebound_is_toBall) {
             ai.defense_rebound_is_toBall = true;
             p.do_idle();
@@ -213,7 +209,7 @@ void PlayerAIState_Defense_GrabRebound::fixedUpdate(PlayerAI& ai) {
         p.LookAt(basket);
         return;
     }
-    GameHelperCourt::MoveTo(&p, ballGround(), p.getMoveSpeed(), true);
+    GameHelperCourt::MoveTo(&p, ballGround(p), p.getMoveSpeed(), true);
     p.do_run();
 }
 
@@ -226,9 +222,7 @@ void PlayerAIState_ChaseBall::enter(PlayerAI& ai) {
 void PlayerAIState_ChaseBall::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
     if (acting<PlayerStateBehavior_Dribble_Stay>(p)) {
-        if (Court* c = court()) {
-            c->OnGrabedRebound(&p);
-        }
+        p.match().courtOnGrabedRebound(&p);
     }
     if (!ai.isInState(this)) {
         return;
@@ -240,17 +234,15 @@ void PlayerAIState_ChaseBall::fixedUpdate(PlayerAI& ai) {
     if (acting<PlayerStateBehavior_Rebound>(p)) {
         return;
     }
-    if (ballLoose() && ballWithinReach(p)) {
-        if (ballHeight() <= DSS::NPC_BallToJumpHeight) {
-            if (Court* c = court()) {
-                c->OnGrabedRebound(&p);
-            }
+    if (ballLoose(p) && ballWithinReach(p)) {
+        if (ballHeight(p) <= DSS::NPC_BallToJumpHeight) {
+            p.match().courtOnGrabedRebound(&p);
         } else {
             p.do_rebound();
         }
         return;
     }
-    GameHelperCourt::MoveTo(&p, ballGround(), p.getMoveSpeed(), true);
+    GameHelperCourt::MoveTo(&p, ballGround(p), p.getMoveSpeed(), true);
     p.do_run();
 }
 
@@ -288,9 +280,7 @@ void PlayerAIState_Defense_FreeThrow::fixedUpdate(PlayerAI& ai) {
     // or the shooter would wait for a report that never comes.
     if (!ai.freethrow_isReported) {
         ai.freethrow_isReported = true;
-        if (Court* c = court()) {
-            ++c->count_ReadyToFreeThrow;
-        }
+        p.match().courtReadyToFreeThrow();
     }
     p.do_idle();
     p.LookAt(ai.freethrow_direction);

@@ -3,7 +3,7 @@
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 #include "game/player/ai/AIHelpers.h"
 #include "game/player/ai/PlayerAIStates.h"
 #include "game/utils/AnimationName.h"
@@ -33,10 +33,10 @@ void PlayerAIState_JumpBall::enter(PlayerAI& ai) {
 
 void PlayerAIState_JumpBall::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
-    if (p.IsPlayingAnimation(AnimationName::player_jumpball) || (ball() && ball()->isJumpBalled)) {
+    if (p.IsPlayingAnimation(AnimationName::player_jumpball) || p.match().ballIsJumpBalled()) {
         return;
     }
-    if (outsideTutorial()) {
+    if (outsideTutorial(p)) {
         ai.do_chase_ball();
     } else {
         ai.do_idle();
@@ -201,7 +201,7 @@ void PlayerAIState_Offense_Shoot::enter(PlayerAI& ai) {
 
 void PlayerAIState_Offense_Shoot::fixedUpdate(PlayerAI& ai) {
     Player& p = *ai.player;
-    if (ball() && ball()->isDunk) {
+    if (p.match().ballIsDunk()) {
         if (acting<PlayerStateBehavior_Idle>(p)) {
             ai.do_defense_defense();
         }
@@ -210,7 +210,7 @@ void PlayerAIState_Offense_Shoot::fixedUpdate(PlayerAI& ai) {
     // The draw is made once, when his shot first comes loose (missed or blocked): on the step
     // after the shot starts the ball is still in his hands, and a shooter who never follows his
     // shot stands beside a loose ball that nobody else may be sent for.
-    if (!ai.offense_shoot_is_rebound && ballLoose()) {
+    if (!ai.offense_shoot_is_rebound && ballLoose(p)) {
         ai.offense_shoot_is_rebound = true;
         const float jump = p.team ? p.team->percent_be_blocked_jump : 0;
         if (MathHelper::isInPercent(jump)) {
@@ -280,10 +280,7 @@ void PlayerAIState_Offense_GetLoose::fixedUpdate(PlayerAI& ai) {
 
 void PlayerAIState_Offense_FreeThrow::enter(PlayerAI& ai) {
     if (!ai.player->isUser()) {
-        if (Ball* b = ball(); b && b->isInvoking("reStartGame")) {
-            b->cancelInvoke("reStartGame");
-            b->isInvokeingRestartGame = false;
-        }
+        ai.player->match().ballCancelRestart();
     }
     ai.time_Stop = 0;
     ai.freethrow_isHandAnimation = MathHelper::isInPercent(50);
@@ -300,9 +297,7 @@ void PlayerAIState_Offense_FreeThrow::fixedUpdate(PlayerAI& ai) {
     // or the shooter would wait for a report that never comes.
     if (!ai.freethrow_isReported) {
         ai.freethrow_isReported = true;
-        if (Court* c = court()) {
-            ++c->count_ReadyToFreeThrow;
-        }
+        p.match().courtReadyToFreeThrow();
     }
     if (p.isUser() || !acting<PlayerStateBehavior_FreeThrow>(p)) {
         p.do_idle();
@@ -311,7 +306,7 @@ void PlayerAIState_Offense_FreeThrow::fixedUpdate(PlayerAI& ai) {
     if (ai.freethrow_isHandAnimation && acting<PlayerStateBehavior_Idle>(p)) {
         playOnce(p, AnimationName::player_idle_freethrow, 1, 0.8f);
     }
-    if (p.isUser() && ball() && ball()->shoot_player == &p && p.team) {
+    if (p.isUser() && p.match().ballShooter() == &p && p.team) {
         p.team->setIsAllAI(false);
     }
 }
@@ -338,9 +333,9 @@ void PlayerAIState_Offense_GrabRebound::fixedUpdate(PlayerAI& ai) {
     if (acting<PlayerStateBehavior_Rebound>(p)) {
         return;
     }
-    const bool loose = ballLoose();
+    const bool loose = ballLoose(p);
     if (loose && ballWithinReach(p)) {
-        const float h = ballHeight();
+        const float h = ballHeight(p);
         if (h > DSS::NPC_BallToJumpHeight) {
             p.do_rebound();
         } else if (h < 1.8f) {
@@ -348,7 +343,7 @@ void PlayerAIState_Offense_GrabRebound::fixedUpdate(PlayerAI& ai) {
         }
         return;
     }
-    const glm::vec3 g = ballGround();
+    const glm::vec3 g = ballGround(p);
     const glm::vec3 basket = p.getOffenseBasketPos();
     if (!(floorSqr(g, basket) < floorSqr(p.getPosition(), basket)) && !loose) {
         p.do_idle();
@@ -361,9 +356,7 @@ void PlayerAIState_Offense_GrabRebound::fixedUpdate(PlayerAI& ai) {
 
 void PlayerAIState_Offense_GrabRebound::onSuccess(PlayerAI& ai) {
     Player& p = *ai.player;
-    if (Court* c = court()) {
-        c->OnGrabedRebound(&p);
-    }
+    p.match().courtOnGrabedRebound(&p);
     if (p.isUser()) {
         return;
     }

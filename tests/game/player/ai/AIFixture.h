@@ -7,7 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/StandInMatch.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/ui/MyScreen.h"
@@ -46,7 +46,6 @@ protected:
         standIn.abilityUser = {50, 50, 50, 6, 50, 50, 50, 6};
         standIn.abilityCom = standIn.abilityUser;
         standIn.userAttacksLeft = false;
-        match::standIn = &standIn;
         for (int i = 0; i < 5; ++i) {
             c[i] = &addPlayer(1, i, {2.0f * i - 4, 0, -20});
             u[i] = &addPlayer(0, i, {2.0f * i - 4, 0, 20});
@@ -57,7 +56,6 @@ protected:
         }
     }
     void TearDown() override {
-        match::standIn = nullptr;
         GameData::IsFinishTutorial = savedTutorial;
         engine::Engine::reset();
     }
@@ -69,6 +67,7 @@ protected:
             clips.addClip(name, 1.0f, false);
         }
         Player& p = o.addComponent<Player>();
+        p.setMatch(&standIn);
         Team* t = side ? static_cast<Team*>(com) : static_cast<Team*>(user);
         p.team = t;
         p.teamType = static_cast<TeamType>(side);
@@ -123,7 +122,7 @@ protected:
                                                               "jumpball2"};
 
     engine::Scene* scene = nullptr;
-    match::StandIn standIn;
+    StandInMatch standIn;
     TeamComputer* com = nullptr;
     TeamUser* user = nullptr;
     std::array<Player*, 5> c{}, u{};

@@ -1,7 +1,7 @@
 #include "game/court/MatchFixture.h"
 #include "game/data/DSS.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
-#include "game/player/PlayerMatch.h"
+#include "game/player/Match.h"
 
 namespace fb::test {
 namespace {
@@ -74,12 +74,12 @@ TEST_P(HelpDefenceTrigger, FromTheDriversStep) {
         Team* defence = driver.getParaTeam();
         m.teamUser->setPlayer_ControlBall(userDrives ? &driver : user(1)); // out of the way
         // Never the user's own controlled player: he is moved by the human.
-        Player& helper =
-            underBasket(driver, c.ownDefender ? *driver.paraPlayer : *match::teamPlayer(defence, 4));
+        Player& helper = underBasket(driver, c.ownDefender ? *driver.paraPlayer
+                                                           : *m.court->liveMatch.teamPlayer(defence, 4));
         if (c.defended) {
             const glm::vec3 toBasket =
                 glm::normalize(MathHelper::setY(driver.getOffenseBasketPos(), 0) - spot);
-            place(*match::teamPlayer(defence, 0), spot + toBasket);
+            place(*m.court->liveMatch.teamPlayer(defence, 0), spot + toBasket);
         }
         ASSERT_EQ(c.defended, driver.IsBeingDefense());
         driver.stateMachine.fixedUpdate();

@@ -121,6 +121,7 @@ protected:
     void SetUp() override {
         AIFixture::SetUp();
         ball = &scene->createObject("Ball").addComponent<Ball>();
+        standIn.theBall = ball;
         engine::Engine::tick(0);
     }
     Ball* ball = nullptr;
@@ -158,7 +159,7 @@ TEST_F(ReboundTest, OffensiveReboundJumpsForABallAboveTwoAndAHalf) {
 TEST_F(ReboundTest, ShooterFollowsHisShotWhenItComesLooseByTheProfilesChanceOnce) {
     for (float jump : {100.0f, 0.0f}) {
         Player& p = *c[2];
-        p.setPositon({0, 0, 8});
+        p.setPositon({0, 0, 4}); // a jump shot: the ball flies, the shooter lands and follows it
         com->percent_be_blocked_jump = jump;
         p.AI->do_idle();
         p.AI->do_offense_shoot();
