@@ -1,6 +1,7 @@
 # The menus in the window on a fresh data folder, through SDL's event queue: start-up, test
 # purchases, a change of scene and back; the program killed; a second start with the same
-# balances, and the exit dialog ending the program.
+# balances, a point of stamina spent on a match and won back on the calendar, and the exit dialog
+# ending the program.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)

@@ -1,5 +1,6 @@
 #include "engine/ui/ScriptRunner.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
@@ -230,6 +231,21 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
         }
         return true;
     }
+    if (cmd == "clock_advance") {
+        c.kind = Kind::ClockAdvance;
+        if (!need(1)) {
+            return false;
+        }
+        const std::string& a = c.args[0];
+        auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), c.clockSeconds);
+        if (ec != std::errc() || p != a.data() + a.size() || c.clockSeconds < 0 ||
+            c.clockSeconds > kMaxClockAdvance) {
+            why = "\"" + excerpt(a) + "\" is not a whole number of seconds from 0 to " +
+                  std::to_string(kMaxClockAdvance);
+            return false;
+        }
+        return true;
+    }
     if (cmd == "screenshot") {
         c.kind = Kind::Screenshot;
         return need(1);
@@ -396,6 +412,9 @@ bool ScriptRunner::step(Command& c, float dt) {
     case Kind::KeyDown:
     case Kind::KeyUp:
         input_.injectKey(c.key, c.kind == Kind::KeyDown);
+        return true;
+    case Kind::ClockAdvance:
+        Clock::advance(c.clockSeconds);
         return true;
     case Kind::Screenshot:
         if (!screenshot_) {

@@ -16,6 +16,8 @@ class Widget;
 //   click NAME                        press NAME SECONDS
 //   drag NAME DX DY SECONDS           key_down KEY / key_up KEY (SDL key names: S, Space, Escape)
 //   tap X Y                           a finger down and up at a frame point
+//   clock_advance SECONDS             the calendar clock (stamina, bonuses) jumps that many whole
+//                                     seconds on and stands still from then on
 //   screenshot FILE                   quit
 // Widgets are found by name in the UI; clicks, presses and drags are synthetic mouse events at
 // the widget's centre through Input, so they travel the real path. A widget that is missing,
@@ -30,6 +32,7 @@ public:
     using Condition = std::function<bool(const std::vector<std::string>& args)>;
     static constexpr float kDefaultTimeout = 10;
     static constexpr float kWidgetTimeout = 5;
+    static constexpr long long kMaxClockAdvance = 400LL * 86400;
 
     ScriptRunner(Input& input, UiRoot& ui);
 
@@ -57,7 +60,19 @@ public:
     int currentLine() const;
 
 private:
-    enum class Kind { Wait, WaitUntil, Click, Press, Drag, KeyDown, KeyUp, Tap, Screenshot, Quit };
+    enum class Kind {
+        Wait,
+        WaitUntil,
+        Click,
+        Press,
+        Drag,
+        KeyDown,
+        KeyUp,
+        Tap,
+        ClockAdvance,
+        Screenshot,
+        Quit
+    };
     struct Command {
         Kind kind;
         int line;
@@ -66,6 +81,7 @@ private:
         float seconds = 0;
         glm::vec2 delta{0};
         SDL_Keycode key = SDLK_UNKNOWN;
+        long long clockSeconds = 0;
     };
     struct Registered {
         int arity;

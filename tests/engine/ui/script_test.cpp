@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/UiRoot.h"
@@ -283,6 +284,21 @@ TEST_F(Script, AFolderIsNoScript) {
     EXPECT_FALSE(runner.loadFile(dir.path()));
     EXPECT_TRUE(runner.failed());
     EXPECT_NE(runner.error().find("is a folder"), std::string::npos) << runner.error();
+}
+
+TEST_F(Script, TheCalendarClockMovesOnOnlyWhenTheScriptSays) {
+    const std::int64_t start = Clock::nowSeconds();
+    run("clock_advance 900\nwait 0.1\nclock_advance 0\n");
+    EXPECT_FALSE(runner.failed()) << runner.error();
+    EXPECT_TRUE(Clock::pinned()) << "from then on the clock stands still";
+    EXPECT_GE(Clock::nowSeconds() - start, 900);
+    EXPECT_LE(Clock::nowSeconds() - start, 902);
+    Clock::unpin();
+    for (const char* bad : {"clock_advance -5\n", "clock_advance 1.5\n", "clock_advance 99999999999\n"}) {
+        EXPECT_FALSE(runner.loadText(bad, "test.script")) << bad;
+        EXPECT_NE(runner.error().find("whole number of seconds"), std::string::npos) << runner.error();
+    }
+    EXPECT_FALSE(Clock::pinned());
 }
 
 TEST_F(Script, AMissingFileIsAClearError) {
