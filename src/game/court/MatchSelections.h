@@ -1,19 +1,7 @@
 #pragma once
-#include <array>
+#include "game/data/GameMode.h"
 
 namespace fb {
-
-// The competitions; 0 to 5 index every per-league array.
-enum class GameMode : int {
-    SHORTSEASON = 0,
-    LONGSEASON = 1,
-    EASTCUP = 2,
-    WESTCUP = 3,
-    FINALS = 4,
-    WORLDCUP = 5,
-    QUICKPLAY = 6,
-    LEVELMODE = 7
-};
 
 // What the menus chose for the next match. The menu screens write these statics before the
 // match scene loads; the court copies them at set-up. Plain holders, with the few rules of the
@@ -44,8 +32,15 @@ struct UIChooseClothe {
     static void setUpKits();
 };
 
+// The views of the level screen.
+enum class WidgetType_Level { CHOOSELEVEL = 0, QUEST = 1, CHOOSETEAM = 2 };
+
 struct UIChooseLevel {
     static inline int currentSelectLevel = 0;
+    // The view the level screen opens on.
+    static inline WidgetType_Level willShowWidgetType = WidgetType_Level::CHOOSELEVEL;
+    // The level screen is entered from a finished level match.
+    static inline bool isEndGame = false;
 };
 
 } // namespace fb
