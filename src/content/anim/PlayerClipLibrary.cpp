@@ -439,8 +439,8 @@ void addShots(engine::ClipLibrary& lib) {
                         0.9f,
                         4.9f,
                         0.5f,
-                        0.45f,
-                        2.75f,
+                        1.5f,
+                        2.95f,
                         [&](Pose& p, float u) { gather(p, u, false); },
                         {}}));
     lib.add(travelClip({"shoot_layup_back",
@@ -448,8 +448,8 @@ void addShots(engine::ClipLibrary& lib) {
                         0.9f,
                         4.0f,
                         0.5f,
-                        0.35f,
-                        2.75f,
+                        1.5f,
+                        2.95f,
                         [&](Pose& p, float u) { gather(p, u, true); },
                         {0, -45, -90, -90}}));
     lib.add(travelClip({"shoot_layup_eurostep",
@@ -457,8 +457,8 @@ void addShots(engine::ClipLibrary& lib) {
                         1.0f,
                         3.0f,
                         0.45f,
-                        0.45f,
-                        2.7f,
+                        1.5f,
+                        2.95f,
                         [&](Pose& p, float u) { gather(p, u, false); },
                         {},
                         0.35f}));
@@ -467,8 +467,8 @@ void addShots(engine::ClipLibrary& lib) {
                         1.0f,
                         4.0f,
                         0.5f,
-                        0.4f,
-                        2.75f,
+                        1.5f,
+                        2.95f,
                         [&](Pose& p, float u) { gather(p, u, true); },
                         {0, -90, -180, -270, -360}}));
     lib.add(travelClip({"shoot_layup_throw",

@@ -173,7 +173,9 @@ TEST(ClipLibrary, DunksCarryTheHandToTheRimFromTheirTargetDistance) {
     }
 }
 
-TEST(ClipLibrary, LayUpsReleaseJustInFrontOfTheRimAndCarryThePlayerThere) {
+// The rules fly a shot to the rim on an arc that arrives at 45 degrees: released from under the
+// rim it meets the ring from below, so a lay-up lets go of the ball well in front of it.
+TEST(ClipLibrary, LayUpsReleaseInFrontOfTheRimAndCarryThePlayerThere) {
     const std::pair<const char*, float> layups[] = {{"shoot_layup", 24.01f},
                                                     {"shoot_layup_back", 16},
                                                     {"shoot_layup_eurostep", 9},
@@ -190,9 +192,10 @@ TEST(ClipLibrary, LayUpsReleaseJustInFrontOfTheRimAndCarryThePlayerThere) {
             if (!a.events.empty() && a.events.size() == 1 && a.events[0].second == "getBallOutHand") {
                 const glm::vec3 ball = a.player.boneWorldPosition("ballholder_L");
                 const float gap = std::sqrt(d2) - ball.z;
-                EXPECT_GT(gap, 0.2f) << name;
+                EXPECT_GT(gap, 1.3f) << name;
                 EXPECT_LT(gap, 1.8f) << name;
                 EXPECT_GT(ball.y, 2.4f) << name;
+                EXPECT_LT(ball.y, 3.05f) << name << ": below the rim, rising to drop in";
                 a.events.emplace_back(0, "checked");
             }
         }
