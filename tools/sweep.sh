@@ -52,7 +52,7 @@ if [ "$mode" = balance ]; then
                 END {
                     printf "%-16s %4s | %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f | %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f |%s\n",
                         name, q, w1, p1, f1, t1, b1, s1, r1, i1, w2, p2, f2, t2, b2, s2, r2, i2,
-                        stuck > 0 ? " stuck " stuck : ""
+                        ((stuck + 0) > 0 ? " stuck " stuck : "")
                 }' "$tmp/out"
         done
     done

@@ -24,26 +24,31 @@ ClipBuilder builder(const char* name, float length, bool loop) {
     return ClipBuilder(name, length, loop, humanSkeleton());
 }
 
+constexpr float kTossRelease = 0.45f;
+
 engine::AnimationClip toss() {
     ClipBuilder b = builder("jumpball", 1.6f, false);
     struct K {
         float t, bend, up;
     };
-    // Holding the ball low in both hands, a dip, then the right arm lifts it straight up.
-    const K ks[] = {{0, 12, 0},       {0.01f, 12, 0},   {0.4f, 28, 0}, {0.7f, 0, 1},
-                    {0.9f, 0, 1.05f}, {1.25f, 5, 0.3f}, {1.6f, 0, 0}};
+    // Holding the ball low in both hands, a quick dip, then the right arm lifts it straight up.
+    // The ball leaves the hand 0.45 s after the countdown: a centre who jumps as soon as he sees
+    // "go" has his hand up as the ball comes down, and the computer's, who jumps at 0.45 s, is
+    // late for it.
+    const K ks[] = {{0, 12, 0},        {0.01f, 12, 0},  {0.25f, 28, 0}, {kTossRelease, 0, 1},
+                    {0.65f, 0, 1.05f}, {1.0f, 5, 0.3f}, {1.6f, 0, 0}};
     for (const K& k : ks) {
         Pose p = stand();
         crouch(p, k.bend);
         armR(p, -50 - 110 * std::min(k.up, 1.0f) - 10 * std::max(0.0f, k.up - 1), 5,
              -60 + 58 * std::min(k.up, 1.0f));
         armL(p, -50 + 40 * std::min(k.up, 1.0f), 5, -60 + 40 * std::min(k.up, 1.0f));
-        if (k.t <= 0.7f) {
+        if (k.t <= kTossRelease) {
             p.ballIn(k.up > 0.5f ? Mode::RightHand : Mode::BothHands, glm::vec3(0, 0.1f * k.up, 0.08f));
         }
         b.key(k.t, p);
     }
-    b.event(0.7f, "getBallOutHand");
+    b.event(kTossRelease, "getBallOutHand");
     return b.build();
 }
 

@@ -86,6 +86,14 @@ float InputBot::reaction() const {
     return engine::Random::range(0.1f, 0.25f) + (1 - s) * 0.5f;
 }
 
+float InputBot::jumpReaction() const {
+    // He jumps when he sees "go": a sharp player 0.15 to 0.3 s after it, an average one about
+    // 0.45 s, a beginner 0.6 to 0.75 s. The toss leaves the referee's hand at 0.45 s; the hand
+    // meets the ball coming down for a jump from about 0.15 to 0.45 s after "go".
+    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    return engine::Random::range(0.15f, 0.3f) + (1 - s) * 0.45f;
+}
+
 void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
     if (hud() && hud()->isLockJoystick) {
         return;
@@ -237,17 +245,16 @@ void InputBot::fixedUpdate(float dt) {
     }
     Player& pc = *team->player_control;
 
-    // The opening tip.
+    // The opening tip: from the end of the countdown (the referee starts his toss) until the
+    // ball is tipped.
     if (courtIn(CourtStateJumpBall::getInstance()) || (ball() && !ball()->isJumpBalled)) {
-        if (!ballIn(BallState_JumpBall::getInstance())) {
+        if (!ballIn(BallState_JumpBall::getInstance()) && !ballIn(BallState_Rebound::getInstance())) {
             jumpPressed_ = false;
             jumpAt_ = 0;
             return;
         }
-        // He jumps once he has seen the toss go up: a reaction, and a beginner's hesitation.
         if (jumpAt_ == 0) {
-            const float s = std::clamp(skill, 0, 100) / 100.0f;
-            jumpAt_ = reaction() + engine::Random::range(0.0f, 0.6f) * (1 - s) + 0.01f;
+            jumpAt_ = jumpReaction();
         }
         jumpAt_ = std::max(0.001f, jumpAt_ - dt);
         if (!jumpPressed_ && jumpAt_ <= 0.001f) {

@@ -44,6 +44,7 @@ private:
     bool pressPass(TeamUser& team);
     void holdShot();
     float reaction() const;
+    float jumpReaction() const;
 
     bool dragging_ = false;
     // Shoot button held: steps so far and how the release is timed (0 early, 1 on time, 2 late).

@@ -101,12 +101,12 @@ protected:
 
 struct PressCase {
     const char* name;
-    float pressAtBallHeight; // in the referee's hands (held at about 1.4 m); 0: never jumps
+    float pressAfterGo; // seconds after the countdown ends; below 0: never jumps
     bool userWins;
 };
 
 void PrintTo(const PressCase& c, std::ostream* os) {
-    *os << c.name << " (press at " << c.pressAtBallHeight << " m)";
+    *os << c.name << " (press " << c.pressAfterGo << " s after go)";
 }
 
 class JumpBallPress : public JumpBallTest, public ::testing::WithParamInterface<PressCase> {};
@@ -115,13 +115,14 @@ TEST_P(JumpBallPress, TheFirstRaisedHandToReachTheBallTipsItToItsPointGuard) {
     const PressCase c = GetParam();
     countdownToToss();
     bool pressed = false;
+    int step = 0;
     const Tip t = watch([&] {
-        if (c.pressAtBallHeight > 0 && !pressed && m.ball->isInState(BallState_JumpBall::getInstance()) &&
-            m.ball->getPosition().y > c.pressAtBallHeight) {
+        if (c.pressAfterGo >= 0 && !pressed && static_cast<float>(step) * 0.02f >= c.pressAfterGo - 1e-4f) {
             m.teamUser->onClickShoot();
             pressed = true;
             ASSERT_TRUE(jumping(userCentre()));
         }
+        ++step;
     });
     expectTipByTheRule(t);
     EXPECT_EQ(c.userWins, t.tipper == &userCentre());
@@ -129,12 +130,14 @@ TEST_P(JumpBallPress, TheFirstRaisedHandToReachTheBallTipsItToItsPointGuard) {
     expectPossessionWithin(6);
 }
 
-// Jumping as the toss starts meets the ball on its way up; jumping as it leaves the referee's
-// hand meets it as it falls, after the computer's centre, who jumps 0.45 s into the toss.
+// The referee lets the ball go 0.45 s after "go", when the computer's centre jumps. A centre who
+// jumps 0.15 to 0.4 s after "go" has his hand at its highest as the ball comes down and beats
+// him; one who jumps the instant the countdown ends is coming down again by then, and one who
+// jumps after the computer's is beaten to it.
 INSTANTIATE_TEST_SUITE_P(Timings, JumpBallPress,
-                         ::testing::Values(PressCase{"AtTheToss", 1.25f, true},
-                                           PressCase{"AtTheRelease", 2.15f, false},
-                                           PressCase{"Never", 0, false}),
+                         ::testing::Values(PressCase{"AtGo", 0, false}, PressCase{"Quick", 0.2f, true},
+                                           PressCase{"Steady", 0.35f, true}, PressCase{"Late", 0.6f, false},
+                                           PressCase{"Never", -1, false}),
                          [](const ::testing::TestParamInfo<PressCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -184,6 +187,30 @@ TEST_F(JumpBallTest, OverSeedsBothSidesWinTheTipByTheRuleAndPlayGoesOn) {
     }
     EXPECT_GE(userWins, 5);
     EXPECT_GE(comWins, 5);
+}
+
+// The input bot jumps when it sees "go", sooner the better it plays: a sharp bot takes nearly
+// every tip, a beginner nearly none.
+TEST_F(JumpBallTest, ABetterBotWinsMoreTips) {
+    int wins[3] = {0, 0, 0};
+    const int skills[3] = {0, 50, 100};
+    for (int k = 0; k < 3; ++k) {
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            rebuild(seed, 7, 7);
+            engine::SceneManager::active()->createObject("InputBot").addComponent<sim::InputBot>().skill =
+                skills[k];
+            countdownToToss();
+            if (HasFatalFailure()) {
+                return;
+            }
+            const Tip t = watch([] {});
+            wins[k] += t.tipper == &userCentre() ? 1 : 0;
+        }
+    }
+    EXPECT_LE(wins[0], 2);
+    EXPECT_LT(wins[0], wins[1]);
+    EXPECT_LT(wins[1], wins[2]);
+    EXPECT_GE(wins[2], 10);
 }
 
 } // namespace
