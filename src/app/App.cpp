@@ -6,6 +6,7 @@
 #include "app/Simulate.h"
 #include "app/Window.h"
 #include "content/models/RenderContent.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -84,6 +85,9 @@ int run(int argc, char** argv) {
         engine::Paths::ensureDataDir() && engine::Log::openFile(engine::Paths::dataFile("fastbreak.log"));
     engine::Log::setEchoEnabled(o.verbose || !logFile);
     engine::Log::setEchoLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
+    if (o.clock) {
+        engine::Clock::set(*o.clock);
+    }
     engine::Random::seed(o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::time(nullptr)));
     // A damaged save is moved aside by the store itself; only a folder we cannot write stops us.
     if (!engine::Store::main().open(engine::Paths::dataFile("progress.db"))) {
@@ -155,9 +159,9 @@ int run(int argc, char** argv) {
         window.fixedFrameTime = 1.0f / static_cast<float>(o.fps > 0 ? o.fps : 60);
         window.uncapped = !o.screenshot.empty();
     }
-    // Purchases on the desktop ask on the host's own sheet in the window.
+    // Purchases and adverts on the desktop show on the host's own sheets in the window.
     if (auto* desktop = dynamic_cast<DesktopHost*>(&Platform::host())) {
-        desktop->useStoreSheet(engine::UiRoot::main());
+        desktop->useSheets(engine::UiRoot::main());
     }
     const int status =
         window.loop(o.seconds, script ? &*script : nullptr, Window::Shot{o.screenshot, o.screenshotAt});

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/core/Clock.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -23,6 +25,31 @@ bool parseSeconds(const std::string& s, float& out) {
 bool parseUnsigned(const std::string& s, std::uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+// A local time "YYYY-MM-DDTHH:MM:SS" between the years 2000 and 2999 that names a real moment.
+bool parseClock(const std::string& s, std::optional<std::int64_t>& out) {
+    if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':') {
+        return false;
+    }
+    int part[6] = {};
+    const int at[6] = {0, 5, 8, 11, 14, 17};
+    const int len[6] = {4, 2, 2, 2, 2, 2};
+    for (int k = 0; k < 6; ++k) {
+        const char* b = s.data() + at[k];
+        auto [p, ec] = std::from_chars(b, b + len[k], part[k]);
+        if (ec != std::errc() || p != b + len[k]) {
+            return false;
+        }
+    }
+    if (part[0] < 2000 || part[0] > 2999) {
+        return false;
+    }
+    const std::int64_t epoch = engine::Clock::epochOf({part[0], part[1], part[2], part[3], part[4], part[5]});
+    if (epoch < 0) {
+        return false;
+    }
+    out = epoch;
+    return true;
 }
 bool parseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
@@ -59,6 +86,8 @@ std::string usage() {
            "  --frame-time S       every frame advances the game by S seconds, as fast as it can draw\n"
            "  --fps N              draw at most N frames a second (default 60; 0: no cap)\n"
            "  --verbose            the log on standard error as well as in its file\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS  the calendar starts at this local time and runs on with\n"
+           "                       the game's real time (daily bonus, offer, stamina)\n"
            "  --user-team ROW      simulate: the user side's club, its row in the team table (0 to 31)\n"
            "  --com-team ROW       simulate: the computer side's row in the team table\n"
            "  --user-level L       simulate: the user side's level, 1 to 10\n"
@@ -157,6 +186,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.watch = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--clock") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseClock(v, o.clock)) {
+                r.error = "--clock needs a local time YYYY-MM-DDTHH:MM:SS (for example 2025-03-14T10:00:00), "
+                          "not '" +
+                          v + "'";
+                return r;
+            }
         } else if (a == "--frame-time") {
             float s = 0;
             if (!value(v)) {

@@ -25,6 +25,9 @@ struct Options {
     float screenshotAt = 1.0f;
     bool watch = false;
     bool verbose = false; // the log on standard error too
+    // The calendar's moment at start-up (epoch seconds), from which it runs on with the game's
+    // real time.
+    std::optional<std::int64_t> clock;
     // Every window frame advances the game by this much, with no frame cap (scripted runs).
     std::optional<float> frameTime;
     // The window's frame cap; 0 lifts it.

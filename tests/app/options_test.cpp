@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "engine/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,22 @@ TEST(OptionsTest, SecondsTakeWholeAndFractionalTimesUpToADay) {
         const auto r = parseOptions({"--seconds", good, "--at", good});
         EXPECT_EQ("", r.error) << good;
     }
+}
+
+TEST(OptionsTest, TheClockTakesALocalTimeThatExists) {
+    auto r = parseOptions({"--clock", "2025-03-14T10:00:00"});
+    ASSERT_EQ("", r.error);
+    ASSERT_TRUE(r.options.clock.has_value());
+    const auto d = fb::engine::Clock::localDate(*r.options.clock);
+    EXPECT_EQ(2025, d.year);
+    EXPECT_EQ(3, d.month);
+    EXPECT_EQ(14, d.day);
+    EXPECT_EQ(10, d.hour);
+    for (const char* bad :
+         {"2025-02-30T10:00:00", "2025-03-14 10:00:00", "2025-13-01T00:00:00", "2025-03-14T24:00:00",
+          "1970-01-01T00:00:00", "soon", "2025-03-14T10:00:0x", ""}) {
+        const auto b = parseOptions({"--clock", bad});
+        EXPECT_NE(b.error.find("--clock needs a local time"), std::string::npos) << bad;
+    }
+    EXPECT_FALSE(parseOptions({}).options.clock.has_value());
 }

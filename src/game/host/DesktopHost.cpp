@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "game/host/DesktopAdvertSheet.h"
 #include "game/host/DesktopStoreSheet.h"
 #include "game/host/Platform.h"
 #include "game/utils/Global.h"
@@ -166,9 +167,14 @@ DesktopHost::DesktopHost(engine::Store& store, std::string analyticsPath)
         {"getCardCount", [this](const HostArgs&) { return HostValue(store_.getInt(kOfferCardsKey, 0)); }},
         {"getPackageCount",
          [this](const HostArgs&) { return HostValue(store_.getInt(kOfferPackagesKey, 0)); }},
-        // No adverts on the desktop: nothing is ever ready, so nothing is ever shown.
-        {"isAdReadyToDisplay", constant(false)},
-        {"displayAd", quiet},
+        // A test advert is always at hand, but one at a time.
+        {"isAdReadyToDisplay",
+         [this](const HostArgs&) { return HostValue(!(advertSheet_ && advertSheet_->isOpen())); }},
+        {"displayAd",
+         [this](const HostArgs&) {
+             playAdvert();
+             return HostValue{};
+         }},
         {"IsLowSDK", constant(false)},
         {"showFullScreen", quiet},
         {"closeFullScreen", quiet},
@@ -262,8 +268,25 @@ void DesktopHost::addToBalance(const char* key, const char* what, const HostArgs
 
 DesktopHost::~DesktopHost() = default;
 
-void DesktopHost::useStoreSheet(engine::UiRoot& ui) {
+void DesktopHost::useSheets(engine::UiRoot& ui) {
     sheet_ = std::make_unique<DesktopStoreSheet>(ui);
+    advertSheet_ = std::make_unique<DesktopAdvertSheet>(ui);
+}
+
+void DesktopHost::playAdvert() {
+    if (!advertSheet_) {
+        Log::info("TEST ADVERT: played at once (no window)");
+        Platform::receiveMessage("onAdClosed", "watched");
+        return;
+    }
+    if (advertSheet_->isOpen()) {
+        return;
+    }
+    Log::info("TEST ADVERT: playing a test advert");
+    advertSheet_->present([](bool watched) {
+        Log::info(std::string("TEST ADVERT: ") + (watched ? "watched to the end" : "skipped"));
+        Platform::queueFromHostThread("onAdClosed", watched ? "watched" : "skipped");
+    });
 }
 
 namespace {
@@ -281,8 +304,9 @@ std::string contentsOf(int id) {
     if (id < 12) {
         return std::to_string(DesktopHost::kGemPacks[id - 6]) + " gems";
     }
-    return std::to_string(DesktopHost::kOfferCards) + " cards and " +
-           std::to_string(DesktopHost::kOfferPackages) + " advance packages";
+    return std::to_string(DesktopHost::kOfferCards) + " cards, " +
+           std::to_string(DesktopHost::kOfferPackages) + " advance packages and " +
+           std::to_string(DesktopHost::kOfferCoins) + " coins";
 }
 
 std::string priceOf(int id) {
@@ -327,6 +351,7 @@ void DesktopHost::completePurchase(int id, bool answerLater) {
         // the game credits the offer only once.
         store_.setInt(kOfferCardsKey, kOfferCards);
         store_.setInt(kOfferPackagesKey, kOfferPackages);
+        addToBalance(kCoinsKey, "coin", {kOfferCoins}, "callBilling");
     }
     // Every pack but the two smallest buys the adverts off, as the game's shop shows.
     if (id < 12 && id % 6 != 0) {

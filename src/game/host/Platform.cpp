@@ -46,6 +46,10 @@ Host& Platform::host() {
     return *hostSlot();
 }
 
+bool Platform::hasHost() {
+    return dynamic_cast<const NullHost*>(&host()) == nullptr;
+}
+
 void Platform::setHost(std::unique_ptr<Host> host) {
     hostSlot() = host ? std::move(host) : std::make_unique<NullHost>();
     Log::info("host: " + hostSlot()->name());

@@ -38,6 +38,8 @@ public:
 
     // The host handle (the phone's current activity, the desktop host, or the null host).
     static Host& host();
+    // A real host is there (not the null host that answers every call with its no-host value).
+    static bool hasHost();
     // Takes ownership; nullptr puts the null host back.
     static void setHost(std::unique_ptr<Host> host);
     // The receiver of host messages (the persistent host object); not owned, nullptr to clear.

@@ -98,7 +98,7 @@ TEST_F(DesktopHostTest, BalanceNeverGoesNegativeOrWraps) {
 TEST_F(DesktopHostTest, DesktopAnswers) {
     install();
     EXPECT_TRUE(Platform::isNetworkAccess());
-    EXPECT_FALSE(Platform::isAdReadyToDisplay());
+    EXPECT_TRUE(Platform::isAdReadyToDisplay()) << "a test advert is always at hand";
     EXPECT_FALSE(Platform::isFullScreenReady());
     EXPECT_FALSE(Platform::IsLowSDK());
     EXPECT_EQ(-1, Platform::internalGetTimeLeft());
@@ -106,7 +106,6 @@ TEST_F(DesktopHostTest, DesktopAnswers) {
     EXPECT_EQ(0, Platform::getCardCount());
     EXPECT_EQ(0, Platform::getPackageCount());
     EXPECT_FALSE(Platform::getIsAdFree());
-    Platform::displayAd(); // nothing to show, nothing happens
     Platform::SetNotification(1, "Your stamina is full!");
     Platform::CancelNotification(2);
     EXPECT_TRUE(log.contains("Your stamina is full!"));
@@ -185,7 +184,8 @@ TEST_F(DesktopHostTest, TestStoreCreditsThePackThenCallsBackItsSku) {
         {9, "hyper_1999", 0, 650, 0, 0, true},
         {10, "hyper_4999", 0, 1700, 0, 0, true},
         {11, "hyper_9999", 0, 3500, 0, 0, true},
-        {12, "offer_499", 0, 0, DesktopHost::kOfferCards, DesktopHost::kOfferPackages, false},
+        {12, "offer_499", DesktopHost::kOfferCoins, 0, DesktopHost::kOfferCards, DesktopHost::kOfferPackages,
+         false},
     };
     for (const PackCase& p : packs) {
         SCOPED_TRACE(p.sku);
