@@ -1,40 +1,20 @@
 #include "content/ui/UiArt.h"
 
+#include "content/ui/UiArtKit.h"
+
 #include "content/ui/SdfCanvas.h"
 #include "engine/ui/ArtDensity.h"
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace fb::content {
-namespace {
+namespace artkit {
 
 using engine::Image;
-using V2 = glm::vec2;
-using C4 = glm::vec4;
-
-struct Def {
-    std::string name;
-    int w, h;
-    glm::vec4 border; // l, b, r, t in pixels; zero for unsliced art
-    std::function<void(SdfCanvas&)> draw;
-};
-
-// The palette: one set of bright colours on a deep navy.
-const C4 kNavy = rgb(22, 34, 64);
-const C4 kNavyLight = rgb(44, 66, 112);
-const C4 kOrange = rgb(255, 138, 31);
-const C4 kBlue = rgb(46, 139, 255);
-const C4 kGreen = rgb(46, 204, 113);
-const C4 kRed = rgb(255, 77, 77);
-const C4 kGold = rgb(255, 200, 61);
-const C4 kCyan = rgb(0, 229, 240);
-const C4 kPurple = rgb(155, 89, 255);
-const C4 kGrey = rgb(140, 150, 165);
-const C4 kWhite = rgb(255, 255, 255);
-const C4 kInk = rgb(22, 30, 39);
 
 C4 shade(C4 c, float k) {
     return {glm::vec3(c) * k, c.a};
@@ -243,6 +223,69 @@ void bottle(SdfCanvas& c, V2 o, float r) {
     c.fill(heartShape(o + V2(0, r * 0.3f), r * 0.32f), rgb(255, 90, 120));
     c.fill(SdfCanvas::circle(o + V2(-r * 0.28f, r * 0.05f), r * 0.1f), withAlpha(kWhite, 0.6f));
 }
+
+// Draws every definition at `density` and packs them into one atlas.
+std::shared_ptr<engine::SpriteAtlas> pack(const std::string& name, const std::vector<SpriteDef>& defs,
+                                          float density) {
+    // The definitions are in design pixels: the art at the default density.
+    const float k = density / engine::ArtDensity::kDefault;
+    std::vector<Image> pictures;
+    pictures.reserve(defs.size());
+    for (const SpriteDef& def : defs) {
+        pictures.emplace_back(static_cast<int>(std::lround(def.w * k)),
+                              static_cast<int>(std::lround(def.h * k)));
+        SdfCanvas canvas(pictures.back(), k);
+        def.draw(canvas);
+    }
+    // Pack with a gap so that filtering never mixes neighbours.
+    constexpr int kPad = 4;
+    const int atlasWidth = k > 1 ? 2048 : 1024;
+    std::vector<stbrp_rect> rects(defs.size());
+    for (size_t i = 0; i < defs.size(); ++i) {
+        rects[i] = {};
+        rects[i].id = static_cast<int>(i);
+        rects[i].w = pictures[i].width() + kPad * 2;
+        rects[i].h = pictures[i].height() + kPad * 2;
+    }
+    int height = 512;
+    for (;; height *= 2) {
+        std::vector<stbrp_node> nodes(atlasWidth);
+        stbrp_context ctx;
+        stbrp_init_target(&ctx, atlasWidth, height, nodes.data(), static_cast<int>(nodes.size()));
+        if (stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) {
+            break;
+        }
+    }
+    auto atlas = std::make_shared<engine::SpriteAtlas>(name);
+    Image& img = atlas->image();
+    img.resize(atlasWidth, height);
+    for (const stbrp_rect& r : rects) {
+        const SpriteDef& def = defs[static_cast<size_t>(r.id)];
+        const Image& pic = pictures[static_cast<size_t>(r.id)];
+        const int x0 = r.x + kPad, y0 = r.y + kPad;
+        for (int y = 0; y < pic.height(); ++y) {
+            std::copy(pic.pixel(0, y), pic.pixel(0, y) + pic.width() * 4, img.pixel(x0, y0 + y));
+        }
+        engine::SpriteFrame f;
+        f.name = def.name;
+        f.x = x0;
+        f.y = y0;
+        f.width = pic.width();
+        f.height = pic.height();
+        f.border = def.border * k;
+        f.pixelsPerUnit = density;
+        atlas->addFrame(f);
+    }
+    img.touch();
+    return atlas;
+}
+
+} // namespace artkit
+
+namespace {
+
+using namespace artkit;
+using Def = SpriteDef;
 
 // The menus' own sprites, in an atlas of their own so that the match's stays small.
 std::vector<Def> menuDefinitions() {
@@ -590,62 +633,6 @@ std::vector<Def> definitions() {
     return d;
 }
 
-// Draws every definition at `density` and packs them into one atlas.
-std::shared_ptr<engine::SpriteAtlas> pack(const std::string& name, const std::vector<Def>& defs,
-                                          float density) {
-    // The definitions are in design pixels: the art at the default density.
-    const float k = density / engine::ArtDensity::kDefault;
-    std::vector<Image> pictures;
-    pictures.reserve(defs.size());
-    for (const Def& def : defs) {
-        pictures.emplace_back(static_cast<int>(std::lround(def.w * k)),
-                              static_cast<int>(std::lround(def.h * k)));
-        SdfCanvas canvas(pictures.back(), k);
-        def.draw(canvas);
-    }
-    // Pack with a gap so that filtering never mixes neighbours.
-    constexpr int kPad = 4;
-    const int atlasWidth = k > 1 ? 2048 : 1024;
-    std::vector<stbrp_rect> rects(defs.size());
-    for (size_t i = 0; i < defs.size(); ++i) {
-        rects[i] = {};
-        rects[i].id = static_cast<int>(i);
-        rects[i].w = pictures[i].width() + kPad * 2;
-        rects[i].h = pictures[i].height() + kPad * 2;
-    }
-    int height = 512;
-    for (;; height *= 2) {
-        std::vector<stbrp_node> nodes(atlasWidth);
-        stbrp_context ctx;
-        stbrp_init_target(&ctx, atlasWidth, height, nodes.data(), static_cast<int>(nodes.size()));
-        if (stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) {
-            break;
-        }
-    }
-    auto atlas = std::make_shared<engine::SpriteAtlas>(name);
-    Image& img = atlas->image();
-    img.resize(atlasWidth, height);
-    for (const stbrp_rect& r : rects) {
-        const Def& def = defs[static_cast<size_t>(r.id)];
-        const Image& pic = pictures[static_cast<size_t>(r.id)];
-        const int x0 = r.x + kPad, y0 = r.y + kPad;
-        for (int y = 0; y < pic.height(); ++y) {
-            std::copy(pic.pixel(0, y), pic.pixel(0, y) + pic.width() * 4, img.pixel(x0, y0 + y));
-        }
-        engine::SpriteFrame f;
-        f.name = def.name;
-        f.x = x0;
-        f.y = y0;
-        f.width = pic.width();
-        f.height = pic.height();
-        f.border = def.border * k;
-        f.pixelsPerUnit = density;
-        atlas->addFrame(f);
-    }
-    img.touch();
-    return atlas;
-}
-
 } // namespace
 
 std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
@@ -655,6 +642,39 @@ std::shared_ptr<engine::SpriteAtlas> UiArt::build(float density) {
 std::shared_ptr<engine::SpriteAtlas> UiArt::buildMenu(float density) {
     return pack("menu", menuDefinitions(), density);
 }
+
+namespace {
+
+// The atlases drawn when a scene first needs them, each kept at the density it was drawn for.
+struct Extra {
+    std::string name;
+    UiArt::AtlasBuilder build;
+    std::shared_ptr<engine::SpriteAtlas> atlas;
+    float builtAt = 0;
+};
+std::vector<Extra>& extras() {
+    static std::vector<Extra> e;
+    return e;
+}
+
+void addOnce(engine::AtlasLibrary& library, const std::shared_ptr<engine::SpriteAtlas>& a) {
+    for (const auto& had : library.atlases()) {
+        if (had == a) {
+            return;
+        }
+    }
+    library.add(a);
+}
+
+void bringUpToDate(Extra& e, engine::AtlasLibrary& library, float density) {
+    if (!e.atlas || e.builtAt != density) {
+        e.atlas = e.build(density);
+        e.builtAt = density;
+    }
+    addOnce(library, e.atlas);
+}
+
+} // namespace
 
 void UiArt::install(engine::AtlasLibrary& library) {
     // Drawing the art takes a while: build it once per density and share it.
@@ -667,14 +687,21 @@ void UiArt::install(engine::AtlasLibrary& library) {
         builtAt = density;
     }
     for (const auto& a : {atlas, menu}) {
-        bool present = false;
-        for (const auto& had : library.atlases()) {
-            present |= had == a;
-        }
-        if (!present) {
-            library.add(a);
-        }
+        addOnce(library, a);
     }
+    for (Extra& e : extras()) {
+        bringUpToDate(e, library, density);
+    }
+}
+
+void UiArt::installExtra(const std::string& name, AtlasBuilder builder, engine::AtlasLibrary& library) {
+    auto& list = extras();
+    auto it = std::find_if(list.begin(), list.end(), [&](const Extra& e) { return e.name == name; });
+    if (it == list.end()) {
+        list.push_back({name, std::move(builder), nullptr, 0});
+        it = list.end() - 1;
+    }
+    bringUpToDate(*it, library, engine::ArtDensity::current());
 }
 
 std::vector<std::string> UiArt::spriteNames() {

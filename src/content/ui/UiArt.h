@@ -2,6 +2,7 @@
 #include "engine/ui/ArtDensity.h"
 #include "engine/ui/SpriteAtlas.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ public:
     // Builds both atlases at the current ArtDensity (once per density) and adds them to the
     // library (the program's by default), in place of older ones of the same names.
     static void install(engine::AtlasLibrary& library = engine::AtlasLibrary::main());
+    // An atlas of a scene's own art, drawn when the scene first needs it rather than at start-up:
+    // built now (once per density) and added to the library; install keeps it at the window's
+    // density from then on.
+    using AtlasBuilder = std::function<std::shared_ptr<engine::SpriteAtlas>(float density)>;
+    static void installExtra(const std::string& name, AtlasBuilder builder,
+                             engine::AtlasLibrary& library = engine::AtlasLibrary::main());
     // Every sprite name the atlas holds.
     static std::vector<std::string> spriteNames();
 };

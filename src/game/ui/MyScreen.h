@@ -18,6 +18,9 @@ public:
 
     // The program reports the drawable size before the first init (headless: the --size value).
     static void setScreenSize(int width, int height);
+    // The screen's size in pixels, as reported.
+    static int screenWidth() { return screenWidth_; }
+    static int screenHeight() { return screenHeight_; }
     // --quality: replaces the measured device class (applied by init, or at once if measured).
     static void overridePhoneType(PhoneType type);
     static void reset(); // tests

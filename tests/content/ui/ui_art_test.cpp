@@ -1,3 +1,4 @@
+#include "content/ui/MainMenuArt.h"
 #include "content/ui/UiArt.h"
 #include "content/ui/UiSampleScreen.h"
 #include "engine/ui/ArtDensity.h"
@@ -75,7 +76,8 @@ TEST(UiArt, HoldsEverySpriteTheScreensName) {
 
 TEST(UiArt, EveryFrameHasPaintAndSaneBorders) {
     std::size_t frames = 0;
-    for (const auto& atlas : {UiArt::build(), UiArt::buildMenu()}) {
+    for (const auto& atlas :
+         {UiArt::build(), UiArt::buildMenu(), MainMenuArt::build(engine::ArtDensity::kDefault)}) {
         const engine::Image& img = atlas->image();
         for (const auto& [name, f] : atlas->frames()) {
             int painted = 0;
@@ -91,7 +93,13 @@ TEST(UiArt, EveryFrameHasPaintAndSaneBorders) {
         }
         frames += atlas->frames().size();
     }
-    EXPECT_EQ(frames, UiArt::spriteNames().size()) << "duplicate sprite names";
+    std::vector<std::string> names = UiArt::spriteNames();
+    for (const std::string& n : MainMenuArt::spriteNames()) {
+        names.push_back(n);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name in two atlases";
+    EXPECT_EQ(frames, names.size()) << "duplicate sprite names";
 }
 
 // Drawn for a smaller or larger window, every sprite covers the same frame units, keeps its

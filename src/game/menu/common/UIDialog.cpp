@@ -21,9 +21,6 @@ using engine::Button;
 using engine::TweenProperty;
 
 namespace {
-// Each dialog shown goes above the ones shown before it.
-int gShowSerial = 0;
-
 void realTimeTween(engine::Widget& w, TweenProperty property) {
     engine::Tween& t = w.addTween(property);
     t.realTime = true;
@@ -99,8 +96,7 @@ void UIDialog::show() {
     }
     engine::Log::info("dialog.show() " + gameObject().name() + ".");
     if (auto* layer = gameObject().getComponent<engine::UiLayer>()) {
-        layer->widget().depth =
-            MenuLayers::kDialog + (++gShowSerial % (MenuLayers::kHost - MenuLayers::kDialog));
+        layer->widget().depth = MenuLayers::nextDialogDepth();
     }
     if (gameObject().activeSelf()) {
         // Shown again while up (or going): the show animation starts over.
