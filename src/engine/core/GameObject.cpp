@@ -143,15 +143,6 @@ GameObject* GameObject::findDeep(std::string_view name) const {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void GameObject::setActive(bool active) {
     if (active_ == active) {
         return;

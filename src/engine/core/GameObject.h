@@ -51,7 +51,14 @@ public:
 
     // Active flag: an object is active in the hierarchy when it and all its parents are.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (!o->active_) {
+                return false;
+            }
+        }
+        return true;
+    }
     void setActive(bool active);
 
     // Local transform.

@@ -4,6 +4,10 @@
 
 namespace fb::engine {
 
+bool Scene::runs(const Component* c) {
+    return !c->object_->destroyed_ && c->enabled_ && c->object_->activeInHierarchy();
+}
+
 Scene::Scene(std::string name, int index) : name_(std::move(name)), index_(index) {}
 
 Scene::~Scene() {
@@ -104,7 +108,7 @@ std::vector<Component*> Scene::activeComponentsSnapshot() {
     std::vector<Component*> out;
     out.reserve(components_.size());
     for (Component* c : components_) {
-        if (!c->object_->destroyed_ && c->isActiveAndEnabled()) {
+        if (runs(c)) {
             out.push_back(c);
         }
     }
@@ -112,8 +116,12 @@ std::vector<Component*> Scene::activeComponentsSnapshot() {
 }
 
 void Scene::runStarts() {
+    // Once everything has started (most frames) there is nothing to look at.
+    if (std::all_of(components_.begin(), components_.end(), [](const Component* c) { return c->started_; })) {
+        return;
+    }
     for (Component* c : activeComponentsSnapshot()) {
-        if (!c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && runs(c)) {
             c->started_ = true;
             c->start();
         }
@@ -122,7 +130,7 @@ void Scene::runStarts() {
 
 void Scene::runUpdate(float dt) {
     for (Component* c : activeComponentsSnapshot()) {
-        if (c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
+        if (c->started_ && runs(c)) {
             c->update(dt);
         }
     }
@@ -130,7 +138,7 @@ void Scene::runUpdate(float dt) {
 
 void Scene::runLateUpdate(float dt) {
     for (Component* c : activeComponentsSnapshot()) {
-        if (c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
+        if (c->started_ && runs(c)) {
             c->lateUpdate(dt);
         }
     }
@@ -138,7 +146,7 @@ void Scene::runLateUpdate(float dt) {
 
 void Scene::runFixedUpdate(float dt) {
     for (Component* c : activeComponentsSnapshot()) {
-        if (c->started_ && !c->object_->destroyed_ && c->isActiveAndEnabled()) {
+        if (c->started_ && runs(c)) {
             c->fixedUpdate(dt);
         }
     }

@@ -59,6 +59,8 @@ private:
     void collectTree(GameObject& o, std::vector<GameObject*>& out);
     void destroyComponents(GameObject& o);
     std::vector<Component*> activeComponentsSnapshot();
+    // Not destroyed, enabled and active in the hierarchy (isActiveAndEnabled, inlined).
+    static bool runs(const Component* c);
 
     std::string name_;
     int index_;

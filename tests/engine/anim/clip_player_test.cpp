@@ -44,6 +44,23 @@ void playAnimation(ClipPlayer& p, const std::string& name, float speed, float cr
     p.crossFade(name, crossfade);
 }
 
+// A looping swing of the arm that walks the root forward, and a one-shot reach of the hand.
+AnimationClip swingClip(std::vector<float> eventTimes = {}) {
+    AnimationClip swing = clipWithEvents("swing", 0.6f, true, std::move(eventTimes));
+    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
+                                    {0.6f, glm::quat(1, 0, 0, 0)}};
+    swing.track("root").positions = {{0, glm::vec3(0)}, {0.6f, glm::vec3(0, 0, 0.5f)}};
+    return swing;
+}
+AnimationClip reachClip() {
+    AnimationClip reach("reach", 0.4f, false);
+    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
+                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
+    reach.track("arm").positions = {{0, glm::vec3(0)}, {0.4f, glm::vec3(0, 0.3f, 0.1f)}};
+    return reach;
+}
+
 struct Fixture : ::testing::Test {
     Scene scene{"test", 0};
     GameObject& object = scene.createObject("actor");
@@ -314,15 +331,8 @@ TEST_F(Fixture, RequestingAPlayingClipAgainDoesNotRewindIt) {
 // between: fades ending, one-shots finishing, stops, playhead moves, switching root motion.
 TEST(ClipPlayerPose, ReadingLateGivesThePoseReadingAtOnceGives) {
     const Skeleton skeleton = makeSkeleton();
-    AnimationClip swing("swing", 0.6f, true);
-    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
-                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
-                                    {0.6f, glm::quat(1, 0, 0, 0)}};
-    swing.track("root").positions = {{0, glm::vec3(0)}, {0.6f, glm::vec3(0, 0, 0.5f)}};
-    AnimationClip reach("reach", 0.4f, false);
-    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
-                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
-    reach.track("arm").positions = {{0, glm::vec3(0)}, {0.4f, glm::vec3(0, 0.3f, 0.1f)}};
+    const AnimationClip swing = swingClip();
+    const AnimationClip reach = reachClip();
     AnimationClip idle("idle", 1, true);
 
     Scene scene{"test", 0};
@@ -418,13 +428,8 @@ TEST(ClipPlayerPose, KeylessClipGivesTheRestPoseToTheBit) {
 // leaves every later pose as it would have been, blends included.
 TEST(ClipPlayerPose, AskingAgainForTheWholePoseClipChangesNoLaterPose) {
     const Skeleton skeleton = makeSkeleton();
-    AnimationClip swing("swing", 0.6f, true);
-    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
-                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
-                                    {0.6f, glm::quat(1, 0, 0, 0)}};
-    AnimationClip reach("reach", 0.4f, false);
-    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
-                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
+    const AnimationClip swing = swingClip();
+    const AnimationClip reach = reachClip();
     Scene scene{"test", 0};
     ClipPlayer* players[2];
     for (ClipPlayer*& p : players) {
@@ -464,14 +469,8 @@ TEST(ClipPlayerPose, AskingAgainForTheWholePoseClipChangesNoLaterPose) {
 // has started, from inside a clip event, and not read at all for a while.
 TEST(ClipPlayerFollowers, ReadLateTheyStandWhereTheyWerePlaced) {
     const Skeleton skeleton = makeSkeleton();
-    AnimationClip swing = clipWithEvents("swing", 0.6f, true, {0.25f});
-    swing.track("arm").rotations = {{0, glm::quat(1, 0, 0, 0)},
-                                    {0.3f, glm::angleAxis(glm::radians(70.0f), glm::vec3(0, 0, 1))},
-                                    {0.6f, glm::quat(1, 0, 0, 0)}};
-    swing.track("root").positions = {{0, glm::vec3(0)}, {0.6f, glm::vec3(0, 0, 0.5f)}};
-    AnimationClip reach("reach", 0.4f, false);
-    reach.track("hand").rotations = {{0, glm::quat(1, 0, 0, 0)},
-                                     {0.4f, glm::angleAxis(glm::radians(-50.0f), glm::vec3(1, 0, 0))}};
+    const AnimationClip swing = swingClip({0.25f});
+    const AnimationClip reach = reachClip();
 
     Scene scene{"test", 0};
     struct Actor {
