@@ -1,7 +1,7 @@
-#include "../menu/MenuFixture.h"
-#include "RecordingHost.h"
 #include "engine/core/Scene.h"
 #include "game/host/NullHost.h"
+#include "game/host/RecordingHost.h"
+#include "game/menu/MenuFixture.h"
 
 namespace fb::test {
 namespace {
@@ -33,7 +33,7 @@ protected:
     }
     void startScene(int index) {
         SceneManager::loadScene(index);
-        frame(2);
+        frames(2);
     }
     int count(const std::string& method) const { return RecordingHost::count(calls, method); }
     std::vector<RecordingHost::Call> calls;

@@ -1,7 +1,7 @@
-#include "RecordingHost.h"
 #include "game/host/HostFactory.h"
 #include "game/host/NullHost.h"
 #include "game/host/Platform.h"
+#include "game/host/RecordingHost.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

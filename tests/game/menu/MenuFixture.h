@@ -1,7 +1,5 @@
 #pragma once
 #include "content/models/RenderContent.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/audio/RecordingBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +13,7 @@
 #include "game/host/DesktopHost.h"
 #include "game/host/Platform.h"
 #include "game/input/ClickListener.h"
+#include "game/input/InputFixture.h"
 #include "game/menu/shop/UIShop.h"
 #include "game/scene/SceneController.h"
 #include "game/scene/SceneRegistry.h"
@@ -33,13 +32,11 @@
 namespace fb::test {
 
 // The menus headless: the program's nine scenes, the desktop host over a throwaway store, the
-// calendar pinned, and input through engine::Input::main() as the window feeds it. Frames are
-// 1/60 s of real time.
-class MenuFixture : public ::testing::Test {
+// calendar pinned, and input through engine::Input::main() as the window feeds it.
+class MenuFixture : public InputFixture {
 protected:
     void SetUp() override {
-        engine::Engine::reset();
-        ClickListener::reset();
+        InputFixture::SetUp();
         SceneController::reset();
         GameData::resetToDefaults();
         ASSERT_TRUE(engine::Store::main().open(":memory:"));
@@ -54,36 +51,18 @@ protected:
         Platform::isFeatureViewShowed = false;
         UIShop::willShowShopType = ShopType::COINS;
         pinClock(2024, 3, 11, 10, 0, 0);
-        MyScreen::reset();
-        MyScreen::setScreenSize(800, 480);
-        MyScreen::init();
-        input().releaseAll();
-        input().setWindowSize(800, 480);
-        ui().setScreenSize(800, 480);
-        ui().attach(input());
-        auto backend = std::make_unique<engine::RecordingBackend>();
-        rec = backend.get();
-        engine::AudioDevice::useBackend(std::move(backend));
     }
 
     void TearDown() override {
-        input().releaseAll();
-        input().beginFrame();
+        // The scenes go first: their layers give their widgets back to the UI.
         engine::Engine::reset();
-        ui().top().destroyChildren();
-        ui().detach();
         Platform::setHost(nullptr);
         Platform::setCallbacks(nullptr);
         engine::Clock::unpin();
         engine::Store::main().close();
         GameData::resetToDefaults();
-        engine::AudioDevice::close();
-        ClickListener::reset();
-        MyScreen::reset();
+        InputFixture::TearDown();
     }
-
-    static engine::Input& input() { return engine::Input::main(); }
-    static engine::UiRoot& ui() { return engine::UiRoot::main(); }
 
     // The local clock at that moment.
     static void pinClock(int year, int month, int day, int hour, int minute, int second) {
@@ -98,8 +77,8 @@ protected:
         engine::Clock::pin(static_cast<std::int64_t>(std::mktime(&tm)));
     }
 
-    // One frame as the window runs it.
-    void frame(int n = 1, float dt = 1.0f / 60) {
+    // Frames as the window runs them: host messages, the engine, the UI, 1/60 s each.
+    void frames(int n = 1, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) {
             Platform::deliverQueued();
             engine::Engine::tick(dt);
@@ -114,7 +93,7 @@ protected:
             if (done()) {
                 return true;
             }
-            frame();
+            frames();
         }
         return done();
     }
@@ -124,7 +103,7 @@ protected:
         SceneRegistry::registerAll();
         SceneController::startUp(firstScene);
         ASSERT_TRUE(runUntil([&] { return engine::SceneManager::activeIndex() == firstScene; }));
-        frame(2);
+        frames(2);
     }
 
     static int scene() { return engine::SceneManager::activeIndex(); }
@@ -136,16 +115,16 @@ protected:
         const glm::vec2 p = w->worldCentre();
         input().injectMouseMove(p);
         input().injectMouseButton(p, true);
-        frame();
+        frames();
         input().injectMouseButton(p, false);
-        frame();
+        frames();
     }
 
     void pressKey(SDL_Keycode key) {
         input().injectKey(key, true);
-        frame();
+        frames();
         input().injectKey(key, false);
-        frame();
+        frames();
     }
 
     static std::string text(const std::string& labelName) {
@@ -155,7 +134,6 @@ protected:
 
     LogCapture log;
     TempDir dir;
-    engine::RecordingBackend* rec = nullptr;
 };
 
 } // namespace fb::test

@@ -1,6 +1,6 @@
-#include "../host/RecordingHost.h"
-#include "../menu/MenuFixture.h"
 #include "engine/ui/Widget.h"
+#include "game/host/RecordingHost.h"
+#include "game/menu/MenuFixture.h"
 #include "game/scene/Loading.h"
 
 namespace fb::test {
@@ -17,7 +17,7 @@ protected:
 TEST_F(SceneFlow, StartUpGoesThroughTheLoadingSceneToTheMainMenu) {
     SceneRegistry::registerAll();
     SceneController::startUp(Global::sceneMainmenu);
-    frame();
+    frames();
     EXPECT_EQ(scene(), Global::sceneLoading);
     EXPECT_NE(Platform::instance, nullptr) << "the first scene makes the persistent host object";
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
@@ -31,7 +31,7 @@ TEST_F(SceneFlow, ASceneChangeSavesRemembersTheSceneLeftAndComesBack) {
     GameData::CountOpenPackage = 3;
     SceneController::loadNextScene(Global::sceneShop);
     EXPECT_EQ(stored("CountOpenPackage"), 3) << "saved before leaving";
-    frame();
+    frames();
     EXPECT_EQ(scene(), Global::sceneLoading);
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneShop; }));
     EXPECT_EQ(SceneController::preLevel, Global::sceneMainmenu);
@@ -53,7 +53,7 @@ TEST_F(SceneFlow, LoadingTheSceneShownOnlySavesAndClosesTheBanner) {
     EXPECT_FALSE(SceneManager::isLoading());
     EXPECT_EQ(SceneController::nextLevel, Global::sceneMainmenu);
     EXPECT_EQ(SceneController::preLevel, -1);
-    frame(3);
+    frames(3);
     EXPECT_EQ(scene(), Global::sceneMainmenu);
 }
 
@@ -63,7 +63,7 @@ TEST_F(SceneFlow, GoingBackWithNoPreviousSceneOnlySaves) {
     SceneController::backToPreScene();
     EXPECT_EQ(stored("CountOpenPackage"), 6);
     EXPECT_FALSE(SceneManager::isLoading());
-    frame(3);
+    frames(3);
     EXPECT_EQ(scene(), Global::sceneMainmenu);
 }
 
@@ -84,17 +84,17 @@ TEST_F(SceneFlow, EveryPlaceholderSceneHasATitleAndAWayBack) {
         SCOPED_TRACE(c.back);
         SceneController::loadNextScene(c.scene);
         ASSERT_TRUE(runUntil([&] { return scene() == c.scene; }));
-        frame(2);
+        frames(2);
         EXPECT_EQ(text("labelScreenTitle"), c.title);
         tap(c.back);
         ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
         // The back key does the same.
         SceneController::loadNextScene(c.scene);
         ASSERT_TRUE(runUntil([&] { return scene() == c.scene; }));
-        frame(2);
+        frames(2);
         pressKey(SDLK_ESCAPE);
         ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
-        frame(2);
+        frames(2);
     }
 }
 
@@ -118,7 +118,7 @@ protected:
     }
     void enterLoading() {
         SceneController::startUp(Global::sceneMainmenu);
-        frame(2);
+        frames(2);
         ASSERT_EQ(scene(), Global::sceneLoading);
     }
     Loading* loading = nullptr;
@@ -142,13 +142,13 @@ TEST_F(LoadingScene, TipsComeInTurnAndTheFiftySecondLoadingShowsTheFirst) {
 TEST_F(LoadingScene, WaitsATenthOfASecondThenGrowsItsLineWhileTheNextSceneLoads) {
     enterLoading();
     EXPECT_EQ(line->size, glm::vec2(0, Loading::kLineHeight));
-    frame(3); // 0.05 s
+    frames(3); // 0.05 s
     EXPECT_FALSE(loading->loaded);
     EXPECT_FALSE(SceneManager::isLoading());
     float last = 0;
     int grew = 0;
     while (scene() == Global::sceneLoading) {
-        frame();
+        frames();
         if (scene() == Global::sceneLoading && line->size.x > last) {
             last = line->size.x;
             ++grew;
@@ -165,7 +165,7 @@ TEST_F(LoadingScene, WaitsWhileTheHostsStartUpSplashRuns) {
         return m == "internalGetTimeLeft" ? HostValue(std::int64_t{2500}) : noHostValue(m);
     }));
     enterLoading();
-    frame(120);
+    frames(120);
     EXPECT_EQ(scene(), Global::sceneLoading);
     EXPECT_FALSE(loading->loaded);
     EXPECT_FALSE(SceneManager::isLoading());

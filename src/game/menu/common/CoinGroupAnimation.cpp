@@ -14,8 +14,10 @@ using engine::TweenProperty;
 
 constexpr float kItemSize = 34;
 
+} // namespace
+
 // One flying item: tweens move it, its own clock sounds it and takes it away.
-class FlyingItem : public engine::Sprite {
+class CoinGroupAnimation::FlyingItem : public engine::Sprite {
 public:
     FlyingItem(CoinType type, std::function<void(CoinType)> sound, float lifetime, float soundAt)
         : Sprite("coinGroupItem", CoinGroupAnimation::spriteFor(type)), type_(type), sound_(std::move(sound)),
@@ -39,6 +41,8 @@ private:
     float soundAt_;
     float age_ = 0;
 };
+
+namespace {
 
 engine::Tween& tween(engine::Widget& w, TweenProperty property, glm::vec4 from, glm::vec4 to, float delay,
                      float duration, engine::Ease ease = engine::Ease::Linear) {
@@ -72,32 +76,31 @@ const char* CoinGroupAnimation::spriteFor(CoinType type) {
     return "sprite_coingroup_coin";
 }
 
-void CoinGroupAnimation::show_coin(CoinType type, glm::vec2 from, glm::vec2 to) {
-    auto& item = layer_->add<FlyingItem>(type, onSound, 1.1f, 0.5f);
-    item.size = {kItemSize, kItemSize};
-    item.position = from + jitter();
-    item.scale = {0, 0};
-    tween(item, TweenProperty::Scale, {0, 0, 0, 0}, {1, 1, 0, 0}, engine::Random::range(0.0f, 0.2f), 0.3f,
-          engine::Ease::EaseOut);
-    tween(item, TweenProperty::Position, {item.position, 0, 0}, {to, 0, 0}, engine::Random::range(0.3f, 0.5f),
-          0.5f, engine::Ease::EaseIn);
-    tween(item, TweenProperty::Alpha, {1, 0, 0, 0}, {0, 0, 0, 0}, 1.0f, 0.1f);
-}
-
-void CoinGroupAnimation::show_popping(CoinType type, glm::vec2 at) {
+CoinGroupAnimation::FlyingItem& CoinGroupAnimation::appear(CoinType type, glm::vec2 at) {
     auto& item = layer_->add<FlyingItem>(type, onSound, 1.1f, 0.5f);
     item.size = {kItemSize, kItemSize};
     item.position = at + jitter();
     item.scale = {0, 0};
     tween(item, TweenProperty::Scale, {0, 0, 0, 0}, {1, 1, 0, 0}, engine::Random::range(0.0f, 0.2f), 0.3f,
           engine::Ease::EaseOut);
-    tween(item, TweenProperty::Alpha, {1, 0, 0, 0}, {0, 0, 0, 0}, 0.3f, 0.8f);
+    return item;
+}
+
+void CoinGroupAnimation::show_coin(CoinType type, glm::vec2 from, glm::vec2 to) {
+    engine::Widget& item = appear(type, from);
+    tween(item, TweenProperty::Position, {item.position, 0, 0}, {to, 0, 0}, engine::Random::range(0.3f, 0.5f),
+          0.5f, engine::Ease::EaseIn);
+    tween(item, TweenProperty::Alpha, {1, 0, 0, 0}, {0, 0, 0, 0}, 1.0f, 0.1f);
+}
+
+void CoinGroupAnimation::show_popping(CoinType type, glm::vec2 at) {
+    tween(appear(type, at), TweenProperty::Alpha, {1, 0, 0, 0}, {0, 0, 0, 0}, 0.3f, 0.8f);
 }
 
 int CoinGroupAnimation::activeCount() const {
     int n = 0;
     for (const auto& c : layer_->children()) {
-        n += dynamic_cast<const FlyingItem*>(c.get()) != nullptr ? 1 : 0;
+        n += dynamic_cast<const CoinGroupAnimation::FlyingItem*>(c.get()) != nullptr ? 1 : 0;
     }
     return n;
 }

@@ -33,6 +33,9 @@ public:
     static const char* spriteFor(CoinType type);
 
 private:
+    class FlyingItem;
+    // An item popping up at `at` (a little scattered) over its first 0.2 to 0.5 s.
+    FlyingItem& appear(CoinType type, glm::vec2 at);
     engine::Widget* layer_;
 };
 

@@ -20,40 +20,38 @@ DialogTweener::DialogTweener(engine::Widget& widget, bool dismissAllTweens, bool
     }
 }
 
+namespace {
+
+// The settings the dialogs' tweens take for showing (forward) and for dismissing (played back).
+void shape(Tween& t, bool showing) {
+    if (t.property() == TweenProperty::Scale) {
+        t.from = glm::vec4(1, 1, 1, 0);
+        t.to = glm::vec4(1.1f, 1.1f, 1, 0);
+        t.duration = DialogTweener::kScaleSeconds;
+    } else if (t.property() == TweenProperty::Alpha) {
+        t.from = glm::vec4(0);
+        t.to = glm::vec4(1, 0, 0, 0);
+        t.delay = showing ? 0 : DialogTweener::kDismissFadeDelay;
+        t.duration = showing ? DialogTweener::kShowFadeSeconds : DialogTweener::kDismissFadeSeconds;
+    }
+    t.setEnabled(true);
+    t.restart(showing);
+}
+
+} // namespace
+
 void DialogTweener::Show() {
     for (Tween* t : dismissActions) {
         t->stop();
     }
     for (Tween* t : showActions) {
-        if (t->property() == TweenProperty::Scale) {
-            t->from = glm::vec4(1, 1, 1, 0);
-            t->to = glm::vec4(1.1f, 1.1f, 1, 0);
-            t->duration = kScaleSeconds;
-        } else if (t->property() == TweenProperty::Alpha) {
-            t->from = glm::vec4(0);
-            t->to = glm::vec4(1, 0, 0, 0);
-            t->delay = 0;
-            t->duration = kShowFadeSeconds;
-        }
-        t->setEnabled(true);
-        t->restart(true);
+        shape(*t, true);
     }
 }
 
 void DialogTweener::Dismiss() {
     for (Tween* t : dismissActions) {
-        if (t->property() == TweenProperty::Scale) {
-            t->from = glm::vec4(1, 1, 1, 0);
-            t->to = glm::vec4(1.1f, 1.1f, 1, 0);
-            t->duration = kScaleSeconds;
-        } else if (t->property() == TweenProperty::Alpha) {
-            t->from = glm::vec4(0);
-            t->to = glm::vec4(1, 0, 0, 0);
-            t->delay = kDismissFadeDelay;
-            t->duration = kDismissFadeSeconds;
-        }
-        t->setEnabled(true);
-        t->restart(false);
+        shape(*t, false);
     }
 }
 

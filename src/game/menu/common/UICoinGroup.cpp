@@ -17,7 +17,6 @@
 #include "game/menu/common/MenuWidgets.h"
 #include "game/menu/common/UIDialog.h"
 #include "game/menu/shop/UIShop.h"
-#include "game/scene/SceneController.h"
 #include "game/ui/MyScreen.h"
 #include "game/utils/Global.h"
 
@@ -397,27 +396,15 @@ bool UICoinGroup::plusLocked() const {
 }
 
 void UICoinGroup::ClickPlusBtn_Coin() {
-    if (plusLocked()) {
-        return;
+    if (!plusLocked()) {
+        UIShop::open(ShopType::COINS);
     }
-    if (UIShop::instance) {
-        UIShop::instance->show_coin();
-        return;
-    }
-    UIShop::willShowShopType = ShopType::COINS;
-    SceneController::loadNextScene(Global::sceneShop);
 }
 
 void UICoinGroup::ClickPlusBtn_Gem() {
-    if (plusLocked()) {
-        return;
+    if (!plusLocked()) {
+        UIShop::open(ShopType::GEMS);
     }
-    if (UIShop::instance) {
-        UIShop::instance->show_gem();
-        return;
-    }
-    UIShop::willShowShopType = ShopType::GEMS;
-    SceneController::loadNextScene(Global::sceneShop);
 }
 
 void UICoinGroup::ClickPlusBtn_Physical() {
@@ -456,12 +443,7 @@ void UICoinGroup::ClickDiaolg_Yes() {
         // The gems went in cost's save; the stamina they bought must be kept as surely.
         GameData::save();
     } else if (hearts < kMaxHeart) {
-        if (UIShop::instance) {
-            UIShop::instance->show_gem();
-        } else {
-            UIShop::willShowShopType = ShopType::GEMS;
-            SceneController::loadNextScene(Global::sceneShop);
-        }
+        UIShop::open(ShopType::GEMS);
     }
     ClickDiaolg_No();
 }
@@ -490,12 +472,16 @@ glm::vec2 UICoinGroup::iconInLayer(CoinType type) const {
     return icon && fx_ ? toLocal(*fx_, icon->worldCentre()) : glm::vec2(0);
 }
 
+glm::vec2 UICoinGroup::inEffects(glm::vec2 pos, const engine::Widget* parent) const {
+    // The items fly over the bar, so they start from the same point in the bar's own layer.
+    return parent ? toLocal(*fx_, parent->worldTransform().apply(pos)) : pos;
+}
+
 void UICoinGroup::rewardAnimation(CoinType coinType, glm::vec2 startPos, int reward, engine::Widget* parent) {
     if (!coinAnimation) {
         return;
     }
-    // The items fly over the bar, so they start from the same point in the bar's own layer.
-    const glm::vec2 from = parent ? toLocal(*fx_, parent->worldTransform().apply(startPos)) : startPos;
+    const glm::vec2 from = inEffects(startPos, parent);
     const glm::vec2 to = iconInLayer(coinType);
     for (int i = 0, n = itemCount(coinType, reward); i < n; ++i) {
         coinAnimation->show_coin(coinType, from, to);
@@ -506,7 +492,7 @@ void UICoinGroup::rewardTimeBonusAniamtion(glm::vec2 startPos, int reward, engin
     if (!coinAnimation) {
         return;
     }
-    const glm::vec2 at = parent ? toLocal(*fx_, parent->worldTransform().apply(startPos)) : startPos;
+    const glm::vec2 at = inEffects(startPos, parent);
     for (int i = 0, n = itemCount(CoinType::COIN, reward); i < n; ++i) {
         coinAnimation->show_popping(CoinType::COIN, at);
     }

@@ -119,6 +119,8 @@ private:
     void setHeartLabel(int shown);
     bool plusLocked() const;
     glm::vec2 iconInLayer(CoinType type) const;
+    // A point of `parent`'s space in the effects layer's.
+    glm::vec2 inEffects(glm::vec2 pos, const engine::Widget* parent) const;
     engine::Widget* root_ = nullptr;
     engine::Widget* fx_ = nullptr;
 };

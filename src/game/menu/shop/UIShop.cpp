@@ -33,6 +33,15 @@ std::string price(float dollars) {
 
 } // namespace
 
+void UIShop::open(ShopType type) {
+    if (instance) {
+        type == ShopType::GEMS ? instance->show_gem() : instance->show_coin();
+        return;
+    }
+    willShowShopType = type;
+    SceneController::loadNextScene(Global::sceneShop);
+}
+
 void UIShop::build(const MenuScreen& screen) {
     engine::Widget& content = *screen.content;
     btnCoins = &MenuWidgets::button(content, ButtonID::BTN_UISHOP_COINS, "sprite_teammanage_btn2", "COINS",

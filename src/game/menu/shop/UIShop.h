@@ -28,6 +28,10 @@ public:
 
     static constexpr int kPackCount = 6;
 
+    // Sends the player to that tab: in place when the shop is up, else the shop scene opens on it
+    // (a shortfall anywhere lands here).
+    static void open(ShopType type);
+
     void build(const MenuScreen& screen);
     void start() override;
     void onDestroy() override;

@@ -1,9 +1,9 @@
-#include "../MenuFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/data/GameHelper.h"
+#include "game/menu/MenuFixture.h"
 #include "game/menu/common/UICard.h"
 
 namespace fb::test {
@@ -15,7 +15,7 @@ protected:
     UICard& card(int row, int sceneIndex = Global::sceneTeamManage, bool counts = true) {
         engine::SceneManager::registerScene(sceneIndex, "cards", [](engine::Scene&) {});
         engine::SceneManager::loadScene(sceneIndex);
-        frame();
+        frames();
         auto& c = ui().add<UICard>("card", row);
         c.isUseUpdateThings = counts;
         c.setUp();
@@ -125,13 +125,13 @@ TEST_F(Card, AfterAnUpgradeTheBarRunsDownFromFull) {
     GameData::CardsCount[4] = 0;
     c.playReduceAnimation();
     c.refeshCardCount();
-    frame();
+    frames();
     EXPECT_FLOAT_EQ(c.spriteCount->size.x, UICard::kBarWidth);
-    int frames = 0;
-    while (c.isReducing() && frames++ < 200) {
-        frame();
+    int count = 0;
+    while (c.isReducing() && count++ < 200) {
+        frames();
     }
-    EXPECT_EQ(frames, 93) << "a unit a frame, from 102 down to the narrowest bar";
+    EXPECT_EQ(count, 93) << "a unit a frame, from 102 down to the narrowest bar";
     EXPECT_EQ(c.spriteCount->scale.x, 0.0f);
     EXPECT_EQ(c.labelCount->text(), "0/20");
 }

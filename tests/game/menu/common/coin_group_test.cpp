@@ -1,6 +1,6 @@
-#include "../MenuFixture.h"
 #include "engine/core/Scene.h"
 #include "game/audio/AudioController.h"
+#include "game/menu/MenuFixture.h"
 #include "game/menu/common/CoinGroupAnimation.h"
 #include "game/menu/common/UICoinGroup.h"
 #include "game/menu/common/UIDialog.h"
@@ -19,7 +19,7 @@ protected:
             bar = &UICoinGroup::create(s);
         });
         SceneManager::loadScene(index);
-        frame(2);
+        frames(2);
     }
     static void advance(int seconds) { engine::Clock::advance(seconds); }
     UICoinGroup* bar = nullptr;
@@ -31,10 +31,10 @@ TEST_F(CoinGroup, TheFirstPointSpentFromFullStartsTheCountdownAndTheNextDoesNotR
     ASSERT_TRUE(UICoinGroup::cost(1, CoinType::HEART));
     const int stamp = GameData::TimeLackOfHeart;
     EXPECT_EQ(stamp, UICoinGroup::clockStamp());
-    frame();
+    frames();
     EXPECT_EQ(text("labelTime"), "More in: 14m 59s");
     advance(61);
-    frame();
+    frames();
     EXPECT_EQ(text("labelTime"), "More in: 13m 58s");
     ASSERT_TRUE(UICoinGroup::cost(1, CoinType::HEART));
     EXPECT_EQ(GameData::TimeLackOfHeart, stamp);
@@ -42,10 +42,10 @@ TEST_F(CoinGroup, TheFirstPointSpentFromFullStartsTheCountdownAndTheNextDoesNotR
     EXPECT_EQ(engine::Store::main().getInt("HeartCount", -1), 8) << "every spend is saved";
     // The last minute counts seconds only.
     advance(840 - 61);
-    frame();
+    frames();
     EXPECT_EQ(text("labelTime"), "More in: 59s");
     advance(60);
-    frame(10);
+    frames(10);
     EXPECT_EQ(GameData::HeartCount, 9);
     EXPECT_EQ(GameData::TimeLackOfHeart, stamp + 900);
     EXPECT_EQ(text("labelTime"), "More in: 14m 59s");
@@ -58,7 +58,7 @@ TEST_F(CoinGroup, EightHoursAwayWithTwoPointsComesBackFull) {
     openBar();
     EXPECT_EQ(GameData::HeartCount, 10);
     EXPECT_EQ(GameData::TimeLackOfHeart, 0);
-    frame(30); // the counter rolls up point by point
+    frames(30); // the counter rolls up point by point
     EXPECT_EQ(text("labelHeartCount"), "MAX");
     EXPECT_EQ(text("labelTime"), "<not shown>");
 }
@@ -80,7 +80,7 @@ TEST_F(CoinGroup, ARewardAboveTheTopIsNotCutBack) {
     openBar();
     ASSERT_TRUE(UICoinGroup::cost(1, CoinType::HEART));
     UICoinGroup::reward(5, CoinType::HEART);
-    frame(30);
+    frames(30);
     EXPECT_EQ(GameData::HeartCount, 14);
     EXPECT_EQ(text("labelHeartCount"), "14");
 }
@@ -100,24 +100,24 @@ TEST_F(CoinGroup, TheRefillCostsThreeGemsAPointMissing) {
         SCOPED_TRACE(c.hearts);
         GameData::HeartCount = c.hearts;
         bar->ClickPlusBtn_Physical();
-        frame();
+        frames();
         EXPECT_EQ(text("labelHeartCost"), std::to_string(c.price));
         EXPECT_EQ(text("labelTitle"), c.title);
         EXPECT_NE(ui().findShown("BTN_DIALOG_YES"), nullptr);
         bar->ClickDiaolg_No();
-        frame(30);
+        frames(30);
         EXPECT_FALSE(bar->isDialogShowing());
     }
     GameData::HeartCount = 10;
     bar->ClickPlusBtn_Physical();
-    frame();
+    frames();
     EXPECT_EQ(text("labelContent"), "Your physical point is already full!");
     EXPECT_NE(ui().findShown("BTN_DIALOG_OK"), nullptr);
     EXPECT_EQ(text("labelHeartCost"), "<not shown>");
     // Its OK only closes the dialog; it never buys anything.
     Platform::addGemCount(100);
     tap("BTN_DIALOG_OK");
-    frame(30);
+    frames(30);
     EXPECT_FALSE(bar->isDialogShowing());
     EXPECT_EQ(Platform::getGemCount(), 100);
 }
@@ -127,16 +127,16 @@ TEST_F(CoinGroup, YesRefillsForGemsAndSavesOrOpensTheGemTabWhenShort) {
     Platform::addGemCount(20);
     GameData::HeartCount = 4;
     bar->ClickPlusBtn_Physical();
-    frame(20);
+    frames(20);
     tap("BTN_DIALOG_YES");
     EXPECT_EQ(Platform::getGemCount(), 2);
     EXPECT_EQ(GameData::HeartCount, 10);
     EXPECT_EQ(engine::Store::main().getInt("HeartCount", -1), 10);
     EXPECT_EQ(bar->coinAnimation->activeCount(), 6) << "one heart for each point bought";
-    frame(60);
+    frames(60);
     GameData::HeartCount = 0;
     bar->ClickPlusBtn_Physical();
-    frame(20);
+    frames(20);
     SceneRegistry::registerAll();
     tap("BTN_DIALOG_YES");
     EXPECT_EQ(Platform::getGemCount(), 2);
@@ -154,7 +154,7 @@ TEST_F(CoinGroup, ABottleMakesMatchesFreeAndCountsDown) {
     ASSERT_TRUE(UICoinGroup::cost(1, CoinType::HEART));
     EXPECT_EQ(GameData::HeartCount, 9);
     EXPECT_EQ(GameData::TimeLackOfHeart, before + 100) << "at 9 the stamp is set to now again";
-    frame();
+    frames();
     EXPECT_EQ(text("labelLeftMaxTime"), "5h");
     EXPECT_EQ(text("labelTime"), "<not shown>");
     const struct {
@@ -169,7 +169,7 @@ TEST_F(CoinGroup, ABottleMakesMatchesFreeAndCountsDown) {
     EXPECT_EQ(UICoinGroup::bottleLeftText(1, 0), "59m");
     EXPECT_EQ(UICoinGroup::bottleLeftText(3, 0), "11h");
     advance(6 * 3600);
-    frame();
+    frames();
     EXPECT_EQ(GameData::indexOfBuyPhysical, 0);
     EXPECT_EQ(text("labelLeftMaxTime"), "<not shown>");
 }
@@ -192,7 +192,7 @@ TEST_F(CoinGroup, CostsAndRewardsOfCoinsAndGemsGoThroughTheHostAndAreSaved) {
     EXPECT_EQ(Platform::getCoinCount(), 500);
     // The counters roll to the new amounts.
     EXPECT_TRUE(runUntil([] { return text("labelHeartCount") == "MAX"; }));
-    frame(60);
+    frames(60);
     EXPECT_EQ(bar->labelCoinCount->text(), "500");
     EXPECT_EQ(bar->preGemCount, 0);
 }
@@ -229,7 +229,7 @@ TEST_F(CoinGroup, FlyingItemsAreDecorationAndPayNothing) {
     bar->rewardAnimation(CoinType::COIN, {0, 0}, 300, nullptr);
     EXPECT_EQ(bar->coinAnimation->activeCount(), 20);
     EXPECT_EQ(Platform::getCoinCount(), 5);
-    frame(70); // 1.17 s: all gone, each having sounded once
+    frames(70); // 1.17 s: all gone, each having sounded once
     EXPECT_EQ(bar->coinAnimation->activeCount(), 0);
     EXPECT_EQ(rec->starts("Sound_getcoin"), 20);
 }
@@ -240,14 +240,14 @@ TEST_F(CoinGroup, ThePlusButtonsWaitForTheTutorialAndOpenTheShopTab) {
     GameData::IsFinishTutorial = false;
     tap("BTN_COINGROUP_GEM");
     tap("BTN_COINGROUP_PHYSICAL");
-    frame(10);
+    frames(10);
     EXPECT_EQ(scene(), Global::sceneMainmenu);
     EXPECT_FALSE(bar->isDialogShowing());
     GameData::IsFinishTutorial = true;
     tap("BTN_COINGROUP_GEM");
     EXPECT_EQ(UIShop::willShowShopType, ShopType::GEMS);
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneShop; }));
-    frame(2);
+    frames(2);
     ASSERT_NE(UIShop::instance, nullptr);
     EXPECT_EQ(UIShop::instance->currentShopType, ShopType::GEMS);
     tap("BTN_COINGROUP_COIN"); // in the shop: the tab changes in place

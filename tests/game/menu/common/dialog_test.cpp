@@ -1,10 +1,10 @@
-#include "../MenuFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiLayer.h"
 #include "game/audio/AudioController.h"
 #include "game/data/GameHelper.h"
 #include "game/input/DesktopKeys.h"
+#include "game/menu/MenuFixture.h"
 #include "game/menu/common/DialogDismissListener.h"
 #include "game/menu/common/UIDialog.h"
 
@@ -31,14 +31,14 @@ protected:
             Global::sceneMainmenu, [this](ButtonID id) { clicks.push_back(toString(id)); },
             [this] { clicks.push_back("screen back"); });
         SceneManager::loadScene(Global::sceneMainmenu);
-        frame(2);
+        frames(2);
     }
     void showYesNo() {
         dialog->show();
         dialog->showYesNo();
         dialog->setTitle("TITLE");
         dialog->setContent("Are you sure?");
-        frame(30);
+        frames(30);
     }
     UIDialog* dialog = nullptr;
     std::vector<std::string> clicks;
@@ -57,9 +57,9 @@ TEST_F(DialogTest, ShowsAboveTheScreenAndItsButtonsReportToTheScreen) {
     tap("BTN_DIALOG_OK");
     // The shade stops the press reaching the screen below.
     input().injectMouseButton({-350, 200}, true);
-    frame();
+    frames();
     input().injectMouseButton({-350, 200}, false);
-    frame();
+    frames();
     EXPECT_EQ(clicks, (std::vector<std::string>{"BTN_DIALOG_YES", "BTN_DIALOG_NO", "BTN_DIALOG_YES"}));
 }
 
@@ -69,14 +69,14 @@ TEST_F(DialogTest, ClosingTwiceRunsOneDismissalAndItsHandlersOnce) {
     dialog->dismissListener().SetOnFinished([&] { ++finished; });
     dialog->close();
     const double started = dialog->dismissListener().startTime;
-    frame(3);
+    frames(3);
     dialog->close();
     EXPECT_EQ(dialog->dismissListener().startTime, started) << "the second close is ignored";
-    frame(30);
+    frames(30);
     EXPECT_FALSE(dialog->isShowing());
     EXPECT_EQ(finished, 1);
     dialog->close(); // hidden: nothing more
-    frame(30);
+    frames(30);
     EXPECT_EQ(finished, 1);
 }
 
@@ -84,9 +84,9 @@ TEST_F(DialogTest, ClosedWhileTheGameIsPausedItStillGoesAfterAFifthOfASecond) {
     showYesNo();
     engine::Time::setTimeScale(0);
     dialog->close();
-    frame(12); // 0.2 s
+    frames(12); // 0.2 s
     EXPECT_TRUE(dialog->isShowing());
-    frame(2);
+    frames(2);
     EXPECT_FALSE(dialog->isShowing());
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
@@ -97,7 +97,7 @@ TEST_F(DialogTest, TheBackKeyAnswersTheDialogInsteadOfTheScreen) {
     EXPECT_EQ(clicks, std::vector<std::string>{"BTN_DIALOG_NO"});
     dialog->showCloseOnly();
     pressKey(SDLK_ESCAPE); // the close button: the dialog goes by itself
-    frame(20);
+    frames(20);
     EXPECT_FALSE(dialog->isShowing());
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(clicks, (std::vector<std::string>{"BTN_DIALOG_NO", "screen back"}));
@@ -119,9 +119,9 @@ TEST_F(DialogTest, OwnAnswersReplaceTheScreensAndNothingCanBePressedWhileItGoes)
     tap("BTN_DIALOG_NO");
     // Pressed again at once, while the dialog shrinks away.
     input().injectMouseButton(at, true);
-    frame();
+    frames();
     input().injectMouseButton(at, false);
-    frame();
+    frames();
     EXPECT_EQ(no, 1);
     EXPECT_TRUE(clicks.empty());
 }
