@@ -79,19 +79,29 @@ int run(int argc, char** argv) {
     if (!o.dataDir.empty()) {
         engine::Paths::setDataDir(o.dataDir);
     }
+    // Without a folder for the saves, or a store the game can write, every save would be lost:
+    // say so and stop rather than play on.
+    std::string why;
+    if (!engine::Paths::ensureDataDir(&why)) {
+        std::fprintf(stderr, "fastbreak: cannot use %s as the data folder: %s\n",
+                     engine::Paths::dataDir().c_str(), why.c_str());
+        return 1;
+    }
     // The log is the game's own diary: it goes to its file, and to the terminal only when asked.
     // Without a file, errors still reach the terminal rather than nowhere.
-    const bool logFile =
-        engine::Paths::ensureDataDir() && engine::Log::openFile(engine::Paths::dataFile("fastbreak.log"));
+    const bool logFile = engine::Log::openFile(engine::Paths::dataFile("fastbreak.log"));
     engine::Log::setEchoEnabled(o.verbose || !logFile);
     engine::Log::setEchoLevel(o.verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
     if (o.clock) {
         engine::Clock::set(*o.clock);
     }
     engine::Random::seed(o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::time(nullptr)));
-    // A damaged save is moved aside by the store itself; only a folder we cannot write stops us.
-    if (!engine::Store::main().open(engine::Paths::dataFile("progress.db"))) {
-        engine::Log::error("cannot open the saved progress; playing without saving");
+    // A damaged save is moved aside by the store itself; only a store we cannot write stops us.
+    const std::string store = engine::Paths::dataFile("progress.db");
+    if (!engine::Store::main().open(store)) {
+        std::fprintf(stderr, "fastbreak: cannot open the saved progress %s: %s\n", store.c_str(),
+                     engine::Store::main().openError().c_str());
+        return 1;
     }
     Platform::setHost(makeHost(o.host));
     if (!o.quality.empty()) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -28,19 +30,43 @@ std::string Paths::dataDir() {
     return "./fastbreak-data";
 }
 
-bool Paths::ensureDataDir() {
+bool Paths::createPrivateFolders(const std::string& dir, std::string& why) {
     namespace fs = std::filesystem;
-    const fs::path dir = dataDir();
-    std::error_code ec;
-    if (!fs::exists(dir, ec)) {
-        fs::create_directories(dir, ec);
-        if (ec) {
-            Log::error("cannot create data folder " + dir.string() + ": " + ec.message());
+    fs::path built;
+    for (const fs::path& part : fs::path(dir)) {
+        built /= part;
+        if (part.empty() || part == built.root_path()) {
+            continue;
+        }
+        std::error_code ec;
+        const fs::file_status st = fs::status(built, ec);
+        if (fs::is_directory(st)) {
+            continue;
+        }
+        if (fs::exists(st)) {
+            why = built.string() + " is a file, not a folder";
             return false;
         }
-        ::chmod(dir.c_str(), 0700);
+        if (::mkdir(built.c_str(), 0700) == 0) {
+            ::chmod(built.c_str(), 0700); // the umask may have taken the owner's own bits
+        } else if (errno != EEXIST || !fs::is_directory(built, ec)) {
+            why = "cannot create folder " + built.string() + ": " + std::strerror(errno);
+            return false;
+        }
     }
-    return fs::is_directory(dir, ec);
+    return true;
+}
+
+bool Paths::ensureDataDir(std::string* why) {
+    std::string reason;
+    if (!createPrivateFolders(dataDir(), reason)) {
+        Log::error("cannot use data folder " + dataDir() + ": " + reason);
+        if (why) {
+            *why = reason;
+        }
+        return false;
+    }
+    return true;
 }
 
 std::string Paths::dataFile(const std::string& name) {

@@ -2,12 +2,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -48,24 +51,24 @@ std::string timestamp() {
 // SQLite would create the file with the umask's permissions; progress is nobody else's business.
 bool createOwnerOnly(const std::string& path, std::string& why) {
     std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        why = "it is a folder, not a file";
+        return false;
+    }
     if (fs::exists(path, ec)) {
         return true;
     }
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty() && !fs::exists(parent, ec)) {
-        fs::create_directories(parent, ec);
-        if (ec) {
-            why = "cannot create folder " + parent.string() + ": " + ec.message();
-            return false;
-        }
-        ::chmod(parent.c_str(), 0700);
+    if (!parent.empty() && !Paths::createPrivateFolders(parent.string(), why)) {
+        return false;
     }
     const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) {
+        const int err = errno;
         if (fs::exists(path, ec)) {
             return true; // someone else made it first
         }
-        why = "cannot create " + path;
+        why = "cannot create it: " + std::string(std::strerror(err));
         return false;
     }
     ::fchmod(fd, 0600);
@@ -78,6 +81,7 @@ bool createOwnerOnly(const std::string& path, std::string& why) {
 struct Store::Impl {
     sqlite3* db = nullptr;
     std::string path;
+    std::string openError;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* del = nullptr;
@@ -121,6 +125,22 @@ struct Store::Impl {
         }
         sqlite3_finalize(st);
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    // Where SQLite only says it could not open the file, say what stands in the way.
+    std::string openFailure(const std::string& file, int rc) const {
+        std::error_code ec;
+        const fs::path parent = fs::path(file).parent_path();
+        if ((rc & 0xff) == SQLITE_READONLY || ::access(file.c_str(), W_OK) != 0) {
+            return "it is read-only, so no progress could be saved (check its permissions)";
+        }
+        if (::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0) {
+            return "its folder is read-only, so no progress could be saved (check its permissions)";
+        }
+        if ((rc & 0xff) == SQLITE_BUSY) {
+            return "another program holds it (is the game running twice?)";
+        }
+        return db ? lastError() : sqlite3_errstr(rc);
     }
 
     // Our table exists with the columns we use, or the database is empty and needs it. Reads only,
@@ -175,19 +195,47 @@ struct Store::Impl {
         if (!memory && !createOwnerOnly(file, why)) {
             return OpenResult::Failed;
         }
+        if (!memory && !keepOrphanLog(file)) {
+            why = "its write-ahead log could not be kept aside";
+            return OpenResult::Failed;
+        }
+        std::error_code ec;
+        const bool hadWal = fs::exists(file + "-wal", ec), hadShm = fs::exists(file + "-shm", ec);
+        const OpenResult r = checkedOpen(file, memory, why);
+        if (r == OpenResult::Damaged) {
+            // The check's own empty log and index are no part of what is kept aside.
+            if (!hadWal && fs::file_size(file + "-wal", ec) == 0) {
+                fs::remove(file + "-wal", ec);
+            }
+            if (!hadShm) {
+                fs::remove(file + "-shm", ec);
+            }
+        }
+        return r;
+    }
+
+    OpenResult checkedOpen(const std::string& file, bool memory, std::string& why) {
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
-            why = lastError();
+            why = openFailure(file, rc);
             finalize();
             return classify(rc);
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        // Check before any write: a damaged file is kept aside byte for byte.
+        // SQLite falls back to reading when it may not write: every save would then fail.
+        if (!memory && sqlite3_db_readonly(db, "main") == 1) {
+            why = openFailure(file, SQLITE_READONLY);
+            finalize();
+            return OpenResult::Failed;
+        }
+        // Check before any write: a damaged file is kept aside byte for byte. Closing the last
+        // connection would fold the write-ahead log into the file, so this one may not.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         std::string check;
         rc = run("PRAGMA quick_check", &check);
         if (rc != SQLITE_OK) {
-            why = lastError();
+            why = isDamage(rc) ? lastError() : openFailure(file, rc);
             finalize();
             return classify(rc);
         }
@@ -202,6 +250,7 @@ struct Store::Impl {
             finalize();
             return schema;
         }
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         std::string mode;
         rc = run("PRAGMA journal_mode=WAL", &mode);
         if (rc == SQLITE_OK && !memory && mode != "wal") {
@@ -234,22 +283,41 @@ struct Store::Impl {
         return OpenResult::Ok;
     }
 
-    // Keeps the bad file (and its journal) under a new name; nothing is ever deleted.
-    std::string moveAside(const std::string& file) {
+    // A name beside `file` that nothing has yet, for a copy kept aside.
+    static std::string asideName(const std::string& file) {
         const std::string base = file + ".damaged-" + timestamp();
         std::string aside = base;
         std::error_code ec;
-        for (int n = 1; fs::exists(aside, ec); ++n) {
+        for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
             aside = base + "-" + std::to_string(n);
         }
-        fs::rename(file, aside, ec);
+        return aside;
+    }
+
+    // Moves `from` to `to`, owner-only: a damaged save is still the player's own.
+    static bool keep(const std::string& from, const std::string& to, std::string& why) {
+        std::error_code ec;
+        fs::rename(from, to, ec);
         if (ec) {
-            Log::error("cannot move damaged store " + file + " to " + aside + ": " + ec.message());
+            why = "cannot move " + from + " to " + to + ": " + ec.message();
+            return false;
+        }
+        ::chmod(to.c_str(), 0600);
+        return true;
+    }
+
+    // Keeps the bad file (and its journal) under a new name; nothing is ever deleted.
+    std::string moveAside(const std::string& file) {
+        const std::string aside = asideName(file);
+        std::string why;
+        if (!keep(file, aside, why)) {
+            Log::error("cannot keep damaged store aside: " + why);
             return {};
         }
+        std::error_code ec;
         for (const char* suffix : {"-wal", "-shm"}) {
-            if (fs::exists(file + suffix, ec)) {
-                fs::rename(file + suffix, aside + suffix, ec);
+            if (fs::exists(file + suffix, ec) && !keep(file + suffix, aside + suffix, why)) {
+                Log::error("cannot keep the damaged store's journal aside: " + why);
             }
         }
         return aside;
@@ -263,6 +331,33 @@ struct Store::Impl {
                           sqlite3_column_int64(get, 0) == value;
         sqlite3_reset(get);
         return same;
+    }
+
+    // A write-ahead log with no database beside it (or an empty one) would be deleted by SQLite
+    // as it opens: it may hold every byte of the last saves, so it is kept aside first.
+    bool keepOrphanLog(const std::string& file) {
+        std::error_code ec;
+        const std::string wal = file + "-wal";
+        const auto walBytes = fs::file_size(wal, ec);
+        if (ec || walBytes == 0) {
+            return true;
+        }
+        const auto dbBytes = fs::file_size(file, ec);
+        if (!ec && dbBytes > 0) {
+            return true;
+        }
+        const std::string aside = asideName(file);
+        std::string why;
+        if (!keep(wal, aside + "-wal", why)) {
+            Log::error("store " + file + " has a write-ahead log but no database, and " + why);
+            return false;
+        }
+        if (fs::exists(file + "-shm", ec)) {
+            keep(file + "-shm", aside + "-shm", why);
+        }
+        Log::error("store " + file + " has a write-ahead log but no database; kept the log as " + aside +
+                   "-wal and started a fresh store");
+        return true;
     }
 
     bool writeRow(const std::string& key, int value) {
@@ -296,9 +391,11 @@ bool Store::open(const std::string& path) {
     std::lock_guard lock(impl_->mutex);
     std::string why;
     OpenResult r = impl_->tryOpen(path, why);
+    impl_->openError.clear();
     if (r == OpenResult::Damaged) {
         const std::string aside = impl_->moveAside(path);
         if (aside.empty()) {
+            impl_->openError = "it is damaged (" + why + ") and could not be kept aside";
             return false;
         }
         Log::error("store " + path + " is damaged (" + why + "); kept it as " + aside +
@@ -308,6 +405,7 @@ bool Store::open(const std::string& path) {
     }
     if (r != OpenResult::Ok) {
         Log::error("cannot open store " + path + ": " + why);
+        impl_->openError = why;
         return false;
     }
     impl_->path = path;
@@ -328,6 +426,10 @@ bool Store::isOpen() const {
 
 const std::string& Store::path() const {
     return impl_->path;
+}
+
+const std::string& Store::openError() const {
+    return impl_->openError;
 }
 
 int Store::getInt(const std::string& key, int defaultValue) const {

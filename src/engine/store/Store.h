@@ -18,8 +18,10 @@ public:
 
     // Opens or creates the store at `path` (":memory:" for a throwaway one). A file that is not a
     // readable store is renamed aside with a timestamp, an error is logged, and a fresh store is
-    // created. Returns false only when no store could be opened at all.
+    // created. Returns false only when no store could be opened at all, or only for reading (every
+    // save would fail); openError() then says why in words for the player.
     bool open(const std::string& path);
+    const std::string& openError() const;
     void close();
     bool isOpen() const;
     const std::string& path() const;

@@ -4,133 +4,17 @@
 #include "engine/core/Resources.h"
 #include "game/data/GameData.h"
 #include "game/data/GameHelper.h"
+#include "game/data/Mission.h"
 #include "game/data/TableError.h"
+#include "game/data/TableRow.h"
 #include "game/ui/MyScreen.h"
 #include "game/utils/GlobalMeta.h"
 
-#include <charconv>
-#include <cmath>
-#include <string_view>
-#include <vector>
+#include <map>
+#include <tuple>
 
 namespace fb {
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-// Lines split at "\n"; a file with none (old "\r"-only line ends) is split at "\r" instead.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    auto lines = split(text, '\n');
-    if (lines.size() < 2) {
-        lines = split(text, '\r');
-    }
-    return lines;
-}
-
-std::string_view trim(std::string_view s) {
-    auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-    };
-    while (!s.empty() && isSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// One data line being parsed: knows where it is, so every fault names file, line and column.
-class Row {
-public:
-    Row(const std::string& file, int line, std::string_view text, int columns)
-        : file_(file), line_(line), fields_(split(text, ',')) {
-        if (static_cast<int>(fields_.size()) < columns) {
-            fail(static_cast<int>(fields_.size()),
-                 "expected " + std::to_string(columns) + " columns, found " + std::to_string(fields_.size()));
-        }
-    }
-
-    std::string text(int c) const { return std::string(fields_[c]); }
-
-    int integer(int c, const char* name, int lo, int hi) const {
-        std::string_view s = trim(fields_[c]);
-        if (!s.empty() && s.front() == '+') {
-            s.remove_prefix(1);
-        }
-        int v = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-            fail(c, std::string(name) + ": \"" + std::string(fields_[c]) + "\" is not a whole number");
-        }
-        if (v < lo || v > hi) {
-            fail(c, std::string(name) + ": " + std::to_string(v) + " is outside " + std::to_string(lo) +
-                        " to " + std::to_string(hi));
-        }
-        return v;
-    }
-
-    float number(int c, const char* name, float lo, float hi) const {
-        std::string_view s = trim(fields_[c]);
-        if (!s.empty() && s.front() == '+') {
-            s.remove_prefix(1);
-        }
-        float v = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-        if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) {
-            fail(c, std::string(name) + ": \"" + std::string(fields_[c]) + "\" is not a number");
-        }
-        if (v < lo || v > hi) {
-            fail(c, std::string(name) + ": " + std::string(s) + " is outside " + std::to_string(lo) + " to " +
-                        std::to_string(hi));
-        }
-        return v;
-    }
-
-    [[noreturn]] void fail(int column, const std::string& message) const {
-        // Columns are counted from 1 in messages, as editors show them.
-        throw TableError(file_, line_, column + 1, message);
-    }
-
-private:
-    const std::string& file_;
-    int line_;
-    std::vector<std::string_view> fields_;
-};
-
-// The data lines of a table: every line after the header, without the empty piece(s) after the
-// final line break. A missing final line break keeps the last row rather than dropping it.
-struct Lines {
-    std::vector<std::string_view> pieces;
-    std::size_t end; // one past the last data piece
-};
-
-Lines dataLines(std::string_view text) {
-    Lines l{splitLines(text), 0};
-    l.end = l.pieces.size();
-    while (l.end > 1 && trim(l.pieces[l.end - 1]).empty()) {
-        --l.end;
-    }
-    return l;
-}
-
-[[noreturn]] void tooFewRows(const std::string& file, const Lines& l, int wanted) {
-    throw TableError(file, static_cast<int>(l.end) + 1, 1,
-                     "expected " + std::to_string(wanted) + " data rows, found " +
-                         std::to_string(l.end == 0 ? 0 : l.end - 1));
-}
 
 std::string loadTable(const std::string& file) {
     auto text = engine::Resources::loadText(file);
@@ -140,26 +24,99 @@ std::string loadTable(const std::string& file) {
     return *text;
 }
 
-constexpr float kAIMax = 1000.0f; // times, percentages and squared distances are all far below
+// What each AI parameter row is, by the range its value may take.
+enum class AIKind { Time, Flag, Distance, Percent, Count };
+
+struct AIParameter {
+    const char* name;
+    AIKind kind;
+};
+
+// The rows in order, named after the team fields they set (row 5 is read and not applied).
+constexpr std::array<AIParameter, LoadData::AIParameterCount> kAIParameters = {{
+    {"time_out_three_to_steal", AIKind::Time},
+    {"time_reaction_to_defensepos", AIKind::Time},
+    {"is_to_defensepos_when_para_closer_to_basketry", AIKind::Flag},
+    {"is_use_helpdefense", AIKind::Flag},
+    {"distance_sqrt_go_help_defense", AIKind::Distance},
+    {"percent_block_get", AIKind::Percent},
+    {"is_shoot_at_offense_time_end", AIKind::Flag},
+    {"percent_shoot_without_defense", AIKind::Percent},
+    {"percent_pass_without_defense", AIKind::Percent},
+    {"percent_pass_to_closest", AIKind::Percent},
+    {"percent_pass_to_random", AIKind::Percent},
+    {"percent_pass_to_most_threaten", AIKind::Percent},
+    {"time_think_at_offense", AIKind::Time},
+    {"percent_shoot_on_defense", AIKind::Percent},
+    {"percent_pass_on_defense", AIKind::Percent},
+    {"percent_crossover_on_defense", AIKind::Percent},
+    {"time_crossover", AIKind::Time},
+    {"count_crossover_small", AIKind::Count},
+    {"count_crossover_normal", AIKind::Count},
+    {"count_crossover_big", AIKind::Count},
+    {"percent_shoot_crossover_count_zero", AIKind::Percent},
+    {"percent_shootlayup_shoot", AIKind::Percent},
+    {"percent_shootlayup_layup", AIKind::Percent},
+    {"percent_shootdunk_shoot", AIKind::Percent},
+    {"percent_shootdunk_dunk", AIKind::Percent},
+    {"percent_shootdunklayup_shoot", AIKind::Percent},
+    {"percent_shootdunklayup_layup", AIKind::Percent},
+    {"percent_shootdunklayup_dunk", AIKind::Percent},
+    {"percent_layupdunk_trigger_shoot", AIKind::Percent},
+    {"time_layupdunk_wait_trigger", AIKind::Time},
+    {"percent_shoot_close", AIKind::Percent},
+    {"percent_single_crossover", AIKind::Percent},
+    {"percent_shoot_under_basketry", AIKind::Percent},
+    {"percent_be_blocked_jump", AIKind::Percent},
+}};
+
+// Cumulative thresholds: a draw below the first takes the first choice, below the second the
+// second, and so on, so each must be at least the one before.
+constexpr std::array<std::array<int, 3>, 2> kAIThresholdChains = {{{9, 10, 11}, {25, 26, 27}}};
+
+float aiValue(const TableRow& r, int column, const AIParameter& p) {
+    switch (p.kind) {
+    case AIKind::Time:
+        return r.number(column, p.name, 0, 60); // seconds
+    case AIKind::Distance:
+        return r.number(column, p.name, 0, 1000); // squared metres: the court's diagonal is about 32 m
+    case AIKind::Percent:
+        return r.number(column, p.name, 0, 100);
+    case AIKind::Flag:
+        return static_cast<float>(r.integer(column, p.name, 0, 1));
+    case AIKind::Count:
+        return static_cast<float>(r.integer(column, p.name, 0, 10));
+    }
+    return 0;
+}
 
 } // namespace
 
+const char* LoadData::aiParameterName(int row) {
+    return kAIParameters[row].name;
+}
+
 void LoadData::parseTeam(const std::string& file, const std::string& text) {
     constexpr int columns = 37;
-    Lines l = dataLines(text);
-    if (l.end < static_cast<std::size_t>(TeamRows) + 1) {
-        tooFewRows(file, l, TeamRows);
-    }
-    if (l.end > static_cast<std::size_t>(TeamRows) + 1) {
-        engine::Log::warning(file + ": rows after row " + std::to_string(TeamRows) + " are ignored");
-    }
+    const TableLines l(text);
     std::array<TeamData, TeamRows> teams{};
-    for (int i = 0; i < TeamRows; ++i) {
-        Row r(file, i + 2, l.pieces[i + 1], columns);
+    std::map<std::string, int> names, abbreviations; // to the line that has them
+    // Rows first: a doubled row is named where it stands, before the count is.
+    for (int i = 0; i < l.rowsUpTo(TeamRows); ++i) {
+        TableRow r(file, i + 2, l.pieces[i + 1], columns);
         TeamData& t = teams[i];
         t.data_number = r.integer(0, "data_number", i, i);
-        t.data_name = r.text(1);
-        t.data_name_abbr = r.text(2);
+        t.data_name = r.name(1, "data_name", kMaxTeamName);
+        // The score bar has room for four characters a side.
+        t.data_name_abbr = r.code(2, "data_name_abbr", 2, 4);
+        for (auto [seen, column, what] :
+             {std::tuple{&names, 1, "data_name"}, {&abbreviations, 2, "data_name_abbr"}}) {
+            const std::string& value = column == 1 ? t.data_name : t.data_name_abbr;
+            if (auto [at, fresh] = seen->emplace(value, r.line()); !fresh) {
+                r.fail(column, std::string(what) + ": \"" + value + "\" is already the name on line " +
+                                   std::to_string(at->second));
+            }
+        }
         t.data_rate = r.text(3);
         if (t.data_rate != "D" && t.data_rate != "C" && t.data_rate != "B" && t.data_rate != "A" &&
             t.data_rate != "S") {
@@ -181,6 +138,12 @@ void LoadData::parseTeam(const std::string& file, const std::string& text) {
         t.data_physical = r.integer(14, "data_physical", 0, 100);
         for (int p = 0; p < 5; ++p) {
             t.data_player_number[p] = r.integer(15 + p, "data_player_number", 0, NumberCount - 1);
+            for (int q = 0; q < p; ++q) {
+                if (t.data_player_number[q] == t.data_player_number[p]) {
+                    r.fail(15 + p, "data_player_number: " + std::to_string(t.data_player_number[p]) +
+                                       " is already the shirt of player " + std::to_string(q + 1));
+                }
+            }
             t.data_player_hair[p] = r.integer(20 + p, "data_player_hair", 0, 6);
             t.data_player_skin[p] = r.integer(25 + p, "data_player_skin", 1, 3);
             t.data_player_height[p] = r.integer(30 + p, "data_player_height", 1, 3);
@@ -188,6 +151,7 @@ void LoadData::parseTeam(const std::string& file, const std::string& text) {
         t.data_star = r.integer(35, "data_star", 1, 5);
         t.data_type = r.integer(36, "data_type", 1, 3);
     }
+    l.require(file, TeamRows);
     // Every rate group the cards, shops and leagues use must be there, with its fixed size.
     static constexpr std::array<int, 5> wanted = {9, 8, 7, 6, 2};
     std::array<int, 5> counts{};
@@ -206,55 +170,78 @@ void LoadData::parseTeam(const std::string& file, const std::string& text) {
 }
 
 void LoadData::parseAI(const std::string& file, const std::string& text, AITable& out) {
-    Lines l = dataLines(text);
-    if (l.end < static_cast<std::size_t>(AIParameterCount) + 1) {
-        tooFewRows(file, l, AIParameterCount);
-    }
+    const TableLines l(text);
     AITable table{};
-    for (int i = 0; i < AIParameterCount; ++i) {
-        Row r(file, i + 2, l.pieces[i + 1], 1 + AIBandCount);
+    for (int i = 0; i < l.rowsUpTo(AIParameterCount); ++i) {
+        TableRow r(file, i + 2, l.pieces[i + 1], 1 + AIBandCount);
+        const AIParameter& p = kAIParameters[i];
+        // A row missing or doubled would shift every later parameter by one.
+        if (r.text(0) != p.name) {
+            r.fail(0, "row " + std::to_string(i + 1) + " is parameter \"" + p.name + "\", not \"" +
+                          r.text(0).substr(0, 60) + "\"");
+        }
         for (int c = 1; c <= AIBandCount; ++c) {
-            table[c - 1][i] = r.number(c, "parameter", 0.0f, kAIMax);
+            table[c - 1][i] = aiValue(r, c, p);
+        }
+    }
+    l.require(file, AIParameterCount);
+    for (const auto& chain : kAIThresholdChains) {
+        for (int band = 0; band < AIBandCount; ++band) {
+            for (std::size_t k = 1; k < chain.size(); ++k) {
+                if (table[band][chain[k]] < table[band][chain[k - 1]]) {
+                    throw TableError(file, chain[k] + 2, band + 2,
+                                     std::string(kAIParameters[chain[k]].name) + " is below " +
+                                         kAIParameters[chain[k - 1]].name +
+                                         ": the thresholds count up, each from the one before");
+                }
+            }
         }
     }
     out = table;
 }
 
-void LoadData::parseLevel(const std::string& file, const std::string& text) {
-    Lines l = dataLines(text);
+void LoadData::parseLevel(const std::string& file, const std::string& text, int requiredRows) {
+    const TableLines l(text);
     std::array<int, LevelCount> teams{};
     std::array<std::array<int, 6>, LevelCount> datas{};
-    const std::size_t rows = l.end > 0 ? l.end - 1 : 0;
-    if (rows > static_cast<std::size_t>(LevelCount)) {
-        engine::Log::warning(file + ": rows after row " + std::to_string(LevelCount) + " are ignored");
-    }
-    for (std::size_t i = 0; i < rows && i < static_cast<std::size_t>(LevelCount); ++i) {
-        Row r(file, static_cast<int>(i) + 2, l.pieces[i + 1], 7);
+    for (int i = 0; i < l.rowsUpTo(LevelCount); ++i) {
+        TableRow r(file, i + 2, l.pieces[i + 1], 7);
         teams[i] = r.integer(0, "opponent team", 0, TeamRows - 1);
         for (int m = 0; m < 3; ++m) {
-            datas[i][2 * m] = r.integer(1 + 2 * m, "mission type", 1, 9);
-            datas[i][2 * m + 1] = r.integer(2 + 2 * m, "mission target", 0, 1000);
+            // The first star is the win; the other two are counted missions, and a win is never
+            // counted as one.
+            const int type = r.integer(1 + 2 * m, "mission type", m == 0 ? 1 : 2, 9);
+            if (m == 0 && type != static_cast<int>(MissionType::WIN)) {
+                r.fail(1, "the first mission is the win (type 1), not type " + std::to_string(type));
+            }
+            datas[i][2 * m] = type;
+            datas[i][2 * m + 1] = r.integer(2 + 2 * m, "mission target", 1, 1000);
         }
+    }
+    if (l.rows() > static_cast<std::size_t>(LevelCount) ||
+        (requiredRows > 0 && l.rows() != static_cast<std::size_t>(requiredRows))) {
+        l.require(file, requiredRows > 0 ? requiredRows : LevelCount);
     }
     levelTeams = teams;
     levelDatas = datas;
 }
 
 void LoadData::parseNumberLocation(const std::string& file, const std::string& text) {
-    Lines l = dataLines(text);
-    if (l.end < static_cast<std::size_t>(NumberCount) + 1) {
-        tooFewRows(file, l, NumberCount);
-    }
+    const TableLines l(text);
     std::array<int, NumberCount> sheet{};
     std::array<float, NumberCount> x{}, y{}, mx{}, my{};
-    for (int i = 0; i < NumberCount; ++i) {
-        Row r(file, i + 2, l.pieces[i + 1], 6);
-        x[i] = r.number(1, "offset x", -16.0f, 16.0f);
-        y[i] = r.number(2, "offset y", -16.0f, 16.0f);
+    for (int i = 0; i < l.rowsUpTo(NumberCount); ++i) {
+        TableRow r(file, i + 2, l.pieces[i + 1], 6);
+        // Row k is shirt number k: a doubled or missing row would shift every later number.
+        r.integer(0, "number", i, i);
+        // Offsets into the sheet, which spans 0 to 1 (mirrored x from -1 to 0).
+        x[i] = r.number(1, "offset x", -1.0f, 1.0f);
+        y[i] = r.number(2, "offset y", -1.0f, 1.0f);
         sheet[i] = r.integer(3, "sheet", 0, 99);
-        mx[i] = r.number(4, "mirrored offset x", -16.0f, 16.0f);
-        my[i] = r.number(5, "mirrored offset y", -16.0f, 16.0f);
+        mx[i] = r.number(4, "mirrored offset x", -1.0f, 1.0f);
+        my[i] = r.number(5, "mirrored offset y", -1.0f, 1.0f);
     }
+    l.require(file, NumberCount);
     numberTextureIndex = sheet;
     numberOffsetX = x;
     numberOffsetY = y;
@@ -273,7 +260,8 @@ void LoadData::loadAIData() {
 }
 
 void LoadData::load_Leveldata() {
-    parseLevel("data/Level.csv", loadTable("data/Level.csv"));
+    // The level screen offers every level: the shipped table has them all.
+    parseLevel("data/Level.csv", loadTable("data/Level.csv"), LevelCount);
 }
 
 void LoadData::loadNumberLocation() {

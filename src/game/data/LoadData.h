@@ -46,8 +46,15 @@ public:
     // when the whole text is good.
     static void parseTeam(const std::string& file, const std::string& text);
     static void parseAI(const std::string& file, const std::string& text, AITable& out);
-    static void parseLevel(const std::string& file, const std::string& text);
+    // Up to LevelCount rows fill as many levels (the rest stay 0); `requiredRows` > 0 wants
+    // exactly that many.
+    static void parseLevel(const std::string& file, const std::string& text, int requiredRows = 0);
     static void parseNumberLocation(const std::string& file, const std::string& text);
+
+    // The name in column 1 of AI parameter row `row` (0-based), the team field it sets.
+    static const char* aiParameterName(int row);
+    // Longest team name the menus and messages take.
+    static constexpr std::size_t kMaxTeamName = 32;
 
     // Level band of an AI profile: 0 up to level 2, 1 for 3 to 5, 2 for 6 to 8, 3 from 9.
     static int getAIBand(int level);

@@ -336,6 +336,136 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"OtherTables", otherTables}, DamageCase{"WrongColumns", wrongColumns}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged store whose last saves sit in its write-ahead log: both files are kept byte for byte.
+// A checking connection that folded the log into the file on closing would change the one and
+// lose the other.
+std::pair<std::string, std::string> foreignStoreWithLog(const test::TempDir& dir, bool truncate) {
+    const std::string path = dir.file("foreign-wal.db");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(db,
+                                      "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                                      "CREATE TABLE kv (key INTEGER PRIMARY KEY, value TEXT);",
+                                      nullptr, nullptr, nullptr));
+    for (int i = 0; i < 200; ++i) {
+        const std::string sql =
+            "INSERT INTO kv VALUES (" + std::to_string(i) + ", '" + std::string(100, 'v') + "')";
+        EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
+    }
+    sqlite3_close(db);
+    std::string bytes = readBytes(path);
+    if (truncate) {
+        bytes.resize(bytes.size() / 2 + 7);
+    }
+    return {bytes, readBytes(path + "-wal")};
+}
+
+TEST(Store, ADamagedStoreIsKeptAsideWithItsWriteAheadLogByteForByte) {
+    for (const bool truncate : {false, true}) {
+        test::TempDir dir;
+        const auto [bytes, wal] = foreignStoreWithLog(dir, truncate);
+        ASSERT_GT(wal.size(), 10000u) << "the log must hold real frames, or this proves nothing";
+        const std::string path = dir.file("progress.db");
+        writeBytes(path, bytes);
+        writeBytes(path + "-wal", wal);
+        test::LogCapture log;
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        const auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
+        ASSERT_EQ(2u, aside.size()) << "the file and its log";
+        const std::string kept = *std::min_element(aside.begin(), aside.end());
+        EXPECT_TRUE(bytes == readBytes(kept)) << "kept file differs (truncated: " << truncate << ")";
+        EXPECT_TRUE(wal == readBytes(kept + "-wal")) << "kept log differs (truncated: " << truncate << ")";
+        EXPECT_TRUE(s.all().empty());
+    }
+}
+
+TEST(Store, AWriteAheadLogWithNoStoreBesideItIsKeptAside) {
+    for (const bool emptyStore : {false, true}) {
+        test::TempDir dir;
+        const auto [bytes, wal] = foreignStoreWithLog(dir, false);
+        const std::string path = dir.file("progress.db");
+        writeBytes(path + "-wal", wal);
+        if (emptyStore) {
+            writeBytes(path, "");
+        }
+        test::LogCapture log;
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        const auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
+        ASSERT_EQ(1u, aside.size());
+        EXPECT_EQ("-wal", aside[0].substr(aside[0].size() - 4));
+        EXPECT_TRUE(wal == readBytes(aside[0]));
+        EXPECT_EQ(1, log.countAt(LogLevel::Error));
+        EXPECT_TRUE(log.contains(aside[0]));
+        s.setInt("HeartCount", 3);
+        EXPECT_EQ(3, s.getInt("HeartCount"));
+    }
+}
+
+TEST(Store, KeptAsideCopiesAreOwnerOnly) {
+    test::TempDir dir;
+    const auto [bytes, wal] = foreignStoreWithLog(dir, true);
+    const std::string path = dir.file("progress.db");
+    writeBytes(path, bytes);
+    writeBytes(path + "-wal", wal);
+    ::chmod(path.c_str(), 0666);
+    ::chmod((path + "-wal").c_str(), 0644);
+    test::LogCapture log;
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    for (const std::string& kept : filesStartingWith(dir.path(), "progress.db.damaged-")) {
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(kept.c_str(), &st));
+        EXPECT_EQ(0600u, st.st_mode & 0777) << kept;
+    }
+}
+
+// A store the game may read but not write would lose every save: it is refused, and says why. Root
+// writes anything, so the open runs as nobody when the test runs as root.
+TEST(Store, AReadOnlyStoreIsRefusedWithItsReason) {
+    test::TempDir dir;
+    const std::string path = dir.file("progress.db");
+    {
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        s.setInt("HeartCount", 4);
+    }
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(path.c_str(), 0444);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(3);
+        }
+        test::LogCapture log;
+        Store s;
+        const bool opened = s.open(path);
+        const bool said = s.openError().find("read-only") != std::string::npos && log.contains(path);
+        ::_exit(opened ? 4 : said ? 0 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "3: cannot drop root, 4: opened, 5: no reason given";
+    EXPECT_TRUE(filesStartingWith(dir.path(), "progress.db.damaged-").empty());
+    ::chmod(path.c_str(), 0600);
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(4, s.getInt("HeartCount"));
+}
+
+TEST(Store, AFolderWhereTheStoreShouldBeIsNamedAsOne) {
+    test::TempDir dir;
+    fs::create_directories(dir.file("progress.db"));
+    test::LogCapture log;
+    Store s;
+    EXPECT_FALSE(s.open(dir.file("progress.db")));
+    EXPECT_EQ("it is a folder, not a file", s.openError());
+}
+
 TEST(Store, EmptyFileBecomesTheStoreWithoutComplaint) {
     test::TempDir dir;
     const std::string path = dir.file("progress.db");

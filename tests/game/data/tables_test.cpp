@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fb {
 namespace {
@@ -175,11 +177,11 @@ TEST(DataTables, ThirtyLevelRowsLeaveTheLastTenAtZero) {
 }
 
 TEST(DataTables, AIBandFollowsTheTeamLevel) {
-    // A profile whose every value names its column.
-    std::string ai = "parameter,b0,b1,b2,b3\n";
-    for (int i = 0; i < 34; ++i) {
-        ai += "row" + std::to_string(i) + ",1,2,3,4\n";
-    }
+    // The authored profile with a first value that names its column.
+    const std::string authored = text("data/AIOffense.csv");
+    const std::size_t row1 = authored.find('\n') + 1;
+    const std::string ai = authored.substr(0, row1) + "time_out_three_to_steal,1,2,3,4" +
+                           authored.substr(authored.find('\n', row1));
     LoadData::parseAI("AIOffense.csv", ai, LoadData::AI_Offense);
     struct Case {
         int level, column;
@@ -245,15 +247,144 @@ TEST(DataTables, MalformedTableNamesFileLineAndColumnAndKeepsThePreviousData) {
     EXPECT_EQ(LoadData::teamDatas[3].data_name, before);
 
     try {
-        std::string ai = "p,a,b,c,d\nrow,1,2,x3,4\n";
-        for (int i = 1; i < 34; ++i) {
-            ai += "row,1,2,3,4\n";
-        }
+        const std::string authored = text("data/AIControl.csv");
+        const std::size_t row1 = authored.find('\n') + 1;
+        const std::string ai = authored.substr(0, row1) + "time_out_three_to_steal,1,2,x3,4" +
+                               authored.substr(authored.find('\n', row1));
         LoadData::parseAI("data/AIControl.csv", ai, LoadData::AI_Control);
         ADD_FAILURE();
     } catch (const TableError& e) {
         EXPECT_EQ(e.line(), 2);
         EXPECT_EQ(e.column(), 4);
+    }
+}
+
+// Table edits by line and column, counted from 1 as the error messages count them.
+std::vector<std::string> csvLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1) {
+        out.push_back(text.substr(at, nl - at));
+    }
+    return out;
+}
+std::string csvText(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) {
+        out += l + "\n";
+    }
+    return out;
+}
+std::string withField(const std::string& text, int line, int column, const std::string& value) {
+    auto lines = csvLines(text);
+    std::string& l = lines[line - 1];
+    std::size_t start = 0;
+    for (int c = 1; c < column; ++c) {
+        start = l.find(',', start) + 1;
+    }
+    const std::size_t end = l.find(',', start);
+    l = l.substr(0, start) + value + (end == std::string::npos ? "" : l.substr(end));
+    return csvText(lines);
+}
+std::string withLineTwice(const std::string& text, int line) {
+    auto lines = csvLines(text);
+    lines.insert(lines.begin() + line - 1, lines[line - 1]);
+    return csvText(lines);
+}
+std::string firstLines(const std::string& text, int count) {
+    auto lines = csvLines(text);
+    lines.resize(count);
+    return csvText(lines);
+}
+
+struct Refusal {
+    std::string what; // the case, for messages
+    std::function<void()> load;
+    int line, column;
+    std::string says;
+};
+
+void expectRefused(const Refusal& c) {
+    try {
+        c.load();
+        ADD_FAILURE() << c.what << ": no error";
+    } catch (const TableError& e) {
+        EXPECT_EQ(e.line(), c.line) << c.what << ": " << e.what();
+        EXPECT_EQ(e.column(), c.column) << c.what << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+    }
+}
+
+// Rows that parse but mean nothing, or shift the rows after them, stop start-up at their place.
+TEST(DataTables, RowsThatMeanNothingAreRefusedWhereTheyStand) {
+    test::loadAuthoredTables();
+    const std::string ai = text("data/AIOffense.csv");
+    const std::string level = text("data/Level.csv");
+    const std::string numbers = text("data/NumberLocation.csv");
+    const std::string team = text("data/Team.csv");
+    std::string aiWithExtras = ai;
+    for (int i = 0; i < 5000; ++i) {
+        aiWithExtras += "percent_be_blocked_jump,40,50,60,70\n";
+    }
+    auto parseAI = [](const std::string& t) {
+        return [t] {
+            LoadData::AITable out{};
+            LoadData::parseAI("data/AIOffense.csv", t, out);
+        };
+    };
+    auto parseLevel = [](const std::string& t) {
+        return [t] { LoadData::parseLevel("data/Level.csv", t, LoadData::LevelCount); };
+    };
+    auto parseNumbers = [](const std::string& t) {
+        return [t] { LoadData::parseNumberLocation("data/NumberLocation.csv", t); };
+    };
+    auto parseTeam = [](const std::string& t) { return [t] { LoadData::parseTeam("data/Team.csv", t); }; };
+    const std::string header = firstLines(level, 1);
+    const Refusal cases[] = {
+        {"AI row doubled", parseAI(withLineTwice(ai, 5)), 6, 1,
+         "row 5 is parameter \"distance_sqrt_go_help_defense\""},
+        {"AI row named wrong", parseAI(withField(ai, 11, 1, "percent_pass_to_nearest")), 11, 1,
+         "is parameter \"percent_pass_to_closest\""},
+        {"AI extra rows", parseAI(aiWithExtras), 36, 1, "expected 34 data rows, found 5034"},
+        {"AI flag of one half", parseAI(withField(ai, 4, 3, "0.5")), 4, 3, "not a whole number"},
+        {"AI flag of 2", parseAI(withField(ai, 5, 2, "2")), 5, 2, "outside 0 to 1"},
+        {"AI count of 1.5", parseAI(withField(ai, 19, 2, "1.5")), 19, 2, "count_crossover_small"},
+        {"AI percentage of 150", parseAI(withField(ai, 9, 5, "150")), 9, 5, "outside 0 to 100"},
+        {"AI time of a week", parseAI(withField(ai, 2, 2, "604800")), 2, 2, "outside 0 to 60"},
+        {"AI threshold below the one before", parseAI(withField(ai, 12, 2, "10")), 12, 2,
+         "percent_pass_to_random is below percent_pass_to_closest"},
+        {"empty levels", parseLevel(""), 2, 1, "expected 40 data rows, found 0"},
+        {"header-only levels", parseLevel(header), 2, 1, "expected 40 data rows, found 0"},
+        {"five levels", parseLevel(firstLines(level, 6)), 7, 1, "expected 40 data rows, found 5"},
+        {"levels past the last", parseLevel(withLineTwice(level, 3)), 42, 1,
+         "expected 40 data rows, found 41"},
+        {"first mission not the win", parseLevel(withField(level, 4, 2, "2")), 4, 2,
+         "the first mission is the win"},
+        {"a counted mission that is a win", parseLevel(withField(level, 4, 4, "1")), 4, 4, "outside 2 to 9"},
+        {"a mission done before it starts", parseLevel(withField(level, 4, 5, "0")), 4, 5,
+         "outside 1 to 1000"},
+        {"number row doubled", parseNumbers(withLineTwice(numbers, 8)), 9, 1, "number: 6 is outside 7 to 7"},
+        {"number off the sheet", parseNumbers(withField(numbers, 8, 2, "3")), 8, 2, "outside -1 to 1"},
+        {"abbreviation too long", parseTeam(withField(team, 6, 3, "ABCDE")), 6, 3,
+         "not 2 to 4 capital letters"},
+        {"abbreviation in small letters", parseTeam(withField(team, 6, 3, "abc")), 6, 3, "capital letters"},
+        {"abbreviation twice", parseTeam(withField(team, 7, 3, LoadData::teamDatas[1].data_name_abbr)), 7, 3,
+         "is already the name on line 3"},
+        {"team name twice", parseTeam(withField(team, 7, 2, LoadData::teamDatas[0].data_name)), 7, 2,
+         "is already the name on line 2"},
+        {"empty team name", parseTeam(withField(team, 6, 2, "")), 6, 2, "data_name is empty"},
+        {"team name with a blank end", parseTeam(withField(team, 6, 2, "Harbor ")), 6, 2, "blank"},
+        {"team name too long", parseTeam(withField(team, 6, 2, std::string(40, 'n'))), 6, 2,
+         "longer than 32"},
+        {"team row doubled", parseTeam(withLineTwice(team, 4)), 5, 1, "data_number: 2 is outside 3 to 3"},
+        {"two players in one shirt",
+         parseTeam(withField(team, 6, 18, std::to_string(LoadData::teamDatas[4].data_player_number[0]))), 6,
+         18, "already the shirt of player 1"},
+        {"a column too many", parseTeam(withField(team, 6, 37, "1,1")), 6, 38,
+         "expected 37 columns, found 38"},
+    };
+    for (const Refusal& c : cases) {
+        expectRefused(c);
     }
 }
 

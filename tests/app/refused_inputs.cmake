@@ -1,0 +1,25 @@
+# Bad input from outside stops the program with its reason on the terminal, never a quiet exit 0.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/folder-store ${WORK}/folder-store/progress.db ${WORK}/script-folder)
+file(WRITE ${WORK}/a-file "not a folder\n")
+set(ENV{SDL_VIDEODRIVER} offscreen)
+set(ENV{SDL_AUDIODRIVER} dummy)
+
+# refused(EXPECTED_STDERR_REGEX ARGS...)
+function(refused expected)
+    execute_process(COMMAND ${FASTBREAK} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR NOT err MATCHES "${expected}")
+        message(FATAL_ERROR "fastbreak ${ARGN}: exit ${rc}, wanted a failure saying '${expected}':\n${out}\n${err}")
+    endif()
+endfunction()
+
+refused("--seconds needs a number of seconds from 0 to 86400, not 'nan'" --headless --seconds nan --data-dir ${WORK}/d)
+refused("--seconds needs a number of seconds from 0 to 86400, not 'inf'" --headless --seconds inf --data-dir ${WORK}/d)
+refused("--at needs a number of seconds from 0 to 86400, not 'nan'" --screenshot ${WORK}/x.png --at nan)
+refused("cannot use ${WORK}/a-file as the data folder: ${WORK}/a-file is a file, not a folder"
+    --headless --seconds 0 --data-dir ${WORK}/a-file)
+refused("cannot use ${WORK}/a-file/deeper as the data folder: ${WORK}/a-file is a file, not a folder"
+    --headless --seconds 0 --data-dir ${WORK}/a-file/deeper)
+refused("cannot open the saved progress ${WORK}/folder-store/progress.db: it is a folder, not a file"
+    --headless --seconds 0 --data-dir ${WORK}/folder-store)
+refused("script ${WORK}/script-folder is a folder, not a file" --script ${WORK}/script-folder --data-dir ${WORK}/d)
