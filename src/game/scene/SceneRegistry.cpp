@@ -1,6 +1,7 @@
 #include "game/scene/SceneRegistry.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scene/ChooseTeamSceneBuilder.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/LoadingSceneBuilder.h"
 #include "game/scene/MainMenuSceneBuilder.h"
@@ -22,9 +23,7 @@ void SceneRegistry::registerAll() {
     using engine::SceneManager;
     SceneManager::registerScene(Global::sceneLoading, "Loading", LoadingSceneBuilder::build);
     SceneManager::registerScene(Global::sceneMainmenu, "MainMenu", MainMenuSceneBuilder::build);
-    placeholder(
-        Global::sceneChooseTeam, "ChooseTeam",
-        {Global::sceneChooseTeam, "QUICK PLAY", ButtonID::BTN_UICHOOSETEAM_BACK, Global::sceneMainmenu});
+    SceneManager::registerScene(Global::sceneChooseTeam, "ChooseTeam", ChooseTeamSceneBuilder::build);
     placeholder(Global::sceneChooseClothe, "ChooseClothe",
                 {Global::sceneChooseClothe, "CHOOSE YOUR KIT", ButtonID::BTN_UICHOOSECLOTHE_BACK, -1});
     SceneManager::registerScene(Global::sceneGame, "Game", GameSceneBuilder::build);
