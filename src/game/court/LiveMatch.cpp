@@ -74,6 +74,9 @@ void LiveMatch::teamSetIsOffense(Team* team, bool isOffense) {
 Player* LiveMatch::teamPlayer(const Team* team, int index) const {
     return team && index >= 0 && index < 5 ? team->players()[index] : nullptr;
 }
+Team* LiveMatch::team(TeamType type) const {
+    return court_.getTeam(type);
+}
 Team* LiveMatch::opponents(const Player& player) const {
     if (Team* t = court_.getParaTeam(player.teamType)) {
         return t;
@@ -158,6 +161,9 @@ Ball* LiveMatch::ball() const {
     return Ball::instance;
 }
 
+bool LiveMatch::isCourtInPlaying() const {
+    return court_.isInState(CourtStatePlaying::getInstance());
+}
 bool LiveMatch::isCourtInFreeThrow() const {
     return court_.isInState(CourtStateFreeThrow::getInstance());
 }
@@ -182,8 +188,11 @@ void LiveMatch::courtOnFreeThrowEnd() {
 void LiveMatch::courtDoPlaying() {
     court_.do_playing();
 }
-void LiveMatch::courtDoFoulBlock(const Player& blocker) {
-    court_.do_foul(FoulType::BLOCK, blocker.teamType);
+void LiveMatch::courtDoFoul(FoulType type, TeamType byTeam) {
+    court_.do_foul(type, byTeam);
+}
+TeamType LiveMatch::courtFoulTeamType() const {
+    return court_.foulTeamType;
 }
 void LiveMatch::courtReadyToJumpBall() {
     ++court_.count_ReadyToJumpBall;

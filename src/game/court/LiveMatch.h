@@ -27,6 +27,7 @@ public:
     bool isTeamCrossHalfCourt(const Team* team) const override;
     void teamSetIsOffense(Team* team, bool isOffense) override;
     Player* teamPlayer(const Team* team, int index) const override;
+    Team* team(TeamType type) const override;
     Team* opponents(const Player& player) const override;
     Player* closestOpponent(const Player& player) const override;
     int teamCrossoverCount(const Player& player) const override;
@@ -44,6 +45,7 @@ public:
 
     Ball* ball() const override;
 
+    bool isCourtInPlaying() const override;
     bool isCourtInFreeThrow() const override;
     bool isCourtInFoul() const override;
     bool isCourtInBaseLine() const override;
@@ -51,7 +53,8 @@ public:
     void courtOnGrabedRebound(Player* player) override;
     void courtOnFreeThrowEnd() override;
     void courtDoPlaying() override;
-    void courtDoFoulBlock(const Player& blocker) override;
+    void courtDoFoul(FoulType type, TeamType byTeam) override;
+    TeamType courtFoulTeamType() const override;
     void courtReadyToJumpBall() override;
     void courtReadyToFreeThrow() override;
     void courtSetUserGetJumpBall(bool value) override;

@@ -84,7 +84,7 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics, bool
     auto makeTeam = [&](auto& team, TeamType type, OffenseDirection dir) {
         team.teamType = type;
         team.offenseDirection = dir;
-        team.match = &m.court->liveMatch;
+        team.setMatch(&m.court->liveMatch);
         engine::PhysicsWorld* physics = m.physics;
         team.playerFactory = [physics](Team& t, int index, int /*heightClass*/) {
             auto& o = t.gameObject().scene().createObject(

@@ -2,6 +2,7 @@
 
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"
+#include "game/court/Court.h"
 #include "game/data/LoadData.h"
 #include "game/player/Player.h"
 #include "game/tutorial/TutorialController.h"
@@ -25,6 +26,14 @@ int Match::teamDataType(const Player& player) const {
 int Match::teamDataStar(const Player& player) const {
     const int row = teamRow(player);
     return row >= 0 && row < LoadData::TeamRows ? LoadData::teamDatas[row].data_star : 0;
+}
+
+TeamType Match::courtFoulTeamType() const {
+    return TeamType::USER;
+}
+
+void Match::courtDoFoulBlock(const Player& blocker) {
+    courtDoFoul(FoulType::BLOCK, blocker.teamType);
 }
 
 Team* Match::opponents(const Player& player) const {

@@ -11,6 +11,8 @@ namespace engine {
 class GameObject;
 }
 template <class T> class State;
+enum class FoulType : int;
+enum class TeamType : int;
 class Ball;
 class Court;
 class Player;
@@ -58,6 +60,8 @@ public:
     virtual void teamSetIsOffense(Team* /*team*/, bool /*isOffense*/) {}
     // The team's player at an index (PlayerType order).
     virtual Player* teamPlayer(const Team* /*team*/, int /*index*/) const { return nullptr; }
+    // The team of a side.
+    virtual Team* team(TeamType /*type*/) const { return nullptr; }
     // The team the player plays against.
     virtual Team* opponents(const Player& player) const;
     // The opponent nearest to the player.
@@ -127,6 +131,7 @@ public:
     void ballCancelRestart();
 
     // ---- The court --------------------------------------------------------------------------
+    virtual bool isCourtInPlaying() const { return false; }
     virtual bool isCourtInFreeThrow() const { return false; }
     virtual bool isCourtInFoul() const { return false; }
     virtual bool isCourtInBaseLine() const { return false; }
@@ -138,8 +143,11 @@ public:
     virtual void courtOnGrabedRebound(Player* /*player*/) {}
     virtual void courtOnFreeThrowEnd() {}
     virtual void courtDoPlaying() {}
+    // A foul or violation by a side; the side of the last one.
+    virtual void courtDoFoul(FoulType /*type*/, TeamType /*byTeam*/) {}
+    virtual TeamType courtFoulTeamType() const;
     // A blocking foul by the blocker's team.
-    virtual void courtDoFoulBlock(const Player& /*blocker*/) {}
+    void courtDoFoulBlock(const Player& blocker);
     virtual void courtReadyToJumpBall() {}
     virtual void courtReadyToFreeThrow() {}
     virtual void courtSetUserGetJumpBall(bool /*value*/) {}

@@ -15,12 +15,10 @@
 #include "game/court/CourtStates.h"
 #include "game/court/MatchHud.h"
 #include "game/data/DSS.h"
-#include "game/data/GameData.h"
 #include "game/data/LoadData.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/tutorial/TutorialController.h"
 #include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
@@ -117,7 +115,7 @@ void Team::OnLoadedData(int level) {
         }
         p->team = this;
         p->teamType = teamType;
-        p->setMatch(match);
+        p->setMatch(match_);
         p->heightType = static_cast<HeightType>(std::clamp(data.data_player_height[i], 1, 3) - 1);
         if (p->gameObject().parent() != &gameObject()) {
             p->gameObject().setParent(&gameObject(), false);
@@ -183,9 +181,12 @@ void Team::init_AIData(int level) {
 
 // ---- Every fixed step ---------------------------------------------------------------------------
 
+Match& Team::match() const {
+    return match_ ? *match_ : Match::none();
+}
+
 void Team::fixedUpdate(float /*dt*/) {
-    Court* court = Court::instance;
-    if (court && court->isInState(CourtStatePlaying::getInstance())) {
+    if (match().isCourtInPlaying()) {
         checkIsCrossHalfCourt();
     }
     if (MyScreen::phoneType != PhoneType::HIGH || indexInClothe < 15 || indexInClothe > 17) {
@@ -214,35 +215,33 @@ void Team::fixedUpdate(float /*dt*/) {
 }
 
 void Team::checkIsCrossHalfCourt() {
-    Ball* ball = Ball::instance;
-    Court* court = Court::instance;
-    if (!ball || !court || !isOffense || !IsAnyOneControlBall()) {
+    glm::vec3 ball(0);
+    if (!match().ballPosition(ball) || !isOffense || !IsAnyOneControlBall()) {
         return;
     }
     Player* controller = getPlayer_ControlBall();
     if (!controller) {
         return;
     }
-    const float bz = ball->gameObject().position().z;
+    const float bz = ball.z;
     const float pz = controller->getPosition().z;
     const bool left = isAttackLeft();
     const bool inAttackHalf = left ? (bz > 0 && pz > 0) : (bz < 0 && pz < 0);
     const bool inOwnHalf = left ? (bz < 0 && pz < 0) : (bz > 0 && pz > 0);
     if (!isCrossHalfCourt) {
-        if (inAttackHalf && !court->isInState(CourtStateBaseLine::getInstance())) {
+        if (inAttackHalf && !match().isCourtInBaseLine()) {
             isCrossHalfCourt = true;
-            if (teamType == TeamType::COMPUTER && MathHelper::isInPercent(20) && AudioController::instance) {
-                AudioController::instance->play(AudioType::Sound_defense);
+            if (teamType == TeamType::COMPUTER && MathHelper::isInPercent(20)) {
+                match().playSound("Sound_defense");
             }
         }
         return;
     }
     if (inOwnHalf) {
-        if (!court->isInState(CourtStateFoul::getInstance()) && MatchHud::current) {
-            MatchHud::current->show_event(teamType == TeamType::USER, controller->number,
-                                          "Backcourt Violation");
+        if (!match().isCourtInFoul()) {
+            match().showEvent(teamType == TeamType::USER, controller->number, "Backcourt Violation");
         }
-        court->do_foul(FoulType::BACKCOURT, teamType);
+        match().courtDoFoul(FoulType::BACKCOURT, teamType);
     }
 }
 
@@ -295,8 +294,7 @@ void Team::OnParaGetBall() {
 }
 
 void Team::OnFreeThrow() {
-    Ball* ball = Ball::instance;
-    Player* shooter = ball ? ball->shoot_player : nullptr;
+    Player* shooter = match().ballShooter();
     const bool right = offenseDirection == OffenseDirection::RIGHT;
     const auto& table = right ? Global::posFreeThrow_Right_Offense : Global::posFreeThrow_Left_Offense;
     const glm::vec3 basket = getOffenseBasketGround();
@@ -551,8 +549,7 @@ Player* Team::getPlayer_CatchPass(Player* passer) {
         LogUtils::Error("not find player");
         return nullptr;
     }
-    if (!GameData::IsFinishTutorial && TutorialController::preTutorialType == TutorialType::Game_LayUp &&
-        TutorialController::isTraining() && playerPG) {
+    if (match().isTraining() && match().tutorialStep() == TutorialType::Game_LayUp && playerPG) {
         Player* receiver = getPlayer_ClosestToTarget(playerPG->getOffenseBasketPos());
         if (receiver && receiver->paraPlayer && receiver->paraPlayer->isUserControlPlayer()) {
             receiver = getPlayer_ClosestTeammate(receiver);

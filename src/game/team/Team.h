@@ -37,8 +37,10 @@ public:
 
     // Builds a player object for a height class 1 to 3 (scene setting; the scene builder sets it).
     std::function<Player*(Team& team, int index, int heightClass)> playerFactory;
-    // The match the team's players play in (given to each as it joins).
-    Match* match = nullptr;
+    // The match the team plays in, given to each player as he joins; the neutral one when none
+    // was given.
+    Match& match() const;
+    void setMatch(Match* match) { match_ = match; }
     // Builds hair model k (1-based); null: no hair objects.
     std::function<engine::GameObject*(Team& team, int k)> hairFactory;
 
@@ -155,6 +157,7 @@ public:
     std::array<Player*, 5> players() const { return {playerPG, playerSG, playerSF, playerPF, playerC}; }
 
 protected:
+    Match* match_ = nullptr;
     engine::Routine callBallRoutine();
     Player* randomTeammate(Player* passer);
     void setPlayer(int i, Player* p);

@@ -1,9 +1,5 @@
 #include "game/team/TeamComputer.h"
 
-#include "game/ball/Ball.h"
-#include "game/camera/CameraController.h"
-#include "game/court/Court.h"
-#include "game/court/CourtStates.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
@@ -27,8 +23,8 @@ void TeamComputer::OnJumpBall() {
         }
     }
     if (playerC) {
-        if (CameraController::instance) {
-            playerC->LookAt(MathHelper::setY(CameraController::instance->getCameraPos(), 0));
+        if (glm::vec3 camera; match().cameraPos(camera)) {
+            playerC->LookAt(MathHelper::setY(camera, 0));
         }
         invoke("invokeJumpBall", 0.45f, [this] { invokeJumpBall(); });
         playerC->AI->time_Stop = time_think_at_offense;
@@ -100,8 +96,7 @@ void TeamComputer::OnParaGetBall() {
 }
 
 void TeamComputer::OnShoot(Player* /*player*/) {
-    Court* court = Court::instance;
-    if (court && court->isInState(CourtStateFreeThrow::getInstance())) {
+    if (match().isCourtInFreeThrow()) {
         if (Player* p = getPlayer_ClosestToTarget(getOffenseBasketGround())) {
             p->AI->do_offense_grabrebound();
         }
@@ -134,7 +129,7 @@ void TeamComputer::OnParaShoot() {
 }
 
 void TeamComputer::OnBallIn() {
-    const bool dunk = Ball::instance && Ball::instance->isDunk;
+    const bool dunk = match().ballIsDunk();
     for (Player* p : players()) {
         if (p && !(dunk && isShooting(p))) {
             p->AI->do_defense_defense();

@@ -25,18 +25,6 @@
 namespace fb {
 
 namespace {
-Court* court() {
-    return Court::instance;
-}
-Ball* ball() {
-    return Ball::instance;
-}
-bool courtIn(const State<Court>* s) {
-    return court() && court()->isInState(s);
-}
-bool ballIn(const State<Ball>* s) {
-    return ball() && ball()->isInState(s);
-}
 bool isTumbling(const Player* p) {
     return p && p->isInState(PlayerStateBehavior_Tumble::getInstance());
 }
@@ -71,23 +59,23 @@ void TeamUser::onClickShoot() {
         }
         return;
     }
-    if (courtIn(CourtStateFreeThrow::getInstance())) {
-        if (court()->count_FreeThrow > 0 && ballIn(BallState_Dribble_Stay::getInstance())) {
+    if (match().isCourtInFreeThrow()) {
+        if (match().countFreeThrow() > 0 && match().isBallIn(BallState_Dribble_Stay::getInstance())) {
             pc->do_freethrow();
         }
         return;
     }
-    if (ball() && !ball()->isJumpBalled) {
+    if (match().ball() && !match().ballIsJumpBalled()) {
         pc->do_jumpball();
     } else if (pc->IsCanBlock()) {
         pc->do_block();
-    } else if (ballIn(BallState_Rebound::getInstance()) || ballIn(BallState_ReboundInHand::getInstance())) {
+    } else if (match().isBallInRebound() || match().isBallIn(BallState_ReboundInHand::getInstance())) {
         pc->do_rebound();
-    } else if (ballIn(BallState_Dribble_Stay::getInstance()) && court() && court()->teamComputer &&
-               court()->teamComputer->IsAnyOneControlBall() &&
-               MathHelper::getSqrDistance(court()->teamComputer->getPlayer_ControlBall()->getPosition(),
-                                          pc->getPosition()) < 2 &&
-               courtIn(CourtStatePlaying::getInstance())) {
+    } else if (Team* com = match().team(TeamType::COMPUTER);
+               match().isBallIn(BallState_Dribble_Stay::getInstance()) && com && com->IsAnyOneControlBall() &&
+               MathHelper::getSqrDistance(com->getPlayer_ControlBall()->getPosition(), pc->getPosition()) <
+                   2 &&
+               match().isCourtInPlaying()) {
         pc->do_steal();
     } else {
         pc->do_jump();
@@ -111,7 +99,7 @@ void TeamUser::onClickPass() {
     }
     setPlayer_ControlBall(next);
     next->do_idle();
-    if (courtIn(CourtStateFreeThrow::getInstance())) {
+    if (match().isCourtInFreeThrow()) {
         pc->AI->do_defense_freethrow();
     } else {
         pc->AI->time_Stop = 0;
@@ -121,10 +109,11 @@ void TeamUser::onClickPass() {
 
 Player* TeamUser::getPlayer_Switch() {
     Player* pc = player_control;
-    if (courtIn(CourtStateFreeThrow::getInstance()) && pc) {
+    if (match().isCourtInFreeThrow() && pc) {
         return getPlayer((static_cast<int>(pc->playerType) + 1) % PlayerCount);
     }
-    const glm::vec3 b = ball() ? ball()->gameObject().position() : glm::vec3(0);
+    glm::vec3 b(0);
+    match().ballPosition(b);
     Player* best = nullptr;
     float bestD = 1e30f;
     const bool right = offenseDirection == OffenseDirection::RIGHT;
@@ -170,8 +159,8 @@ void TeamUser::onDragging(float /*speed*/, const glm::vec3& direction) {
     if (!isUpDownUping) {
         GameHelperCourt::MoveTo(pc, p0 + direction, pc->getMoveSpeed(), true);
     }
-    if (pc->paraPlayer && court()) {
-        Team* para = court()->teamComputer;
+    if (pc->paraPlayer) {
+        Team* para = match().team(TeamType::COMPUTER);
         Player* closest = para ? para->getPlayer_ClosestToTarget(pc->getPosition()) : nullptr;
         if (closest && DSS::IsSomeOneFront(&pc->gameObject(), closest->getPosition())) {
             if (isOffense && pc->paraPlayer->isInState(PlayerStateBehavior_Defense::getInstance())) {
@@ -179,16 +168,12 @@ void TeamUser::onDragging(float /*speed*/, const glm::vec3& direction) {
             }
             pc->dribblerun_is_charging = true;
             pc->setPositon(p0);
-            if (court()->tutorial) {
-                court()->tutorial->do_tutorial(TutorialType::Game_Pass);
-            }
+            match().doTutorial(TutorialType::Game_Pass);
             return;
         }
         pc->dribblerun_is_charging = false;
     }
-    if (court() && court()->tutorial) {
-        court()->tutorial->do_tutorial(TutorialType::Game_Pass);
-    }
+    match().doTutorial(TutorialType::Game_Pass);
 }
 
 void TeamUser::onDragEnd() {
@@ -341,14 +326,12 @@ void TeamUser::fixedUpdate(float dt) {
         transCursor->setPosition(under);
         transCursor->setActive(true);
     }
-    Court* c = court();
-    Player* holder = c && c->teamComputer && c->teamComputer->IsAnyOneControlBall()
-                         ? c->teamComputer->getPlayer_ControlBall()
-                         : nullptr;
-    if (holder && ballIn(BallState_Dribble_Stay::getInstance()) &&
+    Team* com = match().team(TeamType::COMPUTER);
+    Player* holder = com && com->IsAnyOneControlBall() ? com->getPlayer_ControlBall() : nullptr;
+    if (holder && match().isBallIn(BallState_Dribble_Stay::getInstance()) &&
         MathHelper::getSqrDistance(holder->getPosition(), pc->getPosition()) < 2) {
         spriteShoot = "sprite_game_steal";
-    } else if (courtIn(CourtStateFreeThrow::getInstance()) && c->foulTeamType == TeamType::COMPUTER) {
+    } else if (match().isCourtInFreeThrow() && match().courtFoulTeamType() == TeamType::COMPUTER) {
         spriteShoot = "sprite_game_shoot";
     } else {
         spriteShoot = "sprite_game_block";
@@ -367,8 +350,8 @@ void TeamUser::OnJumpBall() {
     }
     if (playerC) {
         playerC->do_idle();
-        if (CameraController::instance) {
-            playerC->LookAt(MathHelper::setY(CameraController::instance->getCameraPos(), 0));
+        if (glm::vec3 camera; match().cameraPos(camera)) {
+            playerC->LookAt(MathHelper::setY(camera, 0));
         }
     }
 }

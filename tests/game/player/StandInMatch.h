@@ -1,15 +1,19 @@
 #pragma once
+#include "game/court/Court.h"
 #include "game/player/Match.h"
 #include "game/player/Player.h"
 #include "game/utils/MathHelper.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace fb::test {
 
 // Stands in for the match in rule tests, answering what the court, the two teams and the HUD
-// would: each test sets the fields it needs. Team pointers are only compared, never used; the
-// ball is a real one when a test adds it.
+// would: each test sets the fields it needs and reads what the rules told the court and the HUD.
+// Team pointers are only compared (they are real teams in the two-team fixture); the ball is a
+// real one when a test adds it.
 struct StandInMatch : Match {
     Team* userTeam = nullptr;
     Team* comTeam = nullptr;
@@ -28,8 +32,22 @@ struct StandInMatch : Match {
     bool pressingShoot = false;
     bool courtInFreeThrow = false;
     bool courtInBaseLine = false;
+    bool courtInPlaying = false;
+    bool courtInFoul = false;
     TutorialType step = TutorialType::Game_RealGame;
     Ball* theBall = nullptr;
+    // What the rules told the court and the HUD, in order.
+    struct Foul {
+        FoulType type;
+        TeamType byTeam;
+    };
+    std::vector<Foul> fouls;
+    struct Event {
+        bool isUsers;
+        int number;
+        std::string text;
+    };
+    std::vector<Event> events;
 
     TutorialType tutorialStep() const override { return step; }
     const std::array<int, 8>* teamAbility(const Player& p) const override {
@@ -64,8 +82,18 @@ struct StandInMatch : Match {
     ShotProfile teamShotProfile(const Player& p) const override {
         return p.isUser() ? profileUser : profileCom;
     }
+    Team* team(TeamType type) const override { return type == TeamType::USER ? userTeam : comTeam; }
     Ball* ball() const override { return theBall; }
+    bool isCourtInPlaying() const override { return courtInPlaying; }
+    bool isCourtInFoul() const override { return courtInFoul; }
     bool isCourtInFreeThrow() const override { return courtInFreeThrow; }
+    void courtDoFoul(FoulType type, TeamType byTeam) override { fouls.push_back({type, byTeam}); }
+    TeamType courtFoulTeamType() const override {
+        return fouls.empty() ? TeamType::USER : fouls.back().byTeam;
+    }
+    void showEvent(bool isUsers, int number, const char* text) override {
+        events.push_back({isUsers, number, text});
+    }
     bool isCourtInBaseLine() const override { return courtInBaseLine; }
     bool isJoystickDragging() const override { return joystickDragging; }
     bool isPressingShoot() const override { return pressingShoot; }

@@ -40,6 +40,8 @@ protected:
         user->teamType = TeamType::USER;
         com->offenseDirection = OffenseDirection::LEFT;
         user->offenseDirection = OffenseDirection::RIGHT;
+        com->setMatch(&standIn);
+        user->setMatch(&standIn);
         standIn = {};
         standIn.userTeam = user;
         standIn.comTeam = com;
