@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenFrame.h"
 #include "engine/store/Store.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/UiRoot.h"
@@ -148,7 +149,8 @@ int run(int argc, char** argv) {
     }
     int w = 0, h = 0;
     window.drawableSize(w, h);
-    MyScreen::setScreenSize(w, h);
+    const engine::GameArea area = engine::GameArea::of(w, h);
+    MyScreen::setScreenSize(area.width, area.height);
     if (!loadGameData()) {
         return 1;
     }

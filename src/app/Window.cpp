@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScreenFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlesAttributes.h"
@@ -101,7 +102,8 @@ bool Window::open(int width, int height, bool mute) {
     // The UI art is drawn for the window's size, one texel per pixel.
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
-    engine::ArtDensity::set(engine::ArtDensity::forDrawableHeight(drawableHeight));
+    engine::ArtDensity::set(
+        engine::ArtDensity::forDrawableHeight(engine::GameArea::of(drawableWidth, drawableHeight).height));
     content::UiArt::install();
     return true;
 }
@@ -156,6 +158,7 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
     }
 
     if (script) {
+        script->setResizeHook([this](int width, int height) { SDL_SetWindowSize(window_, width, height); });
         script->setScreenshotHook([this](const std::string& path) {
             int w = 0, h = 0;
             drawableSize(w, h);
@@ -171,23 +174,31 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
 
     // The UI art follows the window's size: redrawn once a new size has held for a moment, as
     // dragging a window's edge sends a stream of sizes.
-    int artHeight = 0, unusedWidth = 0;
-    drawableSize(unusedWidth, artHeight);
-    float artSettle = 0;
-    auto followSize = [&](int height, float dt) {
-        if (height != artHeight) {
-            artHeight = height;
-            artSettle = 0.3f;
+    // The UI art and the HUD's layout follow the game area's size: redrawn and laid out again
+    // once a new size has held for a moment, as dragging a window's edge sends a stream of sizes.
+    int drawnWidth = 0, drawnHeight = 0;
+    drawableSize(drawnWidth, drawnHeight);
+    float sizeSettle = 0;
+    auto followSize = [&](int width, int height, float dt) {
+        if (width != drawnWidth || height != drawnHeight) {
+            drawnWidth = width;
+            drawnHeight = height;
+            sizeSettle = 0.3f;
             return;
         }
-        if (artSettle <= 0 || (artSettle -= dt) > 0) {
+        if (sizeSettle <= 0 || (sizeSettle -= dt) > 0) {
             return;
         }
-        const float density = engine::ArtDensity::forDrawableHeight(height);
+        const engine::GameArea area = engine::GameArea::of(width, height);
+        const float density = engine::ArtDensity::forDrawableHeight(area.height);
         if (density != engine::ArtDensity::current()) {
             engine::ArtDensity::set(density);
             uiRenderer.releaseTextures(); // the old pictures go away with the old atlas
             content::UiArt::install();
+        }
+        MyScreen::resize(area.width, area.height);
+        if (UIGame::instance) {
+            UIGame::instance->relayout();
         }
     };
 
@@ -233,8 +244,15 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
 
         int w = 0, h = 0;
         drawableSize(w, h);
-        followSize(h, dt);
+        // A window narrower than 4:3 shows the game in a band across its middle.
+        const engine::GameArea area = engine::GameArea::of(w, h);
+        const engine::Viewport band{area.x, h - area.y - area.height, area.width, area.height};
+        followSize(w, h, dt);
         glViewport(0, 0, w, h);
+        if (band.height != h) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         engine::Scene* scene = engine::SceneManager::active();
         engine::Camera* camera = nullptr;
         if (scene) {
@@ -249,13 +267,16 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
             // The renderer clears what its camera needs: a match camera's hall covers every pixel,
             // and a second colour clear would cost a whole-screen pass on a software rasteriser.
             renderer.quality = qualityFor(MyScreen::phoneType);
-            renderer.render(*scene, *camera, engine::Viewport{0, 0, w, h});
+            renderer.render(*scene, *camera, band);
         } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(band.x, band.y, band.width, band.height);
             glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
         }
         if (uiRenderer.ready()) {
-            uiRenderer.draw(ui, w, h);
+            uiRenderer.draw(ui, band.width, band.height, band.x, band.y);
         }
         if (!shot.path.empty() && engine::Time::time() >= shot.at) {
             std::string why;

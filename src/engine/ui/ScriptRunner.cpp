@@ -88,6 +88,25 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
     // Of several widgets of one name (the buttons of two dialogs), the one on screen counts.
     registerCondition("widget", 1,
                       [this](const std::vector<std::string>& a) { return ui_.findShown(a[0]) != nullptr; });
+    registerCondition("on_screen", 1, [this](const std::vector<std::string>& a) {
+        const Widget* w = ui_.find(a[0]);
+        if (!w || !w->visibleInTree()) {
+            return false;
+        }
+        const Rect r = w->worldRect();
+        const Rect screen = ui_.top().worldRect();
+        return r.min.x >= screen.min.x && r.min.y >= screen.min.y && r.max.x <= screen.max.x &&
+               r.max.y <= screen.max.y;
+    });
+    registerCondition("apart", 2, [this](const std::vector<std::string>& a) {
+        const Widget* p = ui_.find(a[0]);
+        const Widget* q = ui_.find(a[1]);
+        if (!p || !q) {
+            return false;
+        }
+        const Rect r = p->worldRect(), s = q->worldRect();
+        return r.max.x <= s.min.x || s.max.x <= r.min.x || r.max.y <= s.min.y || s.max.y <= r.min.y;
+    });
     registerCondition("text", 2, [this](const std::vector<std::string>& a) {
         const Widget* w = ui_.findShown(a[0]);
         const auto* label = dynamic_cast<const Label*>(w ? w : ui_.find(a[0]));
@@ -242,6 +261,18 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
             c.clockSeconds > kMaxClockAdvance) {
             why = "\"" + excerpt(a) + "\" is not a whole number of seconds from 0 to " +
                   std::to_string(kMaxClockAdvance);
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "resize") {
+        c.kind = Kind::Resize;
+        if (!need(2)) {
+            return false;
+        }
+        if (!distance(c.args[0], c.delta.x) || !distance(c.args[1], c.delta.y) || c.delta.x < 160 ||
+            c.delta.y < 120) {
+            why = "WIDTH and HEIGHT must be pixels from 160 x 120";
             return false;
         }
         return true;
@@ -415,6 +446,13 @@ bool ScriptRunner::step(Command& c, float dt) {
         return true;
     case Kind::ClockAdvance:
         Clock::advance(c.clockSeconds);
+        return true;
+    case Kind::Resize:
+        if (!resize_) {
+            fail(c, "the program has no window to resize here");
+            return false;
+        }
+        resize_(static_cast<int>(c.delta.x), static_cast<int>(c.delta.y));
         return true;
     case Kind::Screenshot:
         if (!screenshot_) {

@@ -18,15 +18,17 @@ class Widget;
 //   tap X Y                           a finger down and up at a frame point
 //   clock_advance SECONDS             the calendar clock (stamina, bonuses) jumps that many whole
 //                                     seconds on and stands still from then on
+//   resize WIDTH HEIGHT               the window, as a person dragging its edge
 //   screenshot FILE                   quit
 // Widgets are found by name in the UI; clicks, presses and drags are synthetic mouse events at
 // the widget's centre through Input, so they travel the real path. A widget that is missing,
 // hidden or covered is waited for up to kWidgetTimeout seconds. Conditions are predicates: the
-// runner knows "scene N", "widget NAME" (found and shown) and "text NAME TEXT" (a label's text,
-// one word); the game registers more, with the number of arguments they take, before the script
-// is loaded, which checks every line. A wait_until without a timeout gives up after
-// kDefaultTimeout seconds. The first failing command stops the run, and error() names it with
-// its line.
+// runner knows "scene N", "widget NAME" (found and shown), "on_screen NAME" (shown and wholly
+// inside the screen), "apart NAME NAME" (their boxes do not overlap) and "text NAME TEXT" (a
+// label's text, one word); the game registers more, with the number of arguments they take,
+// before the script is loaded, which checks every line. A wait_until without a timeout gives up
+// after kDefaultTimeout seconds. The first failing command stops the run, and error() names it
+// with its line.
 class ScriptRunner {
 public:
     using Condition = std::function<bool(const std::vector<std::string>& args)>;
@@ -41,6 +43,7 @@ public:
     void setScreenshotHook(std::function<bool(const std::string& path)> hook) {
         screenshot_ = std::move(hook);
     }
+    void setResizeHook(std::function<void(int width, int height)> hook) { resize_ = std::move(hook); }
     void setQuitHook(std::function<void()> hook) { quit_ = std::move(hook); }
 
     // Reads and checks the whole script; false (with error()) on an unreadable file or bad line.
@@ -70,6 +73,7 @@ private:
         KeyUp,
         Tap,
         ClockAdvance,
+        Resize,
         Screenshot,
         Quit
     };
@@ -101,6 +105,7 @@ private:
     UiRoot& ui_;
     std::map<std::string, Registered> conditions_;
     std::function<bool(const std::string&)> screenshot_;
+    std::function<void(int, int)> resize_;
     std::function<void()> quit_;
     std::string source_;
     std::vector<Command> commands_;

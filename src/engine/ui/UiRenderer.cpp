@@ -159,19 +159,19 @@ void UiRenderer::releaseTextures() {
     textures_.clear();
 }
 
-void UiRenderer::draw(const UiRoot& root, int viewportWidth, int viewportHeight) {
+void UiRenderer::draw(const UiRoot& root, int viewportWidth, int viewportHeight, int x, int y) {
     batch_.setPixelsPerUnit(static_cast<float>(viewportHeight) / ScreenFrame::kHeight);
     root.buildBatch(batch_);
-    drawBatch(batch_, root.frame().frameWidth(), viewportWidth, viewportHeight);
+    drawBatch(batch_, root.frame().frameWidth(), viewportWidth, viewportHeight, x, y);
 }
 
-void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int vh) {
+void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int vh, int vx, int vy) {
     if (!program_ || batch.vertices().empty() || vw <= 0 || vh <= 0) {
         return;
     }
     ++draws_;
     forgetUnused();
-    glViewport(0, 0, vw, vh);
+    glViewport(vx, vy, vw, vh);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -201,7 +201,7 @@ void UiRenderer::drawBatch(const UiBatch& batch, float frameWidth, int vw, int v
             const int x1 = static_cast<int>(std::ceil((c.max.x + frameWidth * 0.5f) * ppu));
             const int y1 = static_cast<int>(std::ceil((c.max.y + ScreenFrame::kHeight * 0.5f) * ppu));
             glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            glScissor(vx + x0, vy + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

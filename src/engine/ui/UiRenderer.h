@@ -21,9 +21,11 @@ public:
 
     bool init();
     bool ready() const { return program_ != 0; }
-    // Draws `root` into a viewport of that many pixels (the window's drawable size).
-    void draw(const UiRoot& root, int viewportWidth, int viewportHeight);
-    void drawBatch(const UiBatch& batch, float frameWidth, int viewportWidth, int viewportHeight);
+    // Draws `root` into a viewport of that many pixels (the window's drawable size, or the game's
+    // band of it), its lower left corner at (x, y) as GL counts.
+    void draw(const UiRoot& root, int viewportWidth, int viewportHeight, int x = 0, int y = 0);
+    void drawBatch(const UiBatch& batch, float frameWidth, int viewportWidth, int viewportHeight, int x = 0,
+                   int y = 0);
     // Forgets uploaded copies (call before the images go away).
     void releaseTextures();
 

@@ -33,7 +33,9 @@ Joystick& MyJoystick::build(engine::Widget& parent) {
     MyScreen::init();
     auto& area = parent.add<Joystick>("joystick");
     area.size = {kAreaSize, kAreaSize};
-    area.position = {kStickCentre.x * MyScreen::factor, kStickCentre.y};
+    // Kept at its distance from the left edge: under the thumb on any shape of screen.
+    area.hAnchor = engine::HAnchor::Left;
+    area.position = {kStickCentre.x + engine::ScreenFrame::kWidth * 0.5f, kStickCentre.y};
     area.dragThreshold = 0; // no dead zone: the first pixel of travel already steers
     auto& bg = area.add<engine::Sprite>("joystick_bg", "sprite_joystick_bg");
     bg.size = {kBaseSize, kBaseSize};

@@ -36,6 +36,12 @@ void MyScreen::setScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
 }
 
+void MyScreen::resize(int width, int height) {
+    setScreenSize(width, height);
+    init();
+    factor = static_cast<float>(screenWidth_) * 480.0f / 800.0f / static_cast<float>(screenHeight_);
+}
+
 void MyScreen::overridePhoneType(PhoneType type) {
     hasOverride_ = true;
     override_ = type;

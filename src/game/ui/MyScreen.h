@@ -21,6 +21,9 @@ public:
     // The screen's size in pixels, as reported.
     static int screenWidth() { return screenWidth_; }
     static int screenHeight() { return screenHeight_; }
+    // A desktop window took a new size: the stretch follows it, the device class stays what the
+    // match started with (it decides effects, and so the match itself).
+    static void resize(int width, int height);
     // --quality: replaces the measured device class (applied by init, or at once if measured).
     static void overridePhoneType(PhoneType type);
     static void reset(); // tests

@@ -591,7 +591,9 @@ void UIGame::build(engine::Widget& parent, MyJoystick* stick) {
     MyScreen::init();
     content::UiArt::install();
     engine::Widget& root = parent.add<engine::Widget>("UIGame");
-    root.size = {800 * MyScreen::factor, 480};
+    stretch.clear();
+    stretch.width(root, 800);
+    root.size.y = 480;
     textureTitles = {UIGameArt::title("PAUSED"), UIGameArt::title("GAME OVER"), UIGameArt::title("REWARDS")};
 
     joystick = stick;
@@ -599,8 +601,8 @@ void UIGame::build(engine::Widget& parent, MyJoystick* stick) {
     if (!measured) {
         MyScreen::phoneType = phoneType;
     }
-    engine::Sprite& bg = HudWidgets::shade(root, "widgetBg", {0, 0}, {800 * MyScreen::factor + 40, 500},
-                                           {0.02f, 0.04f, 0.1f, 0.72f});
+    engine::Sprite& bg = HudWidgets::shade(root, "widgetBg", {0, 0}, {0, 500}, {0.02f, 0.04f, 0.1f, 0.72f});
+    stretch.width(bg, 800, 40);
     bg.blocksInput = true;
     widgetBg = &bg;
     pause.build(root, *this);
@@ -645,6 +647,31 @@ void UIGame::build(engine::Widget& parent, MyJoystick* stick) {
     screensShown.resize(shown); // building is not a change of screen
     if (Court::instance) {
         playing.sync(*Court::instance);
+    }
+}
+
+void UIGame::relayout() {
+    if (!isBuilt()) {
+        return;
+    }
+    stretch.apply();
+    // What is on show stands where its slide ended.
+    const float f = MyScreen::factor;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        const UIGamePlaying::Banner& b = playing.banners[side];
+        if (b.root && b.root->visible && b.group) {
+            b.group->position.x = sign * 400 * f;
+        }
+        if (currentWidget == Screen::QUARTEREND && quarterEnd.quarterLines[side]) {
+            quarterEnd.quarterLines[side]->position.x = sign * 187 * f;
+        }
+    }
+    if (currentWidget == Screen::QUARTEREND && quarterEnd.quarterStar) {
+        quarterEnd.quarterStar->scale = {1.2f * f, 1.2f};
+    }
+    if (joystick) {
+        joystick->resetToCenterPos();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Routine.h"
 #include "game/court/MatchHud.h"
 #include "game/input/ButtonID.h"
+#include "game/ui/HudStretch.h"
 #include "game/ui/UIGameOver.h"
 #include "game/ui/UIGamePause.h"
 #include "game/ui/UIGamePlaying.h"
@@ -72,6 +73,9 @@ public:
     // Creates every screen under `parent` (the match scene's UI layer), the shoot, pass and pause
     // buttons and the joystick when one is given. Call once, before the first frame.
     void build(engine::Widget& parent, MyJoystick* stick = nullptr);
+    // The screen took a new shape (a desktop window resized): what follows the screen's stretch
+    // takes the new MyScreen::factor; the controls keep to their edges by themselves.
+    void relayout();
     bool isBuilt() const { return playing.isBuilt(); }
 
     void show_playing() override;
@@ -134,6 +138,8 @@ public:
     engine::Widget* ojBottomBtns = nullptr;
     engine::Button* btnNext = nullptr;
     MyJoystick* joystick = nullptr;
+    // What the screens placed by the stretch, to be placed again on a new shape.
+    HudStretch stretch;
 
     // A team's logo (side 0 the user's, 1 the computer's) as a UI picture, made from the court's
     // logo texture once per texture.

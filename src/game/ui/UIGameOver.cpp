@@ -35,7 +35,8 @@ void UIGameOver::build(Widget& parent, UIGame& game) {
         const float s = side == 0 ? -1.0f : 1.0f;
         Side& c = sides[side];
         Widget& g = over.add<Widget>(side == 0 ? "card_user" : "card_com");
-        g.position = {H::fx(s * 230), -18};
+        g.position.y = -18;
+        game.stretch.x(g, s * 230);
         c.group = &g;
         H::sprite(g, "card_bg", cards[side], {0, 0}, {150, 190});
         H::sprite(g, "", "sprite_dot", {0, 18}, {96, 96}).colour = {1, 1, 1, 0.92f};

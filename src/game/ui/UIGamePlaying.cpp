@@ -44,20 +44,25 @@ void UIGamePlaying::build(Widget& parent, UIGame& game, MyJoystick* stick) {
     game_ = &game;
     Widget& play = parent.add<Widget>("widgetPlaying");
     play.size = parent.size;
+    game.stretch.width(play, 800);
     root = &play;
     buildScoreboard(play);
 
     btnPause = &ClickListener::create(play, ButtonID::BTN_UIGAME_PAUSE, "sprite_game_pause");
-    btnPause->position = {H::fx(356), 196};
+    // The controls keep their distance from the right edge, under the thumb on any shape.
+    btnPause->hAnchor = engine::HAnchor::Right;
+    btnPause->position = {356 - 400, 196};
     btnPause->size = {58, 58};
 
     // The two action buttons under the right thumb; the tutorial hand points at (345, -130) and
     // (280, -210), which land on them.
     btnShoot = &ClickListener::create(play, ButtonID::BTN_UIGAME_SHOOT, "sprite_game_shoot", true);
-    btnShoot->position = {H::fx(338), -140};
+    btnShoot->hAnchor = engine::HAnchor::Right;
+    btnShoot->position = {338 - 400, -140};
     btnShoot->size = {112, 112};
     btnPass = &ClickListener::create(play, ButtonID::BTN_UIGAME_PASS, "sprite_game_pass", true);
-    btnPass->position = {H::fx(238), -194};
+    btnPass->hAnchor = engine::HAnchor::Right;
+    btnPass->position = {238 - 400, -194};
     btnPass->size = {86, 86};
     H::label(*btnShoot, "caption", "SHOOT", 15, {0, -50}, H::kWhite, Label::Effect::Outline);
     H::label(*btnPass, "caption", "PASS", 13, {0, -40}, H::kWhite, Label::Effect::Outline);
@@ -128,7 +133,8 @@ void UIGamePlaying::buildBanners(Widget& play) {
         r.visible = false;
         b.root = &r;
         Widget& g = r.add<Widget>("logo_group");
-        g.position = {(user ? -600.0f : 600.0f) * MyScreen::factor, kBannerY};
+        g.position.y = kBannerY;
+        game_->stretch.x(g, user ? -600.0f : 600.0f);
         b.group = &g;
         H::sprite(g, "ribbon", user ? "sprite_btn_blue" : "sprite_btn_red", {s * 170, 0}, {360, 74}, true);
         H::shade(g, "ribbon_edge", {s * 4, 0}, {8, 74}, H::kGold);

@@ -26,14 +26,17 @@ void UIGameQuarterEnd::build(Widget& parent, UIGame& game) {
     game_ = &game;
     Widget& card = parent.add<Widget>("widgetQuarterEnd");
     root = &card;
-    H::shade(card, "band", {0, 6}, {800 * MyScreen::factor + 40, 200}, {0.02f, 0.04f, 0.12f, 0.82f});
-    quarterLines[0] = &H::shade(card, "line_left", {H::fx(-618), 76}, {380, 5}, H::kGold);
-    quarterLines[1] = &H::shade(card, "line_right", {H::fx(618), -64}, {380, 5}, H::kGold);
+    game.stretch.width(H::shade(card, "band", {0, 6}, {0, 200}, {0.02f, 0.04f, 0.12f, 0.82f}), 800, 40);
+    quarterLines[0] = &H::shade(card, "line_left", {0, 76}, {380, 5}, H::kGold);
+    quarterLines[1] = &H::shade(card, "line_right", {0, -64}, {380, 5}, H::kGold);
+    game.stretch.x(*quarterLines[0], -618);
+    game.stretch.x(*quarterLines[1], 618);
     for (std::size_t side = 0; side < 2; ++side) {
         const float s = side == 0 ? -1.0f : 1.0f;
         Side& c = sides[side];
         Widget& g = card.add<Widget>(side == 0 ? "side_user" : "side_com");
-        g.position = {H::fx(s * 200), 6};
+        g.position.y = 6;
+        game.stretch.x(g, s * 200);
         c.group = &g;
         // Badge outside, its name under it, the score toward the star in the middle.
         c.logo = &H::picture(g, "logo", {s * 95, 16}, {kQuarterLogo, kQuarterLogo});

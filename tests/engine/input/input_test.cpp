@@ -24,6 +24,12 @@ TEST(ScreenFrame, MapsWindowPixelsToTheCentredFrame) {
         {1280, 720, 16.0f / 15.0f, {1240, 210}, {400, 100}},
         // A narrow 4:3 screen shrinks the frame sideways.
         {640, 480, 0.8f, {640, 0}, {320, 240}},
+        // Narrower than 4:3 the game is a centred 4:3 band: 1000 x 750 with 125 pixels above
+        // and below; the frame keeps its narrowest shape.
+        {1000, 1000, 0.8f, {500, 500}, {0, 0}},
+        {1000, 1000, 0.8f, {0, 125}, {-320, 240}},
+        {1000, 1000, 0.8f, {1000, 875}, {320, -240}},
+        {480, 800, 0.8f, {240, 400}, {0, 0}},
     };
     for (const auto& c : cases) {
         ScreenFrame f(c.width, c.height);
@@ -34,6 +40,24 @@ TEST(ScreenFrame, MapsWindowPixelsToTheCentredFrame) {
         const glm::vec2 back = f.toPixels(got);
         EXPECT_NEAR(back.x, c.pixel.x, 1e-3f);
         EXPECT_NEAR(back.y, c.pixel.y, 1e-3f);
+    }
+}
+
+TEST(ScreenFrame, OnlyWindowsNarrowerThanFourToThreeAreLetterboxed) {
+    struct Case {
+        int w, h;
+        GameArea area;
+    };
+    const Case cases[] = {
+        {800, 480, {0, 0, 800, 480}},      {1600, 600, {0, 0, 1600, 600}}, {1024, 768, {0, 0, 1024, 768}},
+        {1000, 1000, {0, 125, 1000, 750}}, {480, 800, {0, 220, 480, 360}},
+    };
+    for (const Case& c : cases) {
+        const GameArea a = GameArea::of(c.w, c.h);
+        EXPECT_EQ(c.area.x, a.x) << c.w << "x" << c.h;
+        EXPECT_EQ(c.area.y, a.y) << c.w << "x" << c.h;
+        EXPECT_EQ(c.area.width, a.width) << c.w << "x" << c.h;
+        EXPECT_EQ(c.area.height, a.height) << c.w << "x" << c.h;
     }
 }
 

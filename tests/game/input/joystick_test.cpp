@@ -298,18 +298,26 @@ TEST_F(JoystickTest, OnAndroidTheKeysDoNotSteer) {
     EXPECT_TRUE(log.directions.empty());
 }
 
-TEST_F(JoystickTest, WideScreensKeepTheStickAtItsPlaceAndTheKnobUnderTheFinger) {
-    MyScreen::reset();
-    MyScreen::setScreenSize(1280, 720);
-    input().setWindowSize(1280, 720);
-    enterMatch();
-    const float factor = 16.0f / 15.0f;
-    EXPECT_NEAR(js->area()->position.x, kStick.x * factor, kEps);
-    const glm::vec2 c{kStick.x * factor, kStick.y};
-    input().injectTouch(1, c, engine::PointerPhase::Down);
-    input().injectTouch(1, c + glm::vec2(30, 20), engine::PointerPhase::Move);
-    EXPECT_NEAR(knob().x, 30, 0.01f);
-    EXPECT_NEAR(knob().y, 20, 0.01f);
+// The stick stays under the left thumb: as far from the left edge on every shape of screen as on
+// 800 x 480.
+TEST_F(JoystickTest, OtherScreenShapesKeepTheStickByTheLeftEdgeAndTheKnobUnderTheFinger) {
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1260, 540)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        MyScreen::reset();
+        MyScreen::setScreenSize(size.x, size.y);
+        input().setWindowSize(size.x, size.y);
+        ui().setScreenSize(size.x, size.y);
+        enterMatch();
+        const float halfWidth = 400 * input().frame().factor();
+        const glm::vec2 c = js->area()->worldCentre();
+        EXPECT_NEAR(c.x + halfWidth, kStick.x + 400, kEps);
+        EXPECT_NEAR(c.y, kStick.y, kEps);
+        input().injectTouch(1, c, engine::PointerPhase::Down);
+        input().injectTouch(1, c + glm::vec2(30, 20), engine::PointerPhase::Move);
+        EXPECT_NEAR(knob().x, 30, 0.01f);
+        EXPECT_NEAR(knob().y, 20, 0.01f);
+        input().injectTouch(1, c + glm::vec2(30, 20), engine::PointerPhase::Up);
+    }
 }
 
 } // namespace
