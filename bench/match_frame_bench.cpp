@@ -15,7 +15,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
 #include "game/scene/GameSceneBuilder.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 #include "game/view/MatchView.h"
 
 #include "GlBench.h"

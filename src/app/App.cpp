@@ -28,8 +28,8 @@
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/SceneController.h"
 #include "game/scene/SceneRegistry.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 #include "game/view/MatchView.h"
 
 #include <chrono>

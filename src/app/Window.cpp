@@ -22,8 +22,8 @@
 #include "engine/ui/UiRoot.h"
 #include "game/data/GameData.h"
 #include "game/host/Platform.h"
-#include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
+#include "game/utils/MyScreen.h"
 #include "game/view/MatchView.h"
 
 #include <GLES3/gl3.h>

@@ -6,7 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "game/data/GameData.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 #include <cctype>

@@ -17,11 +17,11 @@
 #include "game/player/Player.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
+#include "game/utils/MyScreen.h"
 
 #include <cmath>
 

@@ -23,11 +23,11 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
+#include "game/utils/MyScreen.h"
 
 #include <cmath>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "game/court/CourtStates.h"
 #include "game/court/MatchSelections.h"
 #include "game/data/GlobalArena.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "game/player/Match.h"
 #include "game/player/Player.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 #include <cmath>

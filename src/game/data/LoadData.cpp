@@ -7,8 +7,8 @@
 #include "game/data/Mission.h"
 #include "game/data/TableError.h"
 #include "game/data/TableRow.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/GlobalMeta.h"
+#include "game/utils/MyScreen.h"
 
 #include <map>
 #include <tuple>

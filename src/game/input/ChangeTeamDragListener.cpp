@@ -2,7 +2,7 @@
 
 #include "engine/input/ScreenFrame.h"
 #include "game/data/GameData.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/court/Court.h"
 #include "game/input/Joystick.h"
 #include "game/team/TeamUser.h"
-#include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 
 #include <cmath>
 

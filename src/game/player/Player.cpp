@@ -15,10 +15,10 @@
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Match.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/AnimationName.h"
 #include "game/utils/Global.h"
 #include "game/utils/MathHelper.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 #include <cmath>

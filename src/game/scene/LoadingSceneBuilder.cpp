@@ -12,7 +12,7 @@
 #include "game/menu/common/MenuLayers.h"
 #include "game/menu/common/MenuWidgets.h"
 #include "game/scene/Loading.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

@@ -19,11 +19,11 @@
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/Global.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

@@ -15,10 +15,10 @@
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAIStates.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/GameHelperCourt.h"
 #include "game/utils/LogUtils.h"
 #include "game/utils/MathHelper.h"
+#include "game/utils/MyScreen.h"
 
 #include <glm/gtx/vector_angle.hpp>
 

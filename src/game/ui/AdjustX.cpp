@@ -1,7 +1,7 @@
 #include "game/ui/AdjustX.h"
 
 #include "engine/core/GameObject.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

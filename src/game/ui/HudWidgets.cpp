@@ -5,7 +5,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "game/court/Court.h"
 #include "game/input/ClickListener.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

@@ -27,9 +27,9 @@
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/HudWidgets.h"
-#include "game/ui/MyScreen.h"
 #include "game/ui/UIGameArt.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

@@ -8,9 +8,9 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/ui/HudWidgets.h"
-#include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
 #include "game/ui/UIGameArt.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 #include "game/utils/MathHelper.h"
 
 #include "engine/core/Random.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Quality.h"
 #include "game/court/MatchSceneBuilder.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <memory>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/audio/AudioController.h"
 #include "game/data/GameData.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 #include "game/input/ButtonID.h"
 #include "game/input/ClickListener.h"
 #include "game/input/MyJoystick.h"
-#include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

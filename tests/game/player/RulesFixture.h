@@ -5,7 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/player/Player.h"
 #include "game/player/StandInMatch.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/MyScreen.h"
 #include "game/ui/UIGame.h"
+#include "game/utils/MyScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -27,8 +27,8 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 #include "game/view/MatchView.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/host/Platform.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "content/ui/MenuArt.h"
 #include "engine/ui/UiRoot.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 

@@ -17,8 +17,8 @@
 #include "game/menu/common/MenuWidgets.h"
 #include "game/menu/common/UIDialog.h"
 #include "game/menu/shop/UIShop.h"
-#include "game/ui/MyScreen.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 #include <climits>

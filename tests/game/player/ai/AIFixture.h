@@ -10,7 +10,7 @@
 #include "game/player/StandInMatch.h"
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include "game/utils/Global.h"
 

@@ -1,5 +1,5 @@
-#include "game/ui/MyScreen.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 
 #include <gtest/gtest.h>
 
