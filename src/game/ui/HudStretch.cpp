@@ -1,7 +1,7 @@
 #include "game/ui/HudStretch.h"
 
 #include "engine/ui/Widget.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb {
 
