@@ -38,3 +38,31 @@ SCRIPT
 }
 menus 800x480
 menus 1280x720
+# A match played through the window's events at every window shape the HUD must fit: the HUD in
+# play and the quarter-end card.
+played() { # SIZE
+    local dir script
+    dir=$(mktemp -d)
+    script="$dir/played.script"
+    cat >"$script" <<SCRIPT
+wait_until scene 1 20
+click BTN_UIMAINMENU_QUICKPLAY
+wait_until court_state Opening 20
+tap 0 0
+wait_until court_state Playing 20
+drag joystick 60 20 1.2
+click BTN_UIGAME_PASS
+wait 3
+screenshot $out/play-$1.png
+wait_until hud_screen quarterend 200
+wait 2.5
+screenshot $out/quarter-end-$1.png
+quit
+SCRIPT
+    "$build/fastbreak" --size "$1" --seed 3 --frame-time 0.05 --data-dir "$dir" --mute --script "$script"
+    rm -rf "$dir"
+}
+for size in 800x480 1280x720 1600x600 1000x1000; do
+    played "$size"
+done
+
