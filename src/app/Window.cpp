@@ -293,7 +293,6 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
             return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
-        pacer.frameHanded();
         if (seconds && engine::Time::time() >= *seconds) {
             running = false;
         }
@@ -302,6 +301,9 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
         }
         if (engine::Engine::quitRequested()) {
             running = false;
+        }
+        if (running) {
+            pacer.frameHanded(); // the last frame waits for nothing: the window is leaving
         }
     }
     GameData::save();
