@@ -20,11 +20,16 @@ void UIChooseTeam::setQuickPlayComLevel() {
     comLevel = levels[std::clamp(indexInTeamData_Com, 0, static_cast<int>(levels.size()) - 1)];
 }
 
+bool UIChooseClothe::isOwnedClothe(int k) {
+    if (k < 0) {
+        return false;
+    }
+    return k < 5 ||
+           (k - 5 < static_cast<int>(GameData::IsUnlockClothe.size()) && GameData::IsUnlockClothe[k - 5]);
+}
+
 void UIChooseClothe::setUpKits() {
-    const int k = indexOfClothe_User;
-    const bool owned = k < 5 || (k - 5 < static_cast<int>(GameData::IsUnlockClothe.size()) &&
-                                 GameData::IsUnlockClothe[k - 5]);
-    if (GameData::IsFinishTutorial && !owned) {
+    if (GameData::IsFinishTutorial && !isOwnedClothe(indexOfClothe_User)) {
         indexOfClothe_User = 0;
     }
     const int com = UIChooseTeam::indexInTeamData_Com;

@@ -30,6 +30,8 @@ struct UIChooseClothe {
     // The kits as the kit selection sets them up: the user's own kit, or the first one when he
     // does not own it (once the tutorial is over), and the computer's by its team.
     static void setUpKits();
+    // Kits 0 to 4 are everyone's; the costumes 5 on once unlocked.
+    static bool isOwnedClothe(int k);
 };
 
 // The views of the level screen.

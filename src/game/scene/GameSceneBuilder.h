@@ -16,6 +16,8 @@ public:
     // up from their first choices, the computer's level drawn by the quick-play rules. `watch`:
     // the computer plays both sides.
     static void setWatchMode(bool watch);
+    // The match the selection screens chose, played by the user: their statics stand as they are.
+    static void playSelected() { watch_ = false; }
     static bool watchMode() { return watch_; }
 
 private:

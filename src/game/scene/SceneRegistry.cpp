@@ -1,6 +1,7 @@
 #include "game/scene/SceneRegistry.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/scene/ChooseClotheSceneBuilder.h"
 #include "game/scene/ChooseTeamSceneBuilder.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/LoadingSceneBuilder.h"
@@ -24,8 +25,7 @@ void SceneRegistry::registerAll() {
     SceneManager::registerScene(Global::sceneLoading, "Loading", LoadingSceneBuilder::build);
     SceneManager::registerScene(Global::sceneMainmenu, "MainMenu", MainMenuSceneBuilder::build);
     SceneManager::registerScene(Global::sceneChooseTeam, "ChooseTeam", ChooseTeamSceneBuilder::build);
-    placeholder(Global::sceneChooseClothe, "ChooseClothe",
-                {Global::sceneChooseClothe, "CHOOSE YOUR KIT", ButtonID::BTN_UICHOOSECLOTHE_BACK, -1});
+    SceneManager::registerScene(Global::sceneChooseClothe, "ChooseClothe", ChooseClotheSceneBuilder::build);
     SceneManager::registerScene(Global::sceneGame, "Game", GameSceneBuilder::build);
     placeholder(Global::sceneChooseMode, "ChooseMode",
                 {Global::sceneChooseMode, "LEAGUES", ButtonID::BTN_UICHOOSEMODE_BACK, Global::sceneMainmenu});

@@ -51,7 +51,7 @@ void UIMain::build(const MenuScreen& screen) {
 
     btnQuickPlay = &MenuWidgets::button(content, ButtonID::BTN_UIMAINMENU_QUICKPLAY, "sprite_btn_bg2", "",
                                         {-178, -28}, {340, 136});
-    bigButton(*btnQuickPlay, "sprite_icon_ball", "QUICK PLAY", "Today's match  -  1 stamina");
+    bigButton(*btnQuickPlay, "sprite_icon_ball", "QUICK PLAY", "Pick your team and kit");
     btnWatch = &MenuWidgets::button(content, "BTN_UIMAINMENU_WATCH", "sprite_btn_blue", "", {178, -28},
                                     {340, 136}, [this] {
                                         if (isStartingGame) {
@@ -93,33 +93,13 @@ void UIMain::onDestroy() {
     Instance<UIMain>::onDestroy();
 }
 
-void UIMain::startQuickPlay() {
-    if (isStartingGame) {
-        return;
-    }
-    if (!UICoinGroup::cost(1, CoinType::HEART)) {
-        if (UICoinGroup::instance) {
-            UICoinGroup::instance->ClickPlusBtn_Physical();
-        }
-        return;
-    }
-    if (UICoinGroup::instance) {
-        UICoinGroup::instance->costHeartAniamtion();
-    }
-    isStartingGame = true;
-    invoke("startGame", kStartDelay, [] {
-        GameSceneBuilder::setWatchMode(false);
-        SceneController::loadNextScene(Global::sceneGame);
-    });
-}
-
 void UIMain::handleClick(ButtonID id) {
     if (isStartingGame) {
         return;
     }
     switch (id) {
     case ButtonID::BTN_UIMAINMENU_QUICKPLAY:
-        startQuickPlay();
+        SceneController::loadNextScene(Global::sceneChooseTeam);
         return;
     case ButtonID::BTN_UIMAINMENU_CHAMPIONSHIP:
         SceneController::loadNextScene(Global::sceneChooseMode);

@@ -11,7 +11,7 @@ class Button;
 struct MenuScreen;
 class UIDialog;
 
-// The main menu's screen. For now: quick play into today's match (for one stamina point),
+// The main menu's screen. For now: quick play into team selection,
 // watching the computer play itself, the ways to the other screens, and quitting, under the
 // currency bar.
 class UIMain : public Instance<UIMain> {
@@ -37,7 +37,6 @@ public:
     static constexpr float kStartDelay = 1.5f;
 
 private:
-    void startQuickPlay();
     enum class DialogUse { NONE, EXIT, OFFER };
     DialogUse dialogUse_ = DialogUse::NONE;
 };

@@ -110,15 +110,14 @@ std::shared_ptr<engine::Image> SelectWidgets::floorGlow() {
     if (cached) {
         return cached;
     }
-    auto img = std::make_shared<engine::Image>(256, 96);
+    auto img = std::make_shared<engine::Image>(128, 128);
     SdfCanvas c(*img);
-    for (int i = 0; i < 12; ++i) {
-        const float k = static_cast<float>(i) / 12.0f;
-        const float rx = 124 - 80 * k;
-        const float ry = 44 - 28 * k;
-        // Soft rings, brightest in the middle, squashed into an ellipse by the widget's size.
-        c.fill(SdfCanvas::circle({128, 48}, rx * 0.5f + ry * 0.5f), rgb(120, 200, 255, 0.06f + 0.02f * k));
+    // Soft rings, brightest in the middle, fading out before the edge.
+    for (int i = 0; i < 16; ++i) {
+        const float k = static_cast<float>(i) / 16.0f;
+        c.fill(SdfCanvas::circle({64, 64}, 62 - 58 * k), rgb(140, 210, 255, 0.05f + 0.03f * k));
     }
+    c.fill(SdfCanvas::ring({64, 64}, 50, 2), rgb(200, 235, 255, 0.35f));
     cached = img;
     return cached;
 }
