@@ -59,10 +59,10 @@ struct GlobalMeta : GlobalArena {
         "Your team is ready. Go challenge your next opponent!",
     };
     static constexpr A<Str, 25> str_clothe_name = {
-        "White", "Black",    "Yellow edge", "Koi",       "Purple", "Red",       "Yellow",
-        "Blue",  "Green",    "Black edge",  "Pirate",    "Alloy",  "Tiger",     "Prisoner",
-        "Flame", "Streamer", "Lava",        "Iceberg",   "Russia", "Lithuania", "France",
-        "Spain", "Brazil",   "Argentina",   "Australia",
+        "White",     "Black",    "Yellow edge", "Koi",     "Purple",   "Red",      "Yellow",
+        "Blue",      "Green",    "Black edge",  "Pirate",  "Alloy",    "Tiger",    "Prisoner",
+        "Flame",     "Streamer", "Lava",        "Iceberg", "Valdoria", "Norrhavn", "Estaria",
+        "Karunesia", "Montarre", "Tarsania",    "Ulmark",
     };
 
     // Prices and rewards ("coins"; "gems" are shown as cash).
