@@ -17,6 +17,7 @@
 #include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
+#include "game/data/MatchResult.h"
 #include "game/data/Mission.h"
 #include "game/host/Platform.h"
 #include "game/input/ClickListener.h"
@@ -560,8 +561,18 @@ int UIGame::nextSceneAfterMatch() {
     }
 }
 
-void UIGame::OutUIGame(bool /*isPuaseOut*/) {
+void UIGame::OutUIGame(bool isPuaseOut) {
     Platform::closeFeatureView();
+    if (UIChooseMode::gameMode == GameMode::LEVELMODE) {
+        // Back on the level's quest view; a match quit from the pause screen shows no result.
+        UIChooseLevel::willShowWidgetType = WidgetType_Level::QUEST;
+        UIChooseLevel::isEndGame = !isPuaseOut;
+        const Court* c = Court::instance;
+        if (!isPuaseOut && c) {
+            MatchResult::recordLevelStars(UIChooseLevel::currentSelectLevel, Court::isUserWin,
+                                          isFinishMission(c->mission2), isFinishMission(c->mission3));
+        }
+    }
     if (!GameData::IsFinishTutorial && !Platform::IsShowedRate()) {
         // The rating prompt belongs to the results screen; until it exists the prompt is only
         // marked as offered, so the player is never left on a screen without a way out.
