@@ -89,6 +89,9 @@ struct Store::Impl {
     mutable std::mutex mutex;
     mutable bool warnedClosed = false;
     std::function<void(std::size_t)> batchHook;
+    int transactionDepth = 0;
+    bool transactionOpen = false;   // BEGIN went through for the outermost Transaction
+    bool transactionFailed = false; // a write inside it failed: it ends in a rollback
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
 
@@ -415,6 +418,8 @@ bool Store::open(const std::string& path) {
 
 void Store::close() {
     std::lock_guard lock(impl_->mutex);
+    // An open transaction dies with the connection, uncommitted.
+    impl_->transactionOpen = false;
     impl_->finalize();
     impl_->path.clear();
 }
@@ -459,6 +464,7 @@ void Store::setInt(const std::string& key, int value) {
     }
     if (!impl_->writeRow(key, value)) {
         Log::error("store write of '" + key + "' failed: " + impl_->lastError());
+        impl_->transactionFailed = impl_->transactionFailed || impl_->transactionOpen;
     }
 }
 
@@ -498,6 +504,20 @@ bool Store::writeBatch(const std::vector<std::pair<std::string, int>>& values) {
     // no wait for the disk.
     if (std::all_of(values.begin(), values.end(),
                     [&](const auto& kv) { return impl_->holds(kv.first, kv.second); })) {
+        return true;
+    }
+    if (impl_->transactionOpen) {
+        std::size_t written = 0;
+        for (const auto& [key, value] : values) {
+            if (!impl_->writeRow(key, value)) {
+                Log::error("store batch write of '" + key + "' failed: " + impl_->lastError());
+                impl_->transactionFailed = true;
+                return false;
+            }
+            if (impl_->batchHook) {
+                impl_->batchHook(++written);
+            }
+        }
         return true;
     }
     if (impl_->run("BEGIN IMMEDIATE") != SQLITE_OK) {
@@ -544,6 +564,38 @@ std::vector<std::pair<std::string, int>> Store::all() const {
     }
     sqlite3_reset(st);
     return out;
+}
+
+Store::Transaction::Transaction(Store& store) : store_(store) {
+    std::lock_guard lock(store.impl_->mutex);
+    Impl& i = *store.impl_;
+    if (i.transactionDepth++ > 0 || !i.db) {
+        return;
+    }
+    i.transactionFailed = false;
+    i.transactionOpen = i.run("BEGIN IMMEDIATE") == SQLITE_OK;
+    if (!i.transactionOpen) {
+        // Its writes still go in, each on its own.
+        Log::error("store transaction could not start: " + i.lastError());
+    }
+}
+
+Store::Transaction::~Transaction() {
+    std::lock_guard lock(store_.impl_->mutex);
+    Impl& i = *store_.impl_;
+    if (--i.transactionDepth > 0 || !i.transactionOpen) {
+        return;
+    }
+    i.transactionOpen = false;
+    if (i.db && (i.transactionFailed || i.run("COMMIT") != SQLITE_OK)) {
+        Log::error("store transaction not saved: " + i.lastError());
+        i.run("ROLLBACK");
+    }
+}
+
+bool Store::inTransaction() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->transactionOpen;
 }
 
 Store& Store::main() {

@@ -27,11 +27,27 @@ public:
     const std::string& path() const;
 
     int getInt(const std::string& key, int defaultValue = 0) const;
-    void setInt(const std::string& key, int value); // committed at once
+    void setInt(const std::string& key, int value); // committed at once, or with the open transaction
     bool has(const std::string& key) const;
     void remove(const std::string& key);
     // Commits every pair in one transaction: after a crash the batch is all there or not at all.
+    // Inside an open Transaction the pairs join it instead.
     bool writeBatch(const std::vector<std::pair<std::string, int>>& values);
+
+    // Every write from its start until the outermost one ends goes into one transaction (a
+    // purchase: the money and what it bought): after a crash all of it is there or none. Reads
+    // see the writes at once. Nested ones join the outermost. A write that fails undoes all.
+    class Transaction {
+    public:
+        explicit Transaction(Store& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        Store& store_;
+    };
+    bool inTransaction() const;
     std::vector<std::pair<std::string, int>> all() const;
 
     // The game's own store, opened by the program at start-up.

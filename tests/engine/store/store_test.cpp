@@ -238,6 +238,69 @@ INSTANTIATE_TEST_SUITE_P(Kill, StoreKilledMidBatch,
                                            KillCase{"AfterCommit", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StoreTransaction, GroupsSingleWritesAndBatchesUntilTheOutermostEnds) {
+    Store s;
+    ASSERT_TRUE(s.open(":memory:"));
+    {
+        Store::Transaction outer(s);
+        s.setInt("coins", 900);
+        {
+            Store::Transaction inner(s);
+            ASSERT_TRUE(s.writeBatch({{"cards", 3}, {"level", 2}}));
+        }
+        EXPECT_TRUE(s.inTransaction()); // the inner one only joined
+        EXPECT_EQ(900, s.getInt("coins"));
+        EXPECT_EQ(3, s.getInt("cards"));
+    }
+    EXPECT_FALSE(s.inTransaction());
+    EXPECT_EQ(2, s.getInt("level"));
+    s.setInt("after", 1); // back to a commit a write
+    EXPECT_EQ(1, s.getInt("after"));
+}
+
+// The child spends and takes what it bought inside one transaction and is killed before or after
+// its end: after a restart the two are both there or neither.
+class StoreKilledMidTransaction : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StoreKilledMidTransaction, MoneyAndGoodsAreSavedTogether) {
+    test::TempDir dir;
+    const std::string path = dir.file("store.db");
+    {
+        Store s;
+        ASSERT_TRUE(s.open(path));
+        s.writeBatch({{"coins", 1000}, {"cards", 0}});
+    }
+    const bool killAfterEnd = GetParam();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Store s;
+        if (!s.open(path)) {
+            ::_exit(3);
+        }
+        {
+            Store::Transaction t(s);
+            s.setInt("coins", 900);
+            s.writeBatch({{"cards", 1}});
+            if (!killAfterEnd) {
+                ::raise(SIGKILL);
+            }
+        }
+        ::raise(SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    EXPECT_EQ(killAfterEnd ? 900 : 1000, s.getInt("coins"));
+    EXPECT_EQ(killAfterEnd ? 1 : 0, s.getInt("cards"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kill, StoreKilledMidTransaction, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterItsEnd" : "BeforeItsEnd"; });
+
 std::string validStoreBytes(const test::TempDir& dir, int rows) {
     const std::string path = dir.file("source.db");
     {
