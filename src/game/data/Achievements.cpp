@@ -1,5 +1,6 @@
 #include "game/data/Achievements.h"
 
+#include "game/data/CoachTraining.h"
 #include "game/data/GameData.h"
 #include "game/data/GameHelper.h"
 #include "game/utils/GlobalMeta.h"
@@ -36,13 +37,7 @@ int Achievements::totalStarCount(AchieveType type) {
 }
 
 int Achievements::coachMaxCount() {
-    static constexpr int kColumns[] = {0, 1, 2, 4, 5, 6};
-    int n = 0;
-    for (const auto& player : GameData::CoachAdd) {
-        n += std::all_of(std::begin(kColumns), std::end(kColumns),
-                         [&](int c) { return player[static_cast<std::size_t>(c)] == 25; });
-    }
-    return n;
+    return CoachTraining::maxedCount();
 }
 
 int Achievements::value(AchieveType type) {

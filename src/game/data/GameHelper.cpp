@@ -434,6 +434,12 @@ GameHelper::Package GameHelper::getCards_AdvancePackage() {
         });
 }
 
+std::string GameHelper::getActionAnimationName(int index) {
+    return index >= 0 && index < static_cast<int>(name_animation.size())
+               ? name_animation[static_cast<std::size_t>(index)]
+               : "";
+}
+
 void GameHelper::checkUnlockAction() {
     const int m = getMaxLevel_AllTeam();
     GameData::IsUnlockAction[0] = m >= 2;

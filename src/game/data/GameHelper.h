@@ -64,6 +64,14 @@ public:
     static Package getCards_NormalPackage();
     static Package getCards_AdvancePackage();
 
+    // The eleven moves team management unlocks, in the order of the saved unlock list.
+    static constexpr std::array<const char*, 11> name_animation = {
+        "shoot_layup_throw",   "shoot_dunk_close_onehand", "shoot_dunk_far_onehand", "shoot_dunk_back",
+        "shoot_layup_back",    "shoot_dunk_close_twohand", "shoot_layup_eurostep",   "shoot_dunk_turnaround",
+        "shoot_dunk_crossleg", "shoot_layup_turnaround",   "shoot_dunk_crossleg2"};
+    // The clip of move `index`; empty for no move.
+    static std::string getActionAnimationName(int index);
+
     static void checkUnlockAction();
     static void checkUnlockClothe();
     static void checkUnlockBall();

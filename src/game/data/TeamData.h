@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cctype>
 #include <string>
 
 namespace fb {
@@ -28,6 +29,15 @@ public:
     std::array<int, 5> data_player_height{}; // 1 to 3; HeightType is the value - 1
     int data_star = 0;                       // 1-based position of the star player
     int data_type = 0;                       // 1 offensive, 2 control, 3 balance
+
+    // The name as cards, tips and dialogs show it, in capitals.
+    std::string upperName() const {
+        std::string s = data_name;
+        for (char& c : s) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return s;
+    }
 };
 
 } // namespace fb

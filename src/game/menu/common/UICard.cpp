@@ -17,7 +17,6 @@
 #include "game/utils/Global.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace fb {
@@ -42,13 +41,6 @@ int savedLevel(int row) {
 
 int cardsNeeded(int level) {
     return Global::card_upgrade_total[static_cast<std::size_t>(std::clamp(level, 1, 9) - 1)];
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return s;
 }
 
 void setShown(engine::Widget* w, bool shown) {
@@ -193,7 +185,7 @@ void UICard::refreshInfomation() {
     // A long name takes two lines rather than shrinking out of reach of the eye.
     labelName->setAutoSize(true);
     labelName->setFontSize(15);
-    labelName->setText(team ? upper(team->data_name) : std::string());
+    labelName->setText(team ? team->upperName() : std::string());
     if (labelName->textSize().x > kWidth - 14) {
         labelName->setFontSize(13);
         labelName->setAutoSize(false);
