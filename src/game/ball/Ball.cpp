@@ -1,6 +1,5 @@
 #include "game/ball/Ball.h"
 
-#include "content/models/NetSwish.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -428,11 +427,8 @@ void Ball::OnBallIn() {
     stats[static_cast<int>(PauseDataType::FIELDGOALS)] += 1;
     const bool attacksRight =
         shoot_player && shoot_player->team && shoot_player->team->offenseDirection == OffenseDirection::RIGHT;
-    if (engine::GameObject* net = attacksRight ? trans_net_right : trans_net_left) {
-        if (auto* swish = net->getComponent<content::NetSwish>()) {
-            swish->play();
-        }
-    }
+    lastSwishRight = attacksRight;
+    ++netSwishes;
     if (isDunk && CameraController::instance) {
         CameraController::instance->playDunk();
     }

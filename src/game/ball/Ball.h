@@ -61,8 +61,10 @@ public:
     bool isJumpBalled = false;
     bool isInvokeingRestartGame = false;
     bool isInSomeOneHand = false;
-    engine::GameObject* trans_net_left = nullptr;
-    engine::GameObject* trans_net_right = nullptr;
+    // Baskets made so far, and whether the last went through the right basket's net (the view
+    // swishes that net).
+    int netSwishes = 0;
+    bool lastSwishRight = false;
     engine::GameObject* ojEffect = nullptr;
     engine::GameObject* ojEffect_Fire = nullptr;
     engine::GameObject* ojEffect_Light = nullptr;

@@ -65,11 +65,6 @@ MatchScene MatchSceneBuilder::build(engine::Scene& scene, bool withPhysics, bool
     if (m.physics) {
         m.ball->body = &m.physics->addBall(ballObject);
     }
-    for (const content::ArenaHoop& h : content::arenaGeometry().hoops) {
-        auto& net = scene.createObject(h.side > 0 ? "NetLeft" : "NetRight", &courtObject);
-        net.setPosition(h.rim.centre);
-        (h.side > 0 ? m.ball->trans_net_left : m.ball->trans_net_right) = &net;
-    }
 
     auto& refObject = scene.createObject("Referee");
     auto& refClips = refObject.addComponent<engine::ClipPlayer>();

@@ -1,6 +1,7 @@
 #include "game/view/MatchView.h"
 
 #include "content/anim/HumanSkeleton.h"
+#include "content/models/NetSwish.h"
 #include "content/models/PlayerModel.h"
 #include "content/models/RenderContent.h"
 #include "content/textures/KitTexture.h"
@@ -197,13 +198,6 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
     }
 
     if (Ball* b = m.ball) {
-        // The swish plays on whichever net object the ball knows.
-        if (v.arena.netLeft) {
-            b->trans_net_left = v.arena.netLeft;
-        }
-        if (v.arena.netRight) {
-            b->trans_net_right = v.arena.netRight;
-        }
         v.ball = content::buildBall(scene, &b->gameObject(), std::clamp(GameData::indexOfUseingBall, 0, 8));
         v.ballShadow = &content::makeBlobShadow(scene, nullptr, 0.28f);
         v.ballShadow->addComponent<FloorShadow>().follow = &b->gameObject();
@@ -383,6 +377,19 @@ void MatchView::lateUpdate(float /*dt*/) {
     placeBall();
     dressEffects();
     colourRings();
+    swishNets();
+}
+
+void MatchView::swishNets() {
+    if (!match.ball || match.ball->netSwishes == swishesSeen_) {
+        return;
+    }
+    swishesSeen_ = match.ball->netSwishes;
+    if (engine::GameObject* net = match.ball->lastSwishRight ? arena.netRight : arena.netLeft) {
+        if (auto* swish = net->getComponent<content::NetSwish>()) {
+            swish->play();
+        }
+    }
 }
 
 void MatchView::fixedUpdate(float /*dt*/) {

@@ -62,6 +62,9 @@ private:
     void dressPlayer(Player& player, int heightClass);
     void placeHair(Player& player, const content::PlayerModel& model);
     void placeBall();
+    // A basket the ball has made since the last frame swishes its net.
+    void swishNets();
+    int swishesSeen_ = 0;
     void dressEffects();
     void dressEffect(engine::GameObject* effect);
     // The rings under the user's controlled player and his pass target.

@@ -1,4 +1,5 @@
 #include "content/anim/PlayerClipLibrary.h"
+#include "content/models/NetSwish.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -275,6 +276,22 @@ TEST_F(MatchViewTest, LiveFrameShowsTheCourtThroughTheMatchCamera) {
     const bool cleared =
         img.pixels()[mid] == 13 && img.pixels()[mid + 1] == 15 && img.pixels()[mid + 2] == 23;
     EXPECT_FALSE(cleared);
+}
+
+// The ball only says a basket went through a net; the view swishes that net, once.
+TEST_F(MatchViewTest, ABasketSwishesTheNetItWentThrough) {
+    build(true);
+    ASSERT_NE(nullptr, view);
+    auto* left = view->arena.netLeft->getComponent<content::NetSwish>();
+    auto* right = view->arena.netRight->getComponent<content::NetSwish>();
+    ASSERT_TRUE(left && right);
+    engine::Engine::tick(0.02f);
+    EXPECT_FALSE(left->playing() || right->playing());
+    m.ball->lastSwishRight = true;
+    ++m.ball->netSwishes;
+    engine::Engine::tick(0.02f);
+    EXPECT_TRUE(right->playing());
+    EXPECT_FALSE(left->playing());
 }
 
 } // namespace
