@@ -6,7 +6,8 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
-set(run ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.05)
+# The calendar is set, so that both runs fall on the same day whenever the test runs.
+set(run ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.05 --clock 2025-03-14T10:00:00)
 # The script saves a picture when it has done everything; that is when the program is killed.
 file(READ ${SOURCE}/menu_first_run.script first)
 string(REPLACE "MARKER" "${WORK}/done.png" first "${first}")

@@ -9,7 +9,7 @@
 
 namespace fb {
 
-PackageOpening::PackageOpening(bool isNormalPackage, const std::array<int, kCards>& packageResult)
+PackageOpening::PackageOpening(bool isNormalPackage, const Package& packageResult)
     : normal_(isNormalPackage), cards_(packageResult) {}
 
 void PackageOpening::conversionOf(bool isNormalPackage, int team, CoinType& currency, int& amount) {

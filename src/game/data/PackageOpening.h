@@ -13,6 +13,7 @@ namespace fb {
 class PackageOpening {
 public:
     static constexpr int kCards = 10;
+    using Package = std::array<int, kCards>; // team rows
     using Payer = std::function<void(int amount, CoinType type)>;
 
     // What one card came to.
@@ -26,10 +27,10 @@ public:
         bool revealed = false;              // shown one by one (false: passed over by a skip)
     };
 
-    PackageOpening(bool isNormalPackage, const std::array<int, kCards>& packageResult);
+    PackageOpening(bool isNormalPackage, const Package& packageResult);
 
     bool isNormalPackage() const { return normal_; }
-    const std::array<int, kCards>& packageResult() const { return cards_; }
+    const Package& packageResult() const { return cards_; }
     // Cards revealed so far, 0 to 10.
     int indexInPackage() const { return index_; }
     bool finished() const { return index_ >= kCards; }
@@ -48,7 +49,7 @@ public:
 private:
     void settle(int i, const Payer& reward, bool revealed);
     bool normal_;
-    std::array<int, kCards> cards_;
+    Package cards_;
     std::array<Card, kCards> result_{};
     int index_ = 0;
 };

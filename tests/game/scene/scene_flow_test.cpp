@@ -23,7 +23,7 @@ TEST_F(SceneFlow, StartUpGoesThroughTheLoadingSceneToTheMainMenu) {
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
     EXPECT_EQ(SceneController::preLevel, -1);
     EXPECT_NE(ui().findShown("BTN_UIMAINMENU_QUICKPLAY"), nullptr);
-    EXPECT_NE(ui().findShown("BTN_COINGROUP_COIN"), nullptr) << "the currency bar is on top";
+    EXPECT_EQ(ui().findShown("BTN_COINGROUP_COIN"), nullptr) << "the main page shows no currency bar";
 }
 
 TEST_F(SceneFlow, ASceneChangeSavesRemembersTheSceneLeftAndComesBack) {

@@ -34,6 +34,22 @@ engine::Button& MenuScreen::cornerButton(engine::Widget& root, const std::string
     return b;
 }
 
+engine::Button& MenuScreen::backButton(engine::Widget& page, ButtonID id) {
+    engine::Button& b = MenuWidgets::button(page, id, "sprite_btn_back", "", {0, 0}, {0, 0});
+    placeInCorner(b);
+    return b;
+}
+
+engine::Label& MenuScreen::titleLabel(engine::Widget& page, const std::string& name,
+                                      const std::string& title) {
+    // Under the header row, so that it never meets the currency bar.
+    engine::Label& t =
+        MenuWidgets::label(page, name, title, 34, {0, -92}, MenuWidgets::kWhite, MenuWidgets::Style::Outline);
+    t.vAnchor = engine::VAnchor::Top;
+    MenuWidgets::fit(t, 560, 18);
+    return t;
+}
+
 MenuScreen MenuScreen::build(engine::Scene& scene, const Options& o) {
     content::UiArt::install();
     MenuScreen m;
@@ -47,17 +63,10 @@ MenuScreen MenuScreen::build(engine::Scene& scene, const Options& o) {
     m.content = &content;
 
     if (o.back) {
-        engine::Button& b = MenuWidgets::button(root, *o.back, "sprite_btn_back", "", {0, 0}, {0, 0});
-        placeInCorner(b);
-        m.back = &b;
+        m.back = &backButton(root, *o.back);
     }
     if (!o.title.empty()) {
-        // Under the header row, so that it never meets the currency bar.
-        engine::Label& t = MenuWidgets::label(root, "labelScreenTitle", o.title, 34, {0, -92},
-                                              MenuWidgets::kWhite, MenuWidgets::Style::Outline);
-        t.vAnchor = engine::VAnchor::Top;
-        MenuWidgets::fit(t, 560, 18);
-        m.title = &t;
+        m.title = &titleLabel(root, "labelScreenTitle", o.title);
     }
     object.addComponent<DesktopKeys>();
     scene.createObject("AudioController").addComponent<AudioController>().play(AudioType::Music_main);

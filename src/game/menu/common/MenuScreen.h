@@ -39,6 +39,9 @@ struct MenuScreen {
     // A back button that is not a ButtonID (the main menu's quit), at the same place.
     static engine::Button& cornerButton(engine::Widget& root, const std::string& name,
                                         const std::string& sprite, std::function<void()> onClick);
+    // The back button of a page of a screen (a screen showing several in turn), and its title.
+    static engine::Button& backButton(engine::Widget& page, ButtonID id);
+    static engine::Label& titleLabel(engine::Widget& page, const std::string& name, const std::string& title);
 };
 
 } // namespace fb
