@@ -14,7 +14,7 @@
 #include "game/menu/common/UICard.h"
 #include "game/menu/main/PackageSparkles.h"
 #include "game/menu/main/ScreenPage.h"
-#include "game/ui/MyScreen.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 
