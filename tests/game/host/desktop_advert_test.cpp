@@ -28,12 +28,12 @@ TEST_F(DesktopAdvert, ATestAdvertRunsItsSecondsAndReportsItselfClosedOnTheNextFr
     DesktopHost& host = useWindowHost();
     ASSERT_TRUE(Platform::isAdReadyToDisplay());
     Platform::displayAd();
-    frame();
+    frames();
     ASSERT_TRUE(host.advertSheet()->isOpen());
     EXPECT_FALSE(Platform::isAdReadyToDisplay()) << "one advert at a time";
     EXPECT_TRUE(log.contains("TEST ADVERT"));
     EXPECT_EQ(text("testAdvertCloseCaption"), "SKIP");
-    frame(static_cast<int>(DesktopAdvertSheet::kSeconds * 60) + 5);
+    frames(static_cast<int>(DesktopAdvertSheet::kSeconds * 60) + 5);
     EXPECT_EQ(text("testAdvertCloseCaption"), "CLOSE");
     EXPECT_EQ(text("testAdvertStatus"), "The advert is over");
     EXPECT_TRUE(receiver.closed.empty());
@@ -46,12 +46,12 @@ TEST_F(DesktopAdvert, ATestAdvertRunsItsSecondsAndReportsItselfClosedOnTheNextFr
 TEST_F(DesktopAdvert, ASkippedAdvertIsClosedAllTheSameAndTheBackKeySkipsIt) {
     useWindowHost();
     Platform::displayAd();
-    frame();
+    frames();
     tap("TEST_ADVERT_CLOSE");
     Platform::displayAd();
-    frame();
+    frames();
     ClickListener::handleBack(); // what a screen's back key sends
-    frame();
+    frames();
     EXPECT_EQ(receiver.closed, (std::vector<std::string>{"skipped", "skipped"}));
 }
 

@@ -58,7 +58,7 @@ TEST_F(DeviceUtilTest, TheMainMenusEdgeWidgetsMoveRightByTheNotchOnce) {
             notch.moveObjs = {&a, &b};
         });
         engine::SceneManager::loadScene(9);
-        frame(3);
+        frames(3);
         EXPECT_EQ(a.position.x, -370 + shift) << ratio;
         EXPECT_EQ(b.position.x, -300 + shift) << ratio;
         engine::Engine::reset();

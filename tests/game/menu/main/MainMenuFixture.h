@@ -20,7 +20,7 @@ protected:
         if (!keepCalendar && ui().findShown("BTN_UIMAIN_DAILYBONUS_CLAIM")) {
             tap("BTN_UIMAIN_DAILYBONUS_CLAIM");
             tap("BTN_UIMAIN_DAILYBONUS_BACK");
-            frame(20);
+            frames(20);
         }
     }
     static UIMain& menu() { return *UIMain::instance; }
@@ -28,7 +28,7 @@ protected:
     static int coins() { return Platform::getCoinCount(); }
     static int gems() { return Platform::getGemCount(); }
     // `seconds` of real time, in the longest frames the loop takes (a quarter of a second).
-    void waitSeconds(float seconds) { frame(static_cast<int>(seconds * 4), 0.25f); }
+    void waitSeconds(float seconds) { frames(static_cast<int>(seconds * 4), 0.25f); }
 };
 
 } // namespace fb::test

@@ -28,7 +28,7 @@ protected:
     // Plays one advert through the button and takes its reward.
     void watchAdvert() {
         tap("ADButton");
-        frame(2);
+        frames(2);
         ASSERT_TRUE(menu().adReward->isShowing());
         tap("BTN_ADREWARD_CLAIM");
     }
@@ -40,7 +40,7 @@ TEST_F(AchievementScreen, AClaimableTierPaysItsGemsAndTheListSpringsToIt) {
     EXPECT_TRUE(menu().main->spriteAchievementDot->visibleInTree());
     tap("BTN_UIMAINMENU_ARCHIEVEMENT");
     EXPECT_TRUE(shown("BTN_COINGROUP_COIN")) << "the bar shows over the achievements";
-    frame(90);
+    frames(90);
     const float centred = -item(AchieveType::OPENPACKAGE).position.y - 175;
     EXPECT_NEAR(menu().achievements->list->scroll().y, centred, 1) << "the list springs to the claimable one";
     EXPECT_TRUE(item(AchieveType::OPENPACKAGE).isClickAble);
@@ -94,7 +94,7 @@ TEST_F(AchievementScreen, SixAdvertsADayPayAGemEachAndTheSeventhAHundredCoins) {
     EXPECT_EQ(text("labelAdCount"), "+100");
     const int before = coins();
     tap("ADButton");
-    frame(2);
+    frames(2);
     EXPECT_EQ(text("labelAdRewardCount"), "+100");
     tap("BTN_ADREWARD_CLAIM");
     EXPECT_EQ(coins(), before + 100);
@@ -113,7 +113,7 @@ TEST_F(AchievementScreen, AHostWithNoAdvertReadyKeepsTheButtonGreyAndATapDoesNot
     ASSERT_TRUE(shown("ADButton")) << "a host is there, only without an advert";
     EXPECT_EQ(menu().achievements->adButton->spriteName(), "sprite_dialog_btn3");
     tap("ADButton");
-    frame(2);
+    frames(2);
     EXPECT_EQ(RecordingHost::count(calls, "displayAd"), 0);
     EXPECT_FALSE(menu().adReward->isShowing());
 }

@@ -37,7 +37,7 @@ TEST_F(MainMenu, TheCalendarOpensByItselfAndKeepsNoWayOutUntilTodayIsTaken) {
     tap("BTN_UIMAIN_DAILYBONUS_CLAIM");
     EXPECT_EQ(coins(), 200) << "taken once";
     pressKey(SDLK_ESCAPE);
-    frame(20);
+    frames(20);
     EXPECT_FALSE(menu().dailyBonus->isShowing());
     EXPECT_EQ(menu().currentWidget, Screen::MAIN);
     EXPECT_FALSE(menu().main->spriteDailyBonusDot->visibleInTree());
@@ -105,7 +105,7 @@ TEST_F(MainMenu, ATimeBonusWaitsFiveMinutesOfRealTimeAndTheSixthNeverComes) {
     EXPECT_EQ(coins(), before + 50) << "nothing waits";
 
     GameData::indexOfTimeBonus = 5;
-    frame();
+    frames();
     EXPECT_FALSE(menu().main->labelTimeBonus->visibleInTree());
     waitSeconds(400);
     EXPECT_FALSE(menu().main->labelTimeBonus->visibleInTree());
@@ -121,11 +121,11 @@ TEST_F(MainMenu, TheOfferRunsFortyEightHoursFromTheFirstStartAndThenCloses) {
     tap("BTN_UIMAINMENU_TIMELIMITOFFER");
     EXPECT_EQ(menu().currentWidget, Screen::OFFER);
     engine::Clock::advance(172800);
-    frame();
+    frames();
     EXPECT_EQ(text("labelOfferCountdown"), "00:00:00");
     EXPECT_TRUE(shown("BTN_UIMAINMENU_TIMELIMITOFFER_BUY"));
     engine::Clock::advance(1);
-    frame(20);
+    frames(20);
     EXPECT_TRUE(GameData::IsCloseLimitedTimeOffer);
     EXPECT_EQ(engine::Store::main().getInt("IsCloseLimitedTimeOffer", -1), 1);
     EXPECT_FALSE(shown("BTN_UIMAINMENU_TIMELIMITOFFER_BUY"));
@@ -138,7 +138,7 @@ TEST_F(MainMenu, TheOfferIsBoughtThroughTheHostAndSaysWhatItBrought) {
     const int coinsBefore = coins();
     tap("BTN_UIMAINMENU_TIMELIMITOFFER");
     tap("BTN_UIMAINMENU_TIMELIMITOFFER_BUY");
-    frame(20);
+    frames(20);
     EXPECT_EQ(GameData::CardsCount[7], 50);
     EXPECT_EQ(GameData::AdvancePackageCount, 3);
     EXPECT_EQ(coins(), coinsBefore + 2000);
@@ -151,7 +151,7 @@ TEST_F(MainMenu, TheOfferIsBoughtThroughTheHostAndSaysWhatItBrought) {
         "You have purchased the special offer successful! You got 50 Harborview Tritons Cards, 3 Advance "
         "packages and 2000 coins! Thanks and enjoy your game!");
     tap("BTN_DIALOG_OK");
-    frame(20);
+    frames(20);
     EXPECT_FALSE(menu().dialog->isShowing());
 }
 
@@ -182,7 +182,7 @@ TEST_F(MainMenu, TheTutorialsHandPointsWhereItIsPut) {
     menu().showHand({190, -20});
     EXPECT_TRUE(menu().ojHand->visibleInTree());
     EXPECT_EQ(menu().ojHand->spot(), glm::vec2(190, -20));
-    frame(30);
+    frames(30);
     EXPECT_LT(glm::distance(menu().ojHand->position, glm::vec2(190, -20)), 12.0f) << "tapping on its spot";
     menu().show_main();
     EXPECT_FALSE(menu().ojHand->visibleInTree()) << "the main page starts without it";
@@ -201,7 +201,7 @@ TEST_F(MainMenu, TheBackKeyTakesEachScreenBackAndTheExitDialogSavesAndQuits) {
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(text("widgetSettingTitle"), "SETTINGS") << "from the credits back to the settings";
     pressKey(SDLK_ESCAPE);
-    frame(20);
+    frames(20);
     EXPECT_EQ(menu().currentWidget, Screen::MAIN);
     EXPECT_FALSE(menu().settings->isShowing());
 
@@ -209,7 +209,7 @@ TEST_F(MainMenu, TheBackKeyTakesEachScreenBackAndTheExitDialogSavesAndQuits) {
     EXPECT_EQ(menu().currentWidget, Screen::EXIT);
     ASSERT_TRUE(menu().widgetExit->isShowing());
     pressKey(SDLK_ESCAPE); // no
-    frame(20);
+    frames(20);
     EXPECT_FALSE(menu().widgetExit->isShowing());
     EXPECT_FALSE(engine::Engine::quitRequested());
 
@@ -236,7 +236,7 @@ TEST_F(MainMenu, TheWaysIntoPlayGoThroughTheSceneController) {
         EXPECT_EQ(SceneController::preLevel, Global::sceneMainmenu);
         SceneController::loadNextScene(Global::sceneMainmenu);
         ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
-        frame(2);
+        frames(2);
     }
     EXPECT_EQ(UIChooseMode::gameMode, GameMode::SHORTSEASON) << "leagues never open on quick play";
 }

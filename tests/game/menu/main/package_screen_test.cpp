@@ -38,7 +38,7 @@ TEST_F(PackageScreen, BuyingANormalPackageWith999CoinsOpensTheShopOnItsCoinTabAn
     // Back from the shop the menu opens on its packages again.
     SceneController::backToPreScene();
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
-    frame(2);
+    frames(2);
     EXPECT_EQ(menu().currentWidget, Screen::PACKAGE);
     Platform::addCoinCount(1);
     tap("BTN_UIMAINMENU_PACKAGE_BUY_NORMAL");
@@ -48,7 +48,7 @@ TEST_F(PackageScreen, BuyingANormalPackageWith999CoinsOpensTheShopOnItsCoinTabAn
     EXPECT_FALSE(GameData::IsFirstBuyNormal);
     EXPECT_EQ(text("labelNormalCount"), "NORMAL x1");
     EXPECT_EQ(text("labelPackageTip"), "You got normal package.");
-    frame(120);
+    frames(120);
     EXPECT_FALSE(menu().package->tip->visibleInTree()) << "the tip goes by itself";
 }
 
@@ -87,7 +87,7 @@ TEST_F(PackageScreen, APackageOpensCardByCardAndSkipSettlesTheRest) {
     EXPECT_EQ(menu().packageOpen->indexInPackage(), 10);
     EXPECT_EQ(cardsInAll(), 10) << "a fresh install's teams take every card";
     EXPECT_FALSE(shown("BTN_UIMAINMENU_PACKAGE_OPEN_SKIP"));
-    frame(30);
+    frames(30);
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(shown("card_Open2_" + std::to_string(i)));
     }
@@ -106,13 +106,13 @@ TEST_F(PackageScreen, EveryCardOfALevelTenTeamTurnsIntoCoinsShownInItsPlace) {
     all.fill(GameHelper::getRateATeam().front());
     menu().packageOpen->begin(true, all, true,
                               [](int amount, CoinType type) { UICoinGroup::reward(amount, type); });
-    frame(30);
+    frames(30);
     EXPECT_TRUE(menu().packageOpen->convertBig->visibleInTree());
     EXPECT_FALSE(menu().packageOpen->card_Open1->visibleInTree());
     EXPECT_EQ(text("convertBigCaption"), "COINS");
     EXPECT_EQ(text("convertBigCount"), "x250");
     menu().packageOpen->skip();
-    frame(30);
+    frames(30);
     EXPECT_EQ(coins(), before + 10 * 250);
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(shown("convertSmall" + std::to_string(i)));
@@ -128,7 +128,7 @@ TEST_P(PackageEffects, SpecialCardsSparkOnlyWhereThePhoneCanAfford) {
     const int a = GameHelper::getRateATeam().front(), d = GameHelper::getRateDTeam().front();
     PackageOpenView& view = *menu().packageOpen;
     view.begin(true, {a, d, a, d, a, d, a, d, a, d}, true, [](int, CoinType) {});
-    frame(30);
+    frames(30);
     EXPECT_TRUE(view.spriteGlow->visibleInTree());
     EXPECT_EQ(glm::vec3(view.spriteGlow->colour), glm::vec3(PackageOpenView::glowColour(a)));
     const bool sparks = GetParam() != PhoneType::LOW;
@@ -137,12 +137,12 @@ TEST_P(PackageEffects, SpecialCardsSparkOnlyWhereThePhoneCanAfford) {
         EXPECT_GT(view.sparkles->sparks(), 0);
     }
     view.next(); // a rate-D card: no sparks, whatever the phone
-    frame(30);
+    frames(30);
     EXPECT_EQ(view.sparkles, nullptr);
     view.next();
-    frame(30);
+    frames(30);
     view.hide();
-    frame(2);
+    frames(2);
     EXPECT_EQ(view.sparkles, nullptr) << "gone with the opening";
     EXPECT_EQ(ui().find("PackageSparkles"), nullptr);
 }

@@ -66,7 +66,7 @@ TEST_F(SettingScreen, TheCreditsNameTheLibrariesAndGoBackToTheSettings) {
     EXPECT_EQ(text("widgetSettingTitle"), "SETTINGS");
     EXPECT_TRUE(shown("BTN_UIMAINMENU_MUSIC"));
     tap("BTN_UIMAINMENU_SETTING_BACK");
-    frame(20);
+    frames(20);
     EXPECT_EQ(menu().currentWidget, UIMain::Screen::MAIN);
 }
 
