@@ -100,166 +100,218 @@ std::string usage() {
            "  --help               this text\n";
 }
 
+namespace {
+
+// The arguments that stand alone.
+struct Switch {
+    const char* name;
+    bool Options::*field;
+};
+constexpr Switch kSwitches[] = {
+    {"--help", &Options::help},         {"-h", &Options::help},     {"--headless", &Options::headless},
+    {"--simulate", &Options::simulate}, {"--mute", &Options::mute}, {"--watch", &Options::watch},
+    {"--verbose", &Options::verbose},
+};
+
+// Reads an argument's value into the options: the error, or empty when the value is good.
+using Reader = std::string (*)(const std::string& name, const std::string& value, Options& o);
+
+// Files and folders. An empty name would quietly mean "none" (or the default folder).
+struct PathArgument {
+    const char* name;
+    std::string Options::*field;
+};
+constexpr PathArgument kPaths[] = {
+    {"--data-dir", &Options::dataDir},
+    {"--screenshot", &Options::screenshot},
+    {"--script", &Options::script},
+};
+std::string readPath(const std::string& name, const std::string& value, Options& o) {
+    if (value.empty()) {
+        return name + " needs a name, not an empty one";
+    }
+    for (const PathArgument& p : kPaths) {
+        if (name == p.name) {
+            o.*p.field = value;
+        }
+    }
+    return {};
+}
+
+// One word of a few.
+struct WordArgument {
+    const char* name;
+    std::string Options::*field;
+    const char* words[3];
+    const char* text;
+};
+constexpr WordArgument kWords[] = {
+    {"--quality", &Options::quality, {"low", "middle", "high"}, "low, middle or high"},
+    {"--host", &Options::host, {"null", "desktop", nullptr}, "null or desktop"},
+};
+std::string readWord(const std::string& name, const std::string& value, Options& o) {
+    for (const WordArgument& w : kWords) {
+        if (name != w.name) {
+            continue;
+        }
+        for (const char* word : w.words) {
+            if (word && value == word) {
+                o.*w.field = value;
+                return {};
+            }
+        }
+        return name + " is " + w.text + ", not '" + value + "'";
+    }
+    return {};
+}
+
+// A whole number in a range.
+struct WholeNumberArgument {
+    const char* name;
+    int Options::*field;
+    std::uint64_t min, max;
+    const char* text;
+};
+constexpr WholeNumberArgument kWholeNumbers[] = {
+    // Only the clubs have a saved level for the user side to play at.
+    {"--user-team", &Options::userTeam, 0, 31, "a club row from 0 to 31"},
+    {"--com-team", &Options::comTeam, 0, 38, "a team row from 0 to 38"},
+    {"--user-level", &Options::userLevel, 1, 10, "a level from 1 to 10"},
+    {"--com-level", &Options::comLevel, 1, 10, "a level from 1 to 10"},
+    {"--quarter", &Options::quarter, 60, 120, "60 or 120"},
+    {"--skill", &Options::skill, 0, 100, "a skill from 0 to 100"},
+    {"--matches", &Options::matches, 1, 100000, "a number of matches from 1"},
+    {"--jobs", &Options::jobs, 1, 256, "a number of processes from 1 to 256"},
+    {"--fps", &Options::fps, 0, 1000, "frames a second from 0 (no cap) to 1000"},
+};
+std::string readWholeNumber(const std::string& name, const std::string& value, Options& o) {
+    std::uint64_t n = 0;
+    const bool isNumber = parseUnsigned(value, n);
+    for (const WholeNumberArgument& g : kWholeNumbers) {
+        if (name != g.name) {
+            continue;
+        }
+        if (!isNumber || n < g.min || n > g.max || (name == "--quarter" && n != 60 && n != 120)) {
+            return name + " needs " + g.text + ", not '" + value + "'";
+        }
+        o.*g.field = static_cast<int>(n);
+    }
+    return {};
+}
+
+// Times, the seed, the window's size and the calendar, each read its own way.
+struct MeasureArgument {
+    const char* name;
+    Reader read;
+};
+const MeasureArgument kMeasures[] = {
+    {"--seconds",
+     [](const std::string&, const std::string& v, Options& o) -> std::string {
+         float s = 0;
+         if (!parseSeconds(v, s)) {
+             return "--seconds needs a number of seconds from 0 to 86400, not '" + v + "'";
+         }
+         o.seconds = s;
+         return {};
+     }},
+    {"--at",
+     [](const std::string&, const std::string& v, Options& o) -> std::string {
+         if (!parseSeconds(v, o.screenshotAt)) {
+             return "--at needs a number of seconds from 0 to 86400, not '" + v + "'";
+         }
+         return {};
+     }},
+    {"--seed",
+     [](const std::string&, const std::string& v, Options& o) -> std::string {
+         if (!parseUnsigned(v, o.seed)) {
+             return "--seed needs a whole number, not '" + v + "'";
+         }
+         o.seedGiven = true;
+         return {};
+     }},
+    {"--size",
+     [](const std::string&, const std::string& v, Options& o) -> std::string {
+         if (!parseSize(v, o.width, o.height)) {
+             return "--size needs WIDTHxHEIGHT (for example 1280x720), not '" + v + "'";
+         }
+         return {};
+     }},
+    {"--clock",
+     [](const std::string&, const std::string& v, Options& o) -> std::string {
+         if (!parseClock(v, o.clock)) {
+             return "--clock needs a local time YYYY-MM-DDTHH:MM:SS (for example 2025-03-14T10:00:00), not "
+                    "'" +
+                    v + "'";
+         }
+         return {};
+     }},
+    {"--frame-time",
+     [](const std::string&, const std::string& v, Options& o) -> std::string {
+         float s = 0;
+         // Above five fixed steps a frame the engine would drop game time.
+         if (!parseFloat(v, s, 0.001f, 0.1f)) {
+             return "--frame-time needs seconds from 0.001 to 0.1, not '" + v + "'";
+         }
+         o.frameTime = s;
+         return {};
+     }},
+};
+
+bool isSwitch(const std::string& a, Options& o) {
+    for (const Switch& s : kSwitches) {
+        if (a == s.name) {
+            o.*s.field = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The reader of an argument that takes a value; null for an unknown argument.
+Reader readerFor(const std::string& a) {
+    for (const PathArgument& p : kPaths) {
+        if (a == p.name) {
+            return readPath;
+        }
+    }
+    for (const WordArgument& w : kWords) {
+        if (a == w.name) {
+            return readWord;
+        }
+    }
+    for (const WholeNumberArgument& g : kWholeNumbers) {
+        if (a == g.name) {
+            return readWholeNumber;
+        }
+    }
+    for (const MeasureArgument& m : kMeasures) {
+        if (a == m.name) {
+            return m.read;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
-    Options& o = r.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                r.error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        // An empty name would quietly mean "none" (or the default folder).
-        auto path = [&](std::string& out) {
-            if (!value(out)) {
-                return false;
-            }
-            if (out.empty()) {
-                r.error = a + " needs a name, not an empty one";
-                return false;
-            }
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--simulate") {
-            o.simulate = true;
-        } else if (a == "--mute") {
-            o.mute = true;
-        } else if (a == "--seconds") {
-            float s = 0;
-            if (!value(v)) {
-                return r;
-            }
-            if (!parseSeconds(v, s)) {
-                r.error = "--seconds needs a number of seconds from 0 to 86400, not '" + v + "'";
-                return r;
-            }
-            o.seconds = s;
-        } else if (a == "--seed") {
-            if (!value(v)) {
-                return r;
-            }
-            if (!parseUnsigned(v, o.seed)) {
-                r.error = "--seed needs a whole number, not '" + v + "'";
-                return r;
-            }
-            o.seedGiven = true;
-        } else if (a == "--size") {
-            if (!value(v)) {
-                return r;
-            }
-            if (!parseSize(v, o.width, o.height)) {
-                r.error = "--size needs WIDTHxHEIGHT (for example 1280x720), not '" + v + "'";
-                return r;
-            }
-        } else if (a == "--quality") {
-            if (!value(v)) {
-                return r;
-            }
-            if (v != "low" && v != "middle" && v != "high") {
-                r.error = "--quality is low, middle or high, not '" + v + "'";
-                return r;
-            }
-            o.quality = v;
-        } else if (a == "--host") {
-            if (!value(v)) {
-                return r;
-            }
-            if (v != "null" && v != "desktop") {
-                r.error = "--host is null or desktop, not '" + v + "'";
-                return r;
-            }
-            o.host = v;
-        } else if (a == "--data-dir") {
-            if (!path(o.dataDir)) {
-                return r;
-            }
-        } else if (a == "--watch") {
-            o.watch = true;
-        } else if (a == "--verbose") {
-            o.verbose = true;
-        } else if (a == "--clock") {
-            if (!value(v)) {
-                return r;
-            }
-            if (!parseClock(v, o.clock)) {
-                r.error = "--clock needs a local time YYYY-MM-DDTHH:MM:SS (for example 2025-03-14T10:00:00), "
-                          "not '" +
-                          v + "'";
-                return r;
-            }
-        } else if (a == "--frame-time") {
-            float s = 0;
-            if (!value(v)) {
-                return r;
-            }
-            // Above five fixed steps a frame the engine would drop game time.
-            if (!parseFloat(v, s, 0.001f, 0.1f)) {
-                r.error = "--frame-time needs seconds from 0.001 to 0.1, not '" + v + "'";
-                return r;
-            }
-            o.frameTime = s;
-        } else if (a == "--screenshot") {
-            if (!path(o.screenshot)) {
-                return r;
-            }
-        } else if (a == "--at") {
-            if (!value(v)) {
-                return r;
-            }
-            if (!parseSeconds(v, o.screenshotAt)) {
-                r.error = "--at needs a number of seconds from 0 to 86400, not '" + v + "'";
-                return r;
-            }
-        } else if (a == "--script") {
-            if (!path(o.script)) {
-                return r;
-            }
-        } else if (a == "--user-team" || a == "--com-team" || a == "--user-level" || a == "--com-level" ||
-                   a == "--quarter" || a == "--skill" || a == "--matches" || a == "--jobs" || a == "--fps") {
-            if (!value(v)) {
-                return r;
-            }
-            std::uint64_t n = 0;
-            const bool isNumber = parseUnsigned(v, n);
-            struct Range {
-                const char* name;
-                int* field;
-                std::uint64_t min, max;
-                const char* text;
-            };
-            const Range ranges[] = {
-                // Only the clubs have a saved level for the user side to play at.
-                {"--user-team", &o.userTeam, 0, 31, "a club row from 0 to 31"},
-                {"--com-team", &o.comTeam, 0, 38, "a team row from 0 to 38"},
-                {"--user-level", &o.userLevel, 1, 10, "a level from 1 to 10"},
-                {"--com-level", &o.comLevel, 1, 10, "a level from 1 to 10"},
-                {"--quarter", &o.quarter, 60, 120, "60 or 120"},
-                {"--skill", &o.skill, 0, 100, "a skill from 0 to 100"},
-                {"--matches", &o.matches, 1, 100000, "a number of matches from 1"},
-                {"--jobs", &o.jobs, 1, 256, "a number of processes from 1 to 256"},
-                {"--fps", &o.fps, 0, 1000, "frames a second from 0 (no cap) to 1000"},
-            };
-            for (const Range& g : ranges) {
-                if (a != g.name) {
-                    continue;
-                }
-                if (!isNumber || n < g.min || n > g.max || (a == "--quarter" && n != 60 && n != 120)) {
-                    r.error = a + " needs " + g.text + ", not '" + v + "'";
-                    return r;
-                }
-                *g.field = static_cast<int>(n);
-            }
-        } else {
+        if (isSwitch(a, r.options)) {
+            continue;
+        }
+        const Reader read = readerFor(a);
+        if (!read) {
             r.error = "unknown argument '" + a + "'";
+            return r;
+        }
+        if (i + 1 >= args.size()) {
+            r.error = a + " needs a value";
+            return r;
+        }
+        r.error = read(a, args[++i], r.options);
+        if (!r.error.empty()) {
             return r;
         }
     }

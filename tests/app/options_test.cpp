@@ -91,3 +91,16 @@ TEST(OptionsTest, TheClockTakesALocalTimeThatExists) {
     }
     EXPECT_FALSE(parseOptions({}).options.clock.has_value());
 }
+
+// The help text and the parser name the same arguments: each one the help lists is understood.
+TEST(OptionsTest, EveryArgumentTheHelpListsIsUnderstood) {
+    const std::string text = fb::app::usage();
+    int listed = 0;
+    for (std::size_t at = text.find("\n  --"); at != std::string::npos; at = text.find("\n  --", at + 1)) {
+        const std::size_t from = at + 3;
+        const std::string name = text.substr(from, text.find_first_of(" \n", from) - from);
+        ++listed;
+        EXPECT_EQ(std::string::npos, parseOptions({name}).error.find("unknown argument")) << name;
+    }
+    EXPECT_GT(listed, 20);
+}
