@@ -40,6 +40,27 @@ OpenResult classify(int rc) {
     return isDamage(rc) ? OpenResult::Damaged : OpenResult::Failed;
 }
 
+// An error while reading a file that opened: the file's own fault ("unsupported file format",
+// "malformed schema") unless it comes from the disk, the permissions or another process.
+OpenResult classifyCheck(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+        return OpenResult::Failed;
+    default:
+        return OpenResult::Damaged;
+    }
+}
+
 std::string timestamp() {
     const Clock::LocalDate d = Clock::localDate();
     char buf[32];
@@ -154,7 +175,7 @@ struct Store::Impl {
             sqlite3_prepare_v2(db, "SELECT name, type, pk FROM pragma_table_info('kv')", -1, &st, nullptr);
         if (rc != SQLITE_OK) {
             why = lastError();
-            return classify(rc);
+            return classifyCheck(rc);
         }
         bool keyOk = false, valueOk = false;
         int columns = 0;
@@ -170,20 +191,35 @@ struct Store::Impl {
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) {
             why = lastError();
-            return classify(rc);
+            return classifyCheck(rc);
         }
         if (columns > 0) {
-            if (keyOk && valueOk && columns == 2) {
-                return OpenResult::Ok;
+            if (!keyOk || !valueOk || columns != 2) {
+                why = "its kv table has the wrong columns";
+                return OpenResult::Damaged;
             }
-            why = "its kv table has the wrong columns";
-            return OpenResult::Damaged;
+            // A view would take no saves, and a trigger could do anything with them.
+            std::string kind, triggers;
+            rc = run("SELECT type FROM sqlite_master WHERE name = 'kv'", &kind);
+            if (rc == SQLITE_OK) {
+                rc = run("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'", &triggers);
+            }
+            if (rc != SQLITE_OK) {
+                why = lastError();
+                return classifyCheck(rc);
+            }
+            if (kind != "table" || triggers != "0") {
+                why =
+                    kind != "table" ? "its kv is a " + kind + ", not a table" : "it has triggers of its own";
+                return OpenResult::Damaged;
+            }
+            return OpenResult::Ok;
         }
         std::string tables;
         rc = run("SELECT count(*) FROM sqlite_master", &tables);
         if (rc != SQLITE_OK) {
             why = lastError();
-            return classify(rc);
+            return classifyCheck(rc);
         }
         if (tables != "0") {
             why = "it is a database of something else";
@@ -238,9 +274,10 @@ struct Store::Impl {
         std::string check;
         rc = run("PRAGMA quick_check", &check);
         if (rc != SQLITE_OK) {
-            why = isDamage(rc) ? lastError() : openFailure(file, rc);
+            const OpenResult r = classifyCheck(rc);
+            why = r == OpenResult::Damaged ? lastError() : openFailure(file, rc);
             finalize();
-            return classify(rc);
+            return r;
         }
         if (check != "ok") {
             why = "integrity check failed: " + check;

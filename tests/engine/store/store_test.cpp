@@ -357,6 +357,20 @@ std::string wrongColumns(const test::TempDir& dir) {
         dir, "CREATE TABLE kv (key INTEGER PRIMARY KEY, value TEXT); INSERT INTO kv VALUES (1, 'x')");
 }
 
+// Our own table with a trigger that refuses every save.
+std::string triggerOnKv(const test::TempDir& dir) {
+    return sqliteWith(dir,
+                      "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+                      "CREATE TRIGGER no AFTER INSERT ON kv BEGIN SELECT RAISE(ABORT, 'no'); END");
+}
+// A store whose header names a schema format SQLite does not know: it reports "unsupported file
+// format", an error that is no corruption code but still the file's own fault.
+std::string unknownSchemaFormat(const test::TempDir& dir) {
+    std::string bytes = validStoreBytes(dir, 10);
+    bytes[47] = 9; // schema format number, bytes 44 to 47, big-endian
+    return bytes;
+}
+
 void PrintTo(const DamageCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -396,7 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
     Damage, StoreDamagedFile,
     ::testing::Values(DamageCase{"RandomBytes", randomBytes}, DamageCase{"ShortText", shortText},
                       DamageCase{"TruncatedStore", truncatedStore}, DamageCase{"HeaderOnly", headerOnly},
-                      DamageCase{"OtherTables", otherTables}, DamageCase{"WrongColumns", wrongColumns}),
+                      DamageCase{"OtherTables", otherTables}, DamageCase{"WrongColumns", wrongColumns},
+                      DamageCase{"TriggerOnKv", triggerOnKv},
+                      DamageCase{"UnknownSchemaFormat", unknownSchemaFormat}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A damaged store whose last saves sit in its write-ahead log: both files are kept byte for byte.
