@@ -18,5 +18,12 @@ forbid src/engine 'game/|app/|content/' "the engine knows nothing of the game"
 forbid src/content 'game/|app/' "generated content sits below the game"
 forbid src/game 'app/' "the game sits below the program"
 
+# The program draws through the engine's render layer, never with GL calls of its own.
+gl=$(git grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(GLES|EGL|GL)' -- src/app || true)
+if [ -n "$gl" ]; then
+    printf '%s\n' "$gl" | sed 's|$|   <- the program draws through engine/render|' >&2
+    status=1
+fi
+
 [ $status -eq 0 ] && echo "check-layers: every include runs down"
 exit $status

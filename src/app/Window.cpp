@@ -1,7 +1,5 @@
 #include "app/Window.h"
 
-#include "app/FramePacer.h"
-
 #include "content/models/RenderContent.h"
 #include "content/sound/SoundBank.h"
 #include "content/ui/UiArt.h"
@@ -13,9 +11,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScreenFrame.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GlesAttributes.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/WindowFrame.h"
 #include "engine/ui/ArtDensity.h"
 #include "engine/ui/ScriptRunner.h"
 #include "engine/ui/UiRenderer.h"
@@ -26,7 +26,6 @@
 #include "game/utils/MyScreen.h"
 #include "game/view/MatchView.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdio>
@@ -87,7 +86,7 @@ bool Window::open(int width, int height, bool mute) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
-    engine::Log::info(std::string("GL: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    engine::Log::info("GL: " + engine::glVersion());
     presentBlankFrame();
     // No sound card is not a reason to stop: the device falls back to silence by itself, and the
     // person at the terminal hears why once (a silent driver asked for by name needs no word).
@@ -111,9 +110,7 @@ bool Window::open(int width, int height, bool mute) {
 void Window::presentBlankFrame() {
     int w = 0, h = 0;
     drawableSize(w, h);
-    glViewport(0, 0, w, h);
-    glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    engine::clearViewport({0, 0, w, h}, kBackground[0], kBackground[1], kBackground[2]);
     SDL_GL_SwapWindow(window_);
 }
 
@@ -133,190 +130,230 @@ engine::render::Quality qualityFor(PhoneType type) {
     }
     return engine::render::Quality::High;
 }
+
+// The camera a frame is drawn through: the match's while a match is on, else the scene's own.
+engine::Camera* frameCamera(engine::Scene* scene) {
+    if (!scene) {
+        return nullptr;
+    }
+    if (MatchView* view = scene->findComponent<MatchView>()) {
+        if (engine::Camera* camera = view->camera()) {
+            return camera;
+        }
+    }
+    return scene->findComponent<engine::Camera>();
+}
 } // namespace
 
-int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, const Shot& shot) {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool running = true;
-    engine::Input& input = engine::Input::main();
-    // Mouse and touch positions come in window coordinates, which differ from drawable pixels on
-    // high-density screens.
-    auto resizeInput = [&] {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        input.setWindowSize(w, h);
-    };
-    resizeInput();
-    engine::UiRoot& ui = engine::UiRoot::main();
-    ui.attach(input);
-    content::registerRenderContent();
-    engine::GlRenderer renderer;
-    engine::UiRenderer uiRenderer;
-    if (!uiRenderer.init()) {
-        engine::Log::error("the UI renderer did not start; drawing no UI");
-    }
-
-    if (script) {
-        script->setResizeHook([this](int width, int height) { SDL_SetWindowSize(window_, width, height); });
-        script->setScreenshotHook([this](const std::string& path) {
-            int w = 0, h = 0;
-            drawableSize(w, h);
-            return engine::readFramebuffer(w, h).savePng(path);
-        });
-    }
-    // Scripted and bot input travels through SDL's queue with the window's own events.
-    input.setInjectThroughQueue(true);
-    if (uncapped) {
-        SDL_GL_SetSwapInterval(0);
-    }
-    FramePacer pacer(uncapped ? 0 : maxFps);
-
-    // The UI art follows the window's size: redrawn once a new size has held for a moment, as
-    // dragging a window's edge sends a stream of sizes.
-    // The UI art and the HUD's layout follow the game area's size: redrawn and laid out again
-    // once a new size has held for a moment, as dragging a window's edge sends a stream of sizes.
-    int drawnWidth = 0, drawnHeight = 0;
-    drawableSize(drawnWidth, drawnHeight);
-    float sizeSettle = 0;
-    auto followSize = [&](int width, int height, float dt) {
-        if (width != drawnWidth || height != drawnHeight) {
-            drawnWidth = width;
-            drawnHeight = height;
-            sizeSettle = 0.3f;
+// The UI art and the HUD's layout follow the game area's size: redrawn and laid out again once a
+// new size has held for a moment, as dragging a window's edge sends a stream of sizes.
+class Window::SizeFollower {
+public:
+    SizeFollower(int width, int height, engine::UiRenderer& ui) : width_(width), height_(height), ui_(ui) {}
+    void update(int width, int height, float dt) {
+        if (width != width_ || height != height_) {
+            width_ = width;
+            height_ = height;
+            settle_ = 0.3f;
             return;
         }
-        if (sizeSettle <= 0 || (sizeSettle -= dt) > 0) {
+        if (settle_ <= 0 || (settle_ -= dt) > 0) {
             return;
         }
         const engine::GameArea area = engine::GameArea::of(width, height);
         const float density = engine::ArtDensity::forDrawableHeight(area.height);
         if (density != engine::ArtDensity::current()) {
             engine::ArtDensity::set(density);
-            uiRenderer.releaseTextures(); // the old pictures go away with the old atlas
+            ui_.releaseTextures(); // the old pictures go away with the old atlas
             content::UiArt::install();
         }
         MyScreen::resize(area.width, area.height);
         if (UIGame::instance) {
             UIGame::instance->relayout();
         }
-    };
+    }
 
-    while (running) {
-        input.beginFrame();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) {
-                running = false;
-            } else if (e.type == SDL_WINDOWEVENT) {
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    resizeInput();
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    // Fingers and keys held when the window went away must not stay held.
-                    input.releaseAll();
-                    Platform::OnApplicationFocus(false);
-                    // The match never runs on while the window is in the background.
-                    if (UIGame::instance) {
-                        UIGame::instance->onApplicationPause(true);
-                    }
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    Platform::OnApplicationFocus(true);
-                }
-            } else {
-                input.handleEvent(e);
-            }
-        }
-        Platform::deliverQueued();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = fixedFrameTime ? *fixedFrameTime : static_cast<float>((now - last) / freq);
-        last = now;
-        if (script) {
-            script->update(dt);
-        }
-        const std::uint64_t scenesBefore = engine::SceneManager::switchCount();
-        engine::Engine::tick(dt);
-        if (engine::SceneManager::switchCount() != scenesBefore) {
-            // A scene that came in at the end of this frame is drawn once its objects have
-            // started, never half set up (a blank logo, an empty scoreboard, the wrong buttons).
-            engine::Engine::tick(0);
-        }
-        ui.update(engine::Time::deltaTime(), dt);
+private:
+    int width_, height_;
+    float settle_ = 0;
+    engine::UiRenderer& ui_;
+};
 
-        int w = 0, h = 0;
-        drawableSize(w, h);
-        // A window narrower than 4:3 shows the game in a band across its middle.
-        const engine::GameArea area = engine::GameArea::of(w, h);
-        const engine::Viewport band{area.x, h - area.y - area.height, area.width, area.height};
-        followSize(w, h, dt);
-        glViewport(0, 0, w, h);
-        if (band.height != h) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        engine::Scene* scene = engine::SceneManager::active();
-        engine::Camera* camera = nullptr;
-        if (scene) {
-            if (MatchView* view = scene->findComponent<MatchView>()) {
-                camera = view->camera();
-            }
-            if (!camera) {
-                camera = scene->findComponent<engine::Camera>();
-            }
-        }
-        if (camera) {
-            // The renderer clears what its camera needs: a match camera's hall covers every pixel,
-            // and a second colour clear would cost a whole-screen pass on a software rasteriser.
-            renderer.quality = qualityFor(MyScreen::phoneType);
-            renderer.render(*scene, *camera, band);
-        } else {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(band.x, band.y, band.width, band.height);
-            glClearColor(kBackground[0], kBackground[1], kBackground[2], 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
-        }
-        if (uiRenderer.ready()) {
-            uiRenderer.draw(ui, band.width, band.height, band.x, band.y);
-        }
+// What a running loop draws with and keeps from frame to frame.
+struct Window::Frame {
+    engine::GlRenderer renderer;
+    engine::UiRenderer uiRenderer;
+    engine::FramePacer pacer;
+    SizeFollower size;
+    Uint64 last = SDL_GetPerformanceCounter();
+    Frame(int maxFps, int width, int height) : pacer(maxFps), size(width, height, uiRenderer) {}
+};
+
+int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, const Shot& shot) {
+    engine::Input& input = engine::Input::main();
+    engine::UiRoot& ui = engine::UiRoot::main();
+    resizeInput();
+    ui.attach(input);
+    content::registerRenderContent();
+    int w = 0, h = 0;
+    drawableSize(w, h);
+    Frame frame(uncapped ? 0 : maxFps, w, h);
+    if (!frame.uiRenderer.init()) {
+        engine::Log::error("the UI renderer did not start; drawing no UI");
+    }
+    hookScript(script);
+    // Scripted and bot input travels through SDL's queue with the window's own events.
+    input.setInjectThroughQueue(true);
+    if (uncapped) {
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    for (;;) {
+        const bool closed = !pollEvents();
+        const float dt = frameTime(frame);
+        advance(dt, script);
+        draw(frame, dt);
         if (!shot.path.empty() && engine::Time::time() >= shot.at) {
-            std::string why;
-            const bool saved = engine::saveScreenshot(shot.path, &why);
-            if (saved) {
-                std::printf("screenshot written: %s\n", shot.path.c_str());
-            } else {
-                std::fprintf(stderr, "fastbreak: screenshot failed: %s\n", why.c_str());
-            }
-            GameData::save();
-            engine::SceneManager::reset();
-            input.setInjectThroughQueue(false);
-            ui.detach();
+            const bool saved = writeShot(shot.path);
+            stop();
             return saved ? 0 : 1;
         }
         SDL_GL_SwapWindow(window_);
-        if (seconds && engine::Time::time() >= *seconds) {
-            running = false;
+        if (closed || done(seconds, script)) {
+            break; // the last frame waits for nothing: the window is leaving
         }
-        if (script && (script->failed() || script->finished() || script->quitRequested())) {
-            running = false;
-        }
-        if (engine::Engine::quitRequested()) {
-            running = false;
-        }
-        if (running) {
-            pacer.frameHanded(); // the last frame waits for nothing: the window is leaving
-        }
+        frame.pacer.frameHanded();
     }
-    GameData::save();
-    // Scenes go while the GL context and the game's registries still exist.
-    engine::SceneManager::reset();
-    input.setInjectThroughQueue(false);
-    // The UI stops listening before the program's statics go, whichever of them came first.
-    ui.detach();
+    stop();
     if (script && script->failed()) {
         std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
         return script->exitCode();
     }
     return 0;
+}
+
+void Window::resizeInput() {
+    // Mouse and touch positions come in window coordinates, which differ from drawable pixels on
+    // high-density screens.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    engine::Input::main().setWindowSize(w, h);
+}
+
+void Window::hookScript(engine::ScriptRunner* script) {
+    if (!script) {
+        return;
+    }
+    script->setResizeHook([this](int width, int height) { SDL_SetWindowSize(window_, width, height); });
+    script->setScreenshotHook([this](const std::string& path) {
+        int w = 0, h = 0;
+        drawableSize(w, h);
+        return engine::readFramebuffer(w, h).savePng(path);
+    });
+}
+
+bool Window::pollEvents() {
+    engine::Input& input = engine::Input::main();
+    input.beginFrame();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            open = false;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                resizeInput();
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                // Fingers and keys held when the window went away must not stay held.
+                input.releaseAll();
+                Platform::OnApplicationFocus(false);
+                // The match never runs on while the window is in the background.
+                if (UIGame::instance) {
+                    UIGame::instance->onApplicationPause(true);
+                }
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Platform::OnApplicationFocus(true);
+            }
+        } else {
+            input.handleEvent(e);
+        }
+    }
+    Platform::deliverQueued();
+    return open;
+}
+
+float Window::frameTime(Frame& frame) const {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const float measured = static_cast<float>((now - frame.last) / freq);
+    frame.last = now;
+    return fixedFrameTime ? *fixedFrameTime : measured;
+}
+
+void Window::advance(float dt, engine::ScriptRunner* script) {
+    if (script) {
+        script->update(dt);
+    }
+    const std::uint64_t scenesBefore = engine::SceneManager::switchCount();
+    engine::Engine::tick(dt);
+    if (engine::SceneManager::switchCount() != scenesBefore) {
+        // A scene that came in at the end of this frame is drawn once its objects have
+        // started, never half set up (a blank logo, an empty scoreboard, the wrong buttons).
+        engine::Engine::tick(0);
+    }
+    engine::UiRoot::main().update(engine::Time::deltaTime(), dt);
+}
+
+void Window::draw(Frame& frame, float dt) {
+    int w = 0, h = 0;
+    drawableSize(w, h);
+    // A window narrower than 4:3 shows the game in a band across its middle.
+    const engine::GameArea area = engine::GameArea::of(w, h);
+    const engine::Viewport band{area.x, h - area.y - area.height, area.width, area.height};
+    frame.size.update(w, h, dt);
+    engine::beginWindowFrame(w, h, band);
+    engine::Scene* scene = engine::SceneManager::active();
+    if (engine::Camera* camera = frameCamera(scene)) {
+        // The renderer clears what its camera needs: a match camera's hall covers every pixel,
+        // and a second colour clear would cost a whole-screen pass on a software rasteriser.
+        frame.renderer.quality = qualityFor(MyScreen::phoneType);
+        frame.renderer.render(*scene, *camera, band);
+    } else {
+        engine::clearViewport(band, kBackground[0], kBackground[1], kBackground[2]);
+    }
+    if (frame.uiRenderer.ready()) {
+        frame.uiRenderer.draw(engine::UiRoot::main(), band.width, band.height, band.x, band.y);
+    }
+}
+
+bool Window::writeShot(const std::string& path) {
+    std::string why;
+    const bool saved = engine::saveScreenshot(path, &why);
+    if (saved) {
+        std::printf("screenshot written: %s\n", path.c_str());
+    } else {
+        std::fprintf(stderr, "fastbreak: screenshot failed: %s\n", why.c_str());
+    }
+    return saved;
+}
+
+bool Window::done(std::optional<float> seconds, engine::ScriptRunner* script) const {
+    if (seconds && engine::Time::time() >= *seconds) {
+        return true;
+    }
+    if (script && (script->failed() || script->finished() || script->quitRequested())) {
+        return true;
+    }
+    return engine::Engine::quitRequested();
+}
+
+void Window::stop() {
+    GameData::save();
+    // Scenes go while the GL context and the game's registries still exist.
+    engine::SceneManager::reset();
+    engine::Input::main().setInjectThroughQueue(false);
+    // The UI stops listening before the program's statics go, whichever of them came first.
+    engine::UiRoot::main().detach();
 }
 
 } // namespace fb::app

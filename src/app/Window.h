@@ -41,8 +41,26 @@ public:
     static constexpr float kBackground[3] = {0.08f, 0.1f, 0.16f};
 
 private:
+    class SizeFollower;
+    struct Frame;
     // A frame in the background colour, on screen before the heavy start-up work.
     void presentBlankFrame();
+    void resizeInput();
+    // The script resizes the window and reads back its frames.
+    void hookScript(engine::ScriptRunner* script);
+    // SDL's events into input and the host; false once the window is asked to close.
+    bool pollEvents();
+    // The game time this frame advances: measured, or the fixed frame time.
+    float frameTime(Frame& frame) const;
+    // The script's next steps, the engine's frame, the UI's.
+    void advance(float dt, engine::ScriptRunner* script);
+    // The 3D frame in the game's band, then the UI over it.
+    void draw(Frame& frame, float dt);
+    static bool writeShot(const std::string& path);
+    // The game time ran out, the script ended or the game asked to quit.
+    bool done(std::optional<float> seconds, engine::ScriptRunner* script) const;
+    // Saves, closes the scenes and lets go of the input, while the GL context still exists.
+    void stop();
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlStarted_ = false;

@@ -1,10 +1,10 @@
-#include "app/FramePacer.h"
+#include "engine/render/FramePacer.h"
 
 #include <GLES3/gl3.h>
 
 #include <thread>
 
-namespace fb::app {
+namespace fb::engine {
 
 FramePacer::FramePacer(int maxFps) {
     if (maxFps > 0) {
@@ -46,4 +46,4 @@ void FramePacer::frameHanded() {
     }
 }
 
-} // namespace fb::app
+} // namespace fb::engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <chrono>
 
-namespace fb::app {
+namespace fb::engine {
 
 // Keeps a window's frames to a rate and the GPU's queue short. After each swap it waits for the
 // frame before last to be drawn (a fence: at most two frames in flight, so a rasteriser slower
@@ -25,4 +25,4 @@ private:
     Clock::time_point due_{};
 };
 
-} // namespace fb::app
+} // namespace fb::engine
