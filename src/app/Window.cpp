@@ -29,6 +29,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace fb::app {
@@ -60,8 +61,19 @@ bool Window::open(int width, int height, bool mute) {
         error_ = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error_ = SDL_GetError();
+    // With only an X display named, SDL would go on to try Wayland when X cannot be reached, and
+    // the Wayland library complains on the terminal about a session that was never there.
+    const bool onlyX = !driverAsked && set("DISPLAY") && !set("WAYLAND_DISPLAY");
+    if (onlyX) {
+        SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (onlyX) {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    if (!started) {
+        error_ = onlyX ? std::string("the X display ") + SDL_getenv("DISPLAY") + " cannot be reached"
+                       : std::string(SDL_GetError());
         return false;
     }
     sdlStarted_ = true;

@@ -3,7 +3,7 @@
 # purpose). --verbose echoes the log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${FASTBREAK} --headless --simulate --matches 3 --seed 4 --data-dir ${WORK}
+execute_process(COMMAND ${FASTBREAK} --headless --simulate --matches 20 --jobs 2 --seed 4 --data-dir ${WORK}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "simulate exited with ${rc}:\n${out}\n${err}")

@@ -319,7 +319,8 @@ void MatchView::buildRings() {
     }
     // The rules turn a ring by (270, 0, 0) from its player's facing to lay it down, so the ring
     // stands in its object's x-y plane, facing +z. A dark band round it keeps it seen on light
-    // floors and logos (the star ring is white).
+    // floors and logos (the star ring is white). The band is drawn over the floor's decals, the
+    // centre logo among them, and a little below its ring, so that it sorts behind it.
     auto band = [](const char* name, float r0, float r1, float z) {
         auto mesh = std::make_shared<engine::Mesh>(name);
         engine::MeshBuilder(*mesh).arcBand({0, 0, 0}, r0, r1, 0, 6.2831853f, 40);
@@ -331,16 +332,16 @@ void MatchView::buildRings() {
         return mesh;
     };
     static std::shared_ptr<engine::Mesh> ringMesh = band("cursor_ring", 0.46f, 0.6f, 0);
-    static std::shared_ptr<engine::Mesh> edgeMesh = band("cursor_ring_edge", 0.42f, 0.64f, -0.005f);
+    static std::shared_ptr<engine::Mesh> edgeMesh = band("cursor_ring_edge", 0.4f, 0.66f, -0.02f);
     for (engine::GameObject* cursor :
          {team->transCursor_Control, team->transCursor_Pass, team->transCursor_Star}) {
         if (!cursor) {
             continue;
         }
         auto edge = std::make_shared<engine::Material>("cursor_ring_edge", "Unlit/Transparent");
-        edge->queue = 3;
+        edge->queue = 4;
         edge->depthWrite = false;
-        edge->colour = {0.02f, 0.03f, 0.08f, 0.45f};
+        edge->colour = {0.02f, 0.03f, 0.08f, 0.6f};
         cursor->scene()
             .createObject(std::string(cursor->name()) + "Edge", cursor)
             .addComponent<engine::MeshRenderer>(edgeMesh,

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -228,6 +229,42 @@ TEST_F(MatchViewTest, KitNumberAndSkinReachTheBodyMaterials) {
     p.setSkin(3);
     EXPECT_NEAR(23 / 255.0f, mats[0]->colour.r, 1e-4f);
     EXPECT_NE(nullptr, p.ojShadow);
+}
+
+// The rules lay a ring down by turning it (270, facing, 0); whichever way its player faces, it lies
+// flat. The white star ring on the white letters of the centre logo is seen by its dark band,
+// which must draw over the logo and under the ring.
+TEST_F(MatchViewTest, RingsLieFlatAndTheStarRingStaysSeenOnTheCentreLogo) {
+    build(true, PhoneType::HIGH);
+    steps(1);
+    engine::GameObject* star = m.teamUser->transCursor_Star;
+    ASSERT_NE(nullptr, star);
+    star->setActive(true);
+    star->setPosition({0.5f, 0.04f, 1.2f}); // on the logo, beyond its centre from the camera
+    auto& eye = engine::SceneManager::active()->createObject("eye");
+    eye.setPosition({0, 8, -10});
+    eye.setEulerAngles({38.66f, 0, 0});
+    engine::Camera& camera = eye.addComponent<engine::Camera>();
+    for (float facing : {0.0f, 90.0f, 200.0f, -45.0f}) {
+        SCOPED_TRACE(facing);
+        star->setEulerAngles({270, facing, 0});
+        engine::NullRenderer renderer;
+        const std::vector<engine::DrawItem> items =
+            renderer.collect(*engine::SceneManager::active(), camera, engine::Viewport{});
+        auto at = [&](const std::string& material) {
+            auto it = std::find_if(items.begin(), items.end(),
+                                   [&](const engine::DrawItem& d) { return d.material->name() == material; });
+            return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+        };
+        const int logo = at("logo"), band = at("cursor_ring_edge"), ring = at("cursor_ring");
+        ASSERT_GE(logo, 0);
+        ASSERT_GE(band, 0);
+        ASSERT_GE(ring, 0);
+        EXPECT_LT(logo, band);
+        EXPECT_LT(band, ring);
+        const glm::vec3 up = glm::normalize(glm::vec3(items[ring].model * glm::vec4(0, 0, 1, 0)));
+        EXPECT_NEAR(1, up.y, 1e-4) << "the ring's face points up";
+    }
 }
 
 TEST_F(MatchViewTest, LowDevicesBuildNoNumbersAndNoShadows) {
