@@ -27,6 +27,10 @@ void registerMenuScriptConditions(engine::ScriptRunner& script) {
         float least = 0;
         return w && number(a[1], least) && w->size.x > least;
     });
+    // No widget of that name on screen (the advert button without a host).
+    script.registerCondition("hidden", 1, [](const std::vector<std::string>& a) {
+        return engine::UiRoot::main().findShown(a[0]) == nullptr;
+    });
     script.registerCondition("tip", 1, [](const std::vector<std::string>& a) {
         const engine::Scene* scene = engine::SceneManager::active();
         const Loading* loading = scene ? scene->findComponent<Loading>() : nullptr;

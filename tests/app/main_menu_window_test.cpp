@@ -32,7 +32,8 @@ std::string readFile(const std::string& path) {
 
 // The program in its window (offscreen), on `dataDir`, driven by a script of this folder; its
 // exit code and what it wrote to standard error.
-WindowRun runWindow(const std::string& dataDir, const std::string& script, const std::string& errFile) {
+WindowRun runWindow(const std::string& dataDir, const std::string& script, const std::string& errFile,
+                    const std::vector<std::string>& more = {}) {
     std::vector<std::string> args = {FB_FASTBREAK,
                                      "--data-dir",
                                      dataDir,
@@ -44,6 +45,7 @@ WindowRun runWindow(const std::string& dataDir, const std::string& script, const
                                      "2025-03-14T10:00:00",
                                      "--script",
                                      std::string(FB_TEST_APP_DIR) + "/" + script};
+    args.insert(args.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& a : args) {
         argv.push_back(a.data());
@@ -101,6 +103,16 @@ TEST(MainMenuWindow, ANewPlayersMenuTourEndsThroughTheExitDialogWithEverythingSa
     const WindowRun second = runWindow(dir.path(), "main_menu_second_run.script", dir.file("second.err"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.err, "");
+}
+
+// With no host there is no advert to watch: the achievements show no advert button, and the
+// program still ends cleanly through the exit dialog.
+TEST(MainMenuWindow, WithoutAHostTheAchievementsHaveNoAdvertButton) {
+    test::TempDir dir;
+    const WindowRun run =
+        runWindow(dir.path(), "main_menu_no_host.script", dir.file("run.err"), {"--host", "null"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
 }
 
 } // namespace
