@@ -15,25 +15,71 @@ shot() { # FILE SIZE: the seeded watched match 26 s in, HUD included
 }
 shot match-watch-800x480.png 800x480
 shot hud.png 1280x720
-# The menus on a fresh data folder at both window sizes: the loading scene with its line part way,
-# the main menu under the currency bar, and the main menu's exit dialog.
+# The menus on a fresh data folder at both window sizes, the calendar set: the loading scene with
+# its line part way, the daily bonus that opens by itself, the main menu, a package opened part way
+# (coins from the test store first), the achievements after twenty packages with one to claim, the
+# settings, and the exit dialog.
 menus() { # SIZE
-    local dir script
+    local dir script buys opens
     dir=$(mktemp -d)
     script="$dir/menus.script"
+    buys=$(for _ in $(seq 19); do echo "click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL"; done)
+    opens=$(for _ in $(seq 19); do printf '%s\n' "click BTN_UIMAINMENU_PACKAGE_OPEN_NORMAL" \
+        "click BTN_UIMAINMENU_PACKAGE_OPEN_SKIP" "click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT"; done)
     cat >"$script" <<SCRIPT
 wait_until scene 0 10
 wait_until wider spriteLine 300 5
 screenshot $out/menu-loading-$1.png
 wait_until scene 1 10
+wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
+wait 1
+screenshot $out/menu-calendar-$1.png
+click BTN_UIMAIN_DAILYBONUS_CLAIM
+click BTN_UIMAIN_DAILYBONUS_BACK
 wait 1
 screenshot $out/menu-main-$1.png
+click BTN_UIMAINMENU_PACKAGE
+click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
+wait_until scene 7 10
+click BTN_UISHOP_BUY3
+wait_until widget TEST_STORE_BUY 5
+click TEST_STORE_BUY
+wait_until text labelCoinCount 30200 10
+click BTN_UISHOP_BACK
+wait_until scene 1 10
+wait_until widget BTN_UIMAINMENU_PACKAGE_BUY_NORMAL 5
+click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
+$buys
+click BTN_UIMAINMENU_PACKAGE_OPEN_NORMAL
+wait 0.5
+click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT
+wait 0.5
+click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT
+wait 0.5
+click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT
+wait 1
+screenshot $out/menu-package-open-$1.png
+click BTN_UIMAINMENU_PACKAGE_OPEN_SKIP
+wait 0.5
+click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT
+$opens
+click BTN_UIMAINMENU_PACKAGEBACK
+click BTN_UIMAINMENU_ARCHIEVEMENT
+wait 1.5
+screenshot $out/menu-achievements-$1.png
+click BTN_UIMAINMENU_ARCHIEVEMENT_BACK
+click BTN_UIMAINMENU_SETTING
+wait 0.8
+screenshot $out/menu-settings-$1.png
+click BTN_UIMAINMENU_SETTING_BACK
+wait 0.5
 click BTN_UIMAINMENU_QUIT
 wait 0.6
 screenshot $out/menu-dialog-$1.png
 quit
 SCRIPT
-    "$build/fastbreak" --size "$1" --frame-time 0.0166667 --data-dir "$dir" --mute --script "$script"
+    "$build/fastbreak" --size "$1" --frame-time 0.0166667 --clock 2025-03-14T10:00:00 --data-dir "$dir" \
+        --mute --script "$script"
     rm -rf "$dir"
 }
 menus 800x480
@@ -46,7 +92,14 @@ played() { # SIZE
     script="$dir/played.script"
     cat >"$script" <<SCRIPT
 wait_until scene 1 20
+wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
+click BTN_UIMAIN_DAILYBONUS_CLAIM
+click BTN_UIMAIN_DAILYBONUS_BACK
 click BTN_UIMAINMENU_QUICKPLAY
+wait_until scene 2 20
+click BTN_UICHOOSETEAM_NEXT
+wait_until scene 3 20
+click BTN_UICHOOSECLOTHE_NEXT
 wait_until court_state Opening 20
 tap 0 0
 wait_until court_state Playing 20

@@ -14,13 +14,13 @@ ADButton::ADButton(std::string name) : Button(std::move(name), "sprite_dialog_bt
     type = Type::Sliced;
     size = {kWidth, kHeight};
     pressedTint = {0.8f, 0.8f, 0.8f, 1};
-    MenuWidgets::sprite(*this, "spriteAdvert", "sprite_icon_advert", {0, 16}, {64, 64});
-    MenuWidgets::label(*this, "labelAdvertCaption", "FREE", 17, {0, 54}, MenuWidgets::kWhite,
+    MenuWidgets::sprite(*this, "spriteAdvert", "sprite_icon_advert", {0, 8}, {56, 56});
+    MenuWidgets::label(*this, "labelAdvertCaption", "FREE", 17, {0, 44}, MenuWidgets::kWhite,
                        MenuWidgets::Style::Outline);
-    labelCount = &MenuWidgets::label(*this, "labelAdCount", "+1", 22, {-12, -32}, MenuWidgets::kWhite,
+    labelCount = &MenuWidgets::label(*this, "labelAdCount", "+1", 22, {-12, -36}, MenuWidgets::kWhite,
                                      MenuWidgets::Style::Outline);
-    spriteGem = &MenuWidgets::sprite(*this, "spriteAdGem", "sprite_coingroup_gem", {30, -32}, {30, 30});
-    spriteCoin = &MenuWidgets::sprite(*this, "spriteAdCoin", "sprite_coingroup_coin", {34, -32}, {30, 30});
+    spriteGem = &MenuWidgets::sprite(*this, "spriteAdGem", "sprite_coingroup_gem", {30, -36}, {30, 30});
+    spriteCoin = &MenuWidgets::sprite(*this, "spriteAdCoin", "sprite_coingroup_coin", {34, -36}, {30, 30});
     onClick = [this] {
         click();
         MenuWidgets::playButtonSound();

@@ -17,7 +17,7 @@
 namespace fb {
 namespace {
 
-constexpr float kListX = -90, kListY = -53, kListHeight = 350;
+constexpr float kListX = -90, kListY = -59;
 
 // Springs the list toward its target while nobody drags it (strength 6: most of the way in half a
 // second).

@@ -35,6 +35,8 @@ public:
     float targetScroll() const;
 
     static constexpr float kSpacing = 82;
+    // The list runs to the bottom edge, its last row cut there, as lists that scroll on do.
+    static constexpr float kListHeight = 362;
 };
 
 } // namespace fb

@@ -41,7 +41,7 @@ TEST_F(AchievementScreen, AClaimableTierPaysItsGemsAndTheListSpringsToIt) {
     tap("BTN_UIMAINMENU_ARCHIEVEMENT");
     EXPECT_TRUE(shown("BTN_COINGROUP_COIN")) << "the bar shows over the achievements";
     frames(90);
-    const float centred = -item(AchieveType::OPENPACKAGE).position.y - 175;
+    const float centred = -item(AchieveType::OPENPACKAGE).position.y - AchievementView::kListHeight / 2;
     EXPECT_NEAR(menu().achievements->list->scroll().y, centred, 1) << "the list springs to the claimable one";
     EXPECT_TRUE(item(AchieveType::OPENPACKAGE).isClickAble);
     EXPECT_FALSE(item(AchieveType::WIN).isClickAble);
