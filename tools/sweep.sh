@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Balance and soak sweeps over seeded headless matches, at low priority on several processes.
 #
-#   tools/sweep.sh balance [K]   the balance table: K matches (default 400) per cell and quarter
+#   tools/sweep.sh balance [K]   the balance table: K matches (default 400) per cell and quarter;
+#                                CELLS (an extended regular expression) keeps only the cells it names
 #   tools/sweep.sh stuck [K]     K matches (default 5000) of each quarter length over 50 pairings
 #                                of clubs, levels and bot skills; lists every stuck match
 #
@@ -35,23 +36,29 @@ if [ "$mode" = balance ]; then
         "A v B (7 v 3)|7|3|5|5|50" "B v A (3 v 7)|3|7|5|5|50"
         "skill 0|7|7|5|5|0" "skill 50|7|7|5|5|50" "skill 100|7|7|5|5|100"
     )
-    printf '%-16s %4s | %-47s | %-47s\n' "" "" "user side" "computer side"
+    # blk: the side's shots blocked a match, b%: of its field-goal attempts; lay: lay-ups taken
+    printf '%-16s %4s | %-59s | %-59s\n' "" "" "user side" "computer side"
     printf '%-16s %4s |' "cell" "qtr"
-    for side in 1 2; do printf ' %5s %5s %5s %5s %5s %5s %5s %5s |' win pts fg% 3p% blk stl reb tip; done
+    for side in 1 2; do printf ' %5s %5s %5s %5s %5s %5s %5s %5s %5s %5s |' win pts fg% 3p% blk b% lay stl reb tip; done
     echo
     for q in $quarters; do
         for cell in "${cells[@]}"; do
             IFS='|' read -r name u c ul cl sk <<<"$cell"
+            if [ -n "${CELLS:-}" ] && ! grep -Eq -- "$CELLS" <<<"$name"; then
+                continue
+            fi
             series "$q" "$k" "$seed" "$u" "$c" "$ul" "$cl" "$sk" >"$tmp/out"
             awk -v name="$name" -v q="$q" '
                 /^Wins %/ { w1=$3; w2=$4 } /^Points/ { p1=$2; p2=$3 }
                 /^Field goals %/ { f1=$4; f2=$5 } /^Three points %/ { t1=$4; t2=$5 }
-                /^Blocks against/ { b1=$3; b2=$4 } /^Steals/ { s1=$2; s2=$3 }
+                /^Blocks against/ { b1=$3; b2=$4 } /^Shots blocked %/ { bp1=$4; bp2=$5 }
+                /^Lay-ups taken/ { l1=$3; l2=$4 } /^Steals/ { s1=$2; s2=$3 }
                 /^Rebounds/ { r1=$2; r2=$3 } /^Tips won %/ { i1=$4; i2=$5 }
                 /stuck [0-9]+$/ { stuck=$NF }
                 END {
-                    printf "%-16s %4s | %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f | %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f |%s\n",
-                        name, q, w1, p1, f1, t1, b1, s1, r1, i1, w2, p2, f2, t2, b2, s2, r2, i2,
+                    f = "%5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f %5.1f"
+                    printf "%-16s %4s | " f " | " f " |%s\n",
+                        name, q, w1, p1, f1, t1, b1, bp1, l1, s1, r1, i1, w2, p2, f2, t2, b2, bp2, l2, s2, r2, i2,
                         ((stuck + 0) > 0 ? " stuck " stuck : "")
                 }' "$tmp/out"
         done
