@@ -75,22 +75,63 @@ Player* nearest(const Team* t, const Player& me) {
     }
     return best;
 }
+// Whether an opponent stands where he could block a shot from here by the time it leaves the
+// hand: nearer the basket and within 2 m (the rules let him block from 1.5 m, and the jump shot
+// gives him half a second to close in).
+bool canBeBlocked(const Player& shooter, const Team* para, const glm::vec3& basket, float reach = 2) {
+    if (!para) {
+        return false;
+    }
+    const glm::vec3 pos = shooter.getPosition();
+    const float d2 = floorSqr(pos, basket);
+    for (const Player* p : para->players()) {
+        if (p && floorSqr(p->getPosition(), pos) < reach * reach && floorSqr(p->getPosition(), basket) < d2) {
+            return true;
+        }
+    }
+    return false;
+}
+// The jump shot's odds from here as the rules would give them, the random parts at their mean:
+// what the shooting bars and the percentage over the ball teach a player who watches them.
+float jumpShotOdds(Player& shooter) {
+    const glm::vec3 pos = shooter.getPosition();
+    const float d = std::sqrt(floorSqr(pos, shooter.getOffenseBasketPos()));
+    const int area = GameHelperCourt::getShootDistanceArea(d);
+    float odds = area >= 1 ? GameHelperCourt::shootDistancePercent[static_cast<std::size_t>(area - 1)] : 0;
+    odds += shooter.IsBeingDefense() ? -15.0f : 3.5f;
+    if (shooter.match().teamDataType(shooter) == 1) {
+        odds += 5;
+    }
+    if (GameHelperCourt::IsInThreePointArea(pos, shooter.isAttackLeft())) {
+        odds += shooter.getData_Shoot(3) * 0.7f + (14 - std::fabs(pos.z) < 4 ? 10.0f : 0.0f);
+        return std::clamp(odds, 5.0f, 80.0f);
+    }
+    return std::clamp(odds + shooter.getData_Shoot(2) * 0.7f, 20.0f, 95.0f);
+}
 bool chance(float percentPerSecond, float dt) {
     return MathHelper::isInPercent(percentPerSecond * dt);
 }
 } // namespace
 
+// How well he plays, 0 to 1: the skill eased in, so that the middle of the scale is an average
+// phone player and the gains come towards the top, as with people.
+float InputBot::level() const {
+    const float s = static_cast<float>(std::clamp(skill, 0, 100)) / 100.0f;
+    return s * std::sqrt(s);
+}
+
 float InputBot::reaction() const {
     // A sharp player reacts in about 0.2 s, an average one in about 0.4 s, a beginner in 0.7 s.
-    const float s = std::clamp(skill, 0, 100) / 100.0f;
-    return engine::Random::range(0.1f, 0.25f) + (1 - s) * 0.5f;
+    const float s = level();
+    return engine::Random::range(0.1f, 0.25f) + (1 - s) * 0.7f;
 }
 
 float InputBot::jumpReaction() const {
     // He jumps when he sees "go": a sharp player 0.15 to 0.3 s after it, an average one about
     // 0.45 s, a beginner 0.6 to 0.75 s. The toss leaves the referee's hand at 0.45 s; the hand
-    // meets the ball coming down for a jump from about 0.15 to 0.45 s after "go".
-    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    // meets the ball coming down for a jump from about 0.15 to 0.45 s after "go". (A reflex to
+    // one signal: it follows the skill straight, not eased in.)
+    const float s = static_cast<float>(std::clamp(skill, 0, 100)) / 100.0f;
     return engine::Random::range(0.15f, 0.3f) + (1 - s) * 0.45f;
 }
 
@@ -155,7 +196,7 @@ bool InputBot::pressShoot(TeamUser& team) {
     hud()->isPressingShoot = true;
     holding_ = true;
     holdSteps_ = 0;
-    const float onTime = 40 + 0.5f * std::clamp(skill, 0, 100);
+    const float onTime = 55 + 45 * level();
     holdPlan_ = MathHelper::isInPercent(onTime) ? 1 : (MathHelper::isInPercent(50) ? 0 : 2);
     onTimeExtra_ = engine::Random::range(1, 4);
     team.onClickShoot();
@@ -214,6 +255,7 @@ void InputBot::fixedUpdate(float dt) {
     TeamUser* team = c ? c->teamUser : nullptr;
     holdShot();
     stealCooldown_ -= dt;
+    guardLook_ -= dt;
     switchCooldown_ -= dt;
     think_ -= dt;
     sidestep_ -= dt;
@@ -289,6 +331,7 @@ void InputBot::fixedUpdate(float dt) {
     if (team->getIsOffense()) {
         offence(*team, pc);
     } else {
+        arcLook_ = nullptr;
         defence(*team, pc);
     }
 }
@@ -309,7 +352,7 @@ void InputBot::offence(TeamUser& team, Player& pc) {
         }
         return;
     }
-    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    const float s = level();
     const glm::vec3 pos = pc.getPosition();
     const glm::vec3 basket = pc.getOffenseBasketPos();
     const float d2 = floorSqr(pos, basket);
@@ -323,34 +366,53 @@ void InputBot::offence(TeamUser& team, Player& pc) {
         drag(team, sidestepDir_);
         return;
     }
+    // Coming up to the arc he takes a look, as the computer's players do once they are in range.
+    if (arcLook_ != &pc && d2 > 52.5625f && DSS::IsCanShoot(&pc) && pc.IsCrossHalfCourt()) {
+        arcLook_ = &pc;
+        think_ = 0;
+    }
     if (think_ <= 0) {
         think_ = reaction();
         const bool inside = d2 < 52.5625f;
-        const bool close = d2 < 20;
+        // Where a drive ends in a lay-up (3.9 to 5.9 m out) or a dunk (1.7 to 3 m), when nobody
+        // guards him close: the two finishes nobody can block.
+        const bool finish =
+            ((d2 >= 15.21f && d2 <= 34.81f) || (d2 >= 2.976f && d2 <= 9)) && !pc.IsBeingDefense();
         const bool open = nd2 > 2.25f + s * 2;
-        if (clock < 1.2f + (1 - s)) {
+        if (clock < 1.0f + 0.5f * (1 - s)) {
             release(team);
             if (pressShoot(team)) {
                 ++shotsPressed;
             }
             return;
         }
-        // Patience: a good player waits for the drive or an open look; a poor one takes what comes.
+        // Patience: a good player waits for the drive or an open look; a poor one takes what
+        // comes. A hand in his face (a defender who could block, or one guarding him close
+        // enough to spoil the shot) a good player always sees, a beginner more often than not.
+        // The long shot's slower wind-up lets a defender from farther off close out.
+        const bool contested = pc.IsBeingDefense() || canBeBlocked(pc, para, basket, inside ? 2.0f : 2.75f);
+        // (Most people see the man in their face on a long shot; fewer on a quick one inside.)
+        const bool seesContest = contested && MathHelper::isInPercent(inside ? 20 + 80 * s : 60 + 40 * s);
+        // A good player waits for a shot worth taking, less choosy as the shot clock runs down (and
+        // sooner aware of it); a beginner often takes what comes.
+        const float hurry = std::clamp((4 + 3 * s - clock) / (3 + 3 * s), 0.0f, 1.0f);
+        const bool goodLook =
+            jumpShotOdds(pc) >= (35 + 20 * s) * (1 - 0.5f * hurry) || MathHelper::isInPercent(60 * (1 - s));
         if (pc.IsCrossHalfCourt()) {
             float want = 0;
-            if (close && !blocked) {
+            if (finish && !blocked) {
                 want = 40 + 30 * s;
-            } else if (inside && open) {
-                want = 35 - 10 * s;
-            } else if (!inside && !blocked && d2 < 75) {
+            } else if (inside && open && !seesContest && goodLook) {
+                want = 35 - 10 * s + 50 * hurry;
+            } else if (!inside && !blocked && !seesContest && goodLook && DSS::IsCanShoot(&pc)) {
                 // Most people like the long shot more than its odds deserve.
-                want = 15 + 10 * s;
-            } else if (blocked) {
-                want = 8 * (1 - s);
+                want = 30 + 10 * s + 50 * hurry;
+            } else if (blocked || seesContest) {
+                want = 6 * (1 - s);
             }
             if (MathHelper::isInPercent(want)) {
                 // On a drive the thumb stays on the stick, which is what lets him lay up or dunk.
-                if (!close) {
+                if (!finish) {
                     release(team);
                 }
                 if (pressShoot(team)) {
@@ -359,7 +421,7 @@ void InputBot::offence(TeamUser& team, Player& pc) {
                 return;
             }
         }
-        if (blocked) {
+        if (blocked || seesContest) {
             if (MathHelper::isInPercent(35 + 15 * s)) {
                 if (pressPass(team)) {
                     ++passesPressed;
@@ -396,7 +458,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
     if (holding_) {
         return;
     }
-    const float s = std::clamp(skill, 0, 100) / 100.0f;
+    const float s = level();
     const float dt = 0.02f;
     const glm::vec3 pos = pc.getPosition();
     Team* para = court() ? static_cast<Team*>(court()->teamComputer) : nullptr;
@@ -409,9 +471,22 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         }
         if (!blockTried_ && pc.IsCanBlock()) {
             blockTried_ = true;
-            if (MathHelper::isInPercent(5 + 40 * s) && pressShoot(team)) {
+            if (MathHelper::isInPercent(5 + 55 * s) && pressShoot(team)) {
                 ++defenceButtonsPressed;
             }
+        }
+        // Until the ball leaves the shooter's hands he closes out on him, hand up; then he heads
+        // for the basket to rebound.
+        const Player* shooter = ball()->shoot_player;
+        if (shooter && !ball()->isShooting && floorSqr(pos, shooter->getPosition()) < 9) {
+            const glm::vec3 t =
+                DSS::GetDefensePos(MathHelper::setY(shooter->getPosition(), 0), !pc.isAttackLeft());
+            if (floorSqr(pos, t) > 0.1f) {
+                drag(team, flatDir(pos, t));
+            } else {
+                release(team);
+            }
+            return;
         }
         drag(team, flatDir(pos, pc.getDefenseBasketPos()));
         return;
@@ -464,9 +539,15 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         }
         return;
     }
-    const glm::vec3 t = DSS::GetDefensePos(MathHelper::setY(h->getPosition(), 0), !pc.isAttackLeft());
-    if (floorSqr(pos, t) > 0.3f) {
-        drag(team, flatDir(pos, t));
+    // He steers for the spot between the dribbler and the basket as he last saw it: a sharp
+    // player looks again every fifth of a second, a beginner every two thirds, and the dribbler
+    // gets away from him meanwhile.
+    if (guardLook_ <= 0) {
+        guardLook_ = reaction();
+        guardSpot_ = DSS::GetDefensePos(MathHelper::setY(h->getPosition(), 0), !pc.isAttackLeft());
+    }
+    if (floorSqr(pos, guardSpot_) > 0.3f) {
+        drag(team, flatDir(pos, guardSpot_));
     } else {
         release(team);
     }

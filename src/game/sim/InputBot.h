@@ -43,6 +43,7 @@ private:
     bool pressShoot(TeamUser& team);
     bool pressPass(TeamUser& team);
     void holdShot();
+    float level() const;
     float reaction() const;
     float jumpReaction() const;
 
@@ -58,11 +59,14 @@ private:
     glm::vec3 lastChasePos_{0};
     int pinnedSteps_ = 0;
     float stealCooldown_ = 0;
+    float guardLook_ = 0;
+    glm::vec3 guardSpot_{0};
     float switchCooldown_ = 0;
     float freeThrowWait_ = -1;
     bool jumpPressed_ = false;
     float jumpAt_ = 0; // seconds until he jumps at the tip, 0 before the toss
     const void* shotSeen_ = nullptr;
+    const Player* arcLook_ = nullptr; // the ball carrier who has had his look from the arc
     bool blockTried_ = false;
     float tapWait_ = 0;
     // Time left before he goes for the loose ball seen.
