@@ -219,7 +219,9 @@ DesktopHost::DesktopHost(engine::Store& store, std::string analyticsPath)
              return HostValue{};
          }},
         {"Rate",
-         [](const HostArgs&) {
+         [this](const HostArgs&) {
+             // No store page here: the answer is kept, as a phone would remember the visit.
+             store_.setInt(kRatedKey, 1);
              Log::info("desktop host: the rating page would open here");
              return HostValue{};
          }},

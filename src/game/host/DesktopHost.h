@@ -29,6 +29,7 @@ public:
     static constexpr const char* kDayKey = "desktop_host_last_day";     // year * 10000 + month * 100 + day
     static constexpr const char* kEnterRealGameKey = "desktop_host_enter_real_game";
     static constexpr const char* kShowedRateKey = "desktop_host_showed_rate";
+    static constexpr const char* kRatedKey = "desktop_host_rated"; // the rating prompt was answered yes
     static constexpr const char* kAdFreeKey = "desktop_host_ad_free";
     static constexpr const char* kOfferCardsKey = "desktop_host_offer_cards";
     static constexpr const char* kOfferPackagesKey = "desktop_host_offer_packages";

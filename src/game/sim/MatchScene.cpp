@@ -4,13 +4,19 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/court/MatchSceneBuilder.h"
+#include "game/ui/UIGame.h"
 #include "game/utils/LogUtils.h"
 
 namespace fb::sim {
 
 engine::Scene* buildMatchScene() {
-    engine::SceneManager::registerScene(
-        4, "Game", [](engine::Scene& scene) { MatchSceneBuilder::build(scene, true, false); });
+    engine::SceneManager::registerScene(4, "Game", [](engine::Scene& scene) {
+        // Nobody plays this match: its end pays no one and moves no bracket.
+        const MatchScene m = MatchSceneBuilder::build(scene, true, false);
+        if (m.ui) {
+            m.ui->isWatched = true;
+        }
+    });
     engine::SceneManager::loadScene(4);
     // The change happens at the end of this frame; a zero-length frame runs no fixed step.
     engine::Engine::tick(0);

@@ -16,12 +16,15 @@
 #include "game/court/CourtStates.h"
 #include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
+#include "game/data/GameOverLogic.h"
 #include "game/data/LoadData.h"
 #include "game/data/MatchResult.h"
 #include "game/data/Mission.h"
 #include "game/host/Platform.h"
 #include "game/input/ClickListener.h"
 #include "game/input/MyJoystick.h"
+#include "game/menu/common/UICoinGroup.h"
+#include "game/menu/common/UIDialog.h"
 #include "game/referee/Referee.h"
 #include "game/scene/SceneController.h"
 #include "game/team/TeamComputer.h"
@@ -30,6 +33,7 @@
 #include "game/ui/HudWidgets.h"
 #include "game/ui/UIGameArt.h"
 #include "game/utils/Global.h"
+#include "game/utils/LogUtils.h"
 #include "game/utils/MyScreen.h"
 
 namespace fb {
@@ -211,6 +215,7 @@ void UIGame::show_gameover(bool /*isGameOver*/) {
     if (btnNext) {
         btnNext->position.x = 0;
     }
+    handleGameOverLogic();
     play(AudioType::Music_ui);
     play(Court::isUserWin || isWatched ? AudioType::Sound_win : AudioType::Sound_lose);
     stop(AudioType::Sound_audience_playing);
@@ -233,16 +238,148 @@ void UIGame::show_reward() {
     setVisible(ojLeftBtn, false);
     setText(labelBtnNext, "Next");
     setTitle(2);
-    reward.fill(Court::instance);
+    if (dialog && dialog->isShowing()) {
+        dialog->gameObject().setActive(false);
+    }
     play(AudioType::Music_ui);
     stop(AudioType::Sound_audience_playing);
     Platform::closeFeatureView();
+    reward.clear(Court::instance, isWatched);
+    if (isWatched || isRewardPaid) {
+        return;
+    }
+    // The bar comes up before anything is paid, so its counters roll up to the new balances.
+    if (coinGroup) {
+        coinGroup->show();
+    }
+    isRewardPaid = true;
+    rewards = computeRewards();
+    rewardRowCount = 0;
+    isRewardRoutineDone = false;
+    // A won level is kept as soon as its rewards are, so that no way out of this screen loses it.
+    if (UIChooseMode::gameMode == GameMode::LEVELMODE && Court::instance) {
+        MatchResult::recordLevelStars(UIChooseLevel::currentSelectLevel, Court::isUserWin,
+                                      isFinishMission(Court::instance->mission2),
+                                      isFinishMission(Court::instance->mission3));
+        GameData::save();
+    }
+    stopRoutine("reward");
+    startRoutine("reward", rewardRoutine());
+}
+
+// ---- End of the match ---------------------------------------------------------------------------
+
+MatchResult::Stats UIGame::userStats() const {
+    MatchResult::Stats s;
+    const Court* c = Court::instance;
+    if (!c) {
+        return s;
+    }
+    const auto count = [c](PauseDataType t) { return c->count_PauseData_User[static_cast<std::size_t>(t)]; };
+    s.score = c->teamUser ? c->teamUser->Score : 0;
+    s.threes = count(PauseDataType::THREEPOINTS);
+    s.dunks = count(PauseDataType::SLAMDUNKS);
+    s.passes = count(PauseDataType::PASSES); // the successful ones
+    s.steals = count(PauseDataType::STEALS);
+    s.blocks = count(PauseDataType::BLOCKS);
+    return s;
+}
+
+void UIGame::handleGameOverLogic() {
+    if (isWatched || isGameOverHandled) {
+        return;
+    }
+    isGameOverHandled = true;
+    const bool win = Court::isUserWin;
+    const GameMode mode = UIChooseMode::gameMode;
+    GameOverLogic::handleGameOverLogic(mode, win);
+    MatchResult::addAchievements(userStats(), win);
+    if (mode == GameMode::QUICKPLAY) {
+        Platform::flurryEventQuickPlayResult(win ? 0 : 1);
+    } else if (mode == GameMode::LEVELMODE) {
+        if (win) {
+            Platform::flurryLevel_Win(UIChooseLevel::currentSelectLevel);
+        } else {
+            Platform::flurryLevel_Lose(UIChooseLevel::currentSelectLevel);
+        }
+    } else {
+        Platform::flurryEventLeaguePlayResult(win ? 0 : 1);
+        Platform::flurryEventPlayLeagueCount(static_cast<int>(mode));
+    }
+    GameData::save();
+}
+
+MatchRewards UIGame::computeRewards() const {
+    MatchRewards::Match m;
+    m.mode = UIChooseMode::gameMode;
+    m.isWin = Court::isUserWin;
+    m.isFinishTutorial = GameData::IsFinishTutorial;
+    m.isRealGameStep = TutorialController::preTutorialType == TutorialType::Game_RealGame;
+    const MatchResult::Stats s = userStats();
+    m.dunks = s.dunks;
+    m.threes = s.threes;
+    m.steals = s.steals;
+    m.blocks = s.blocks;
+    const Court* c = Court::instance;
+    m.margin = c && c->teamUser && c->teamComputer ? c->teamUser->Score - c->teamComputer->Score : 0;
+    return MatchRewards::compute(m);
+}
+
+void UIGame::pay(int amount, CoinType type, engine::Label* from) {
+    UICoinGroup::reward(amount, type);
+    if (coinGroup && from && from->parent()) {
+        coinGroup->rewardAnimation(type, from->position, amount, from->parent());
+    }
+}
+
+engine::Routine UIGame::rewardRoutine() {
+    // Everything is paid at once; the rows then come up one by one, each flying its own coins.
+    const MatchRewards& r = rewards;
+    const std::size_t first = 0;
+    reward.showRow(0, r.gameResult.name, r.gameResult.status, r.gameResult.count);
+    pay(r.gameResultCoins, CoinType::COIN, reward.labelCount[first]);
+    reward.showGems(r.gems);
+    pay(r.gems, CoinType::GEM, reward.labelRewardGem);
+    rewardRowCount = 1;
+    for (int coins : r.bonusCoins) {
+        UICoinGroup::reward(coins, CoinType::COIN);
+    }
+    if (r.paidTutorialBonus) {
+        LogUtils::Error("!GameData.IsFinishTutorial || TutorialController.preTutorialType == "
+                        "TutorialType.Game_RealGame add 1000!");
+        LogUtils::Error("GameData.IsFinishTutorial:" +
+                        std::string(GameData::IsFinishTutorial ? "True" : "False"));
+        LogUtils::Error("TutorialController.preTutorialType:" +
+                        std::to_string(static_cast<int>(TutorialController::preTutorialType)));
+        LogUtils::Error("TutorialController.preTutorialType == TutorialType.Game_RealGame:" +
+                        std::string(TutorialController::preTutorialType == TutorialType::Game_RealGame
+                                        ? "True"
+                                        : "False"));
+    }
+    co_await engine::WaitSeconds{0.8f};
+    for (std::size_t i = 0; i < r.rows.size() && rewardRowCount < UIGameReward::kRows; ++i) {
+        const MatchRewards::Row& row = r.rows[i];
+        reward.showRow(rewardRowCount, row.name, row.status, row.count);
+        if (coinGroup) {
+            engine::Label* from = reward.labelCount[static_cast<std::size_t>(rewardRowCount)];
+            if (from && from->parent()) {
+                coinGroup->rewardAnimation(CoinType::COIN, from->position, row.fly, from->parent());
+            }
+        }
+        ++rewardRowCount;
+        if (i + 1 < r.rows.size()) {
+            co_await engine::WaitSeconds{0.8f};
+        }
+    }
+    isRewardRoutineDone = true;
 }
 
 void UIGame::setTitle(int index) {
     if (textureTitle) {
         textureTitle->setImage(textureTitles[static_cast<std::size_t>(index)]);
         textureTitle->makePixelPerfect(UIGameArt::kPixelsPerUnit);
+        // The reward screen's title stands below the currency bar it shares the top with.
+        textureTitle->position.y = index == 2 ? 130 : 200;
     }
 }
 
@@ -422,9 +559,16 @@ void UIGame::handleClick(ButtonID id) {
         }
         return;
     case ButtonID::BTN_DIALOG_YES:
+        // The reward screen stays; its next "Next" leaves, the prompt having been offered.
+        if (dialog) {
+            dialog->close();
+        }
         Platform::Rate();
         return;
     case ButtonID::BTN_DIALOG_NO:
+        if (dialog) {
+            dialog->close();
+        }
         OutUIGame(false);
         return;
     case ButtonID::BTN_UIGAME_PAUSE_STATE:
@@ -439,7 +583,16 @@ void UIGame::handleClick(ButtonID id) {
 }
 
 void UIGame::handleBack() {
+    if (dialog && dialog->isShowing() && !dialog->isDismissing()) {
+        dialog->close();
+        return;
+    }
     switch (currentWidget) {
+    case Screen::REWARD:
+        if (coinGroup && coinGroup->isDialogShowing()) {
+            coinGroup->ClickDiaolg_No();
+        }
+        break;
     case Screen::PLAYING:
         handleClick(ButtonID::BTN_UIGAME_PAUSE);
         break;
@@ -551,14 +704,7 @@ bool UIGame::isFinishMission(const Mission& mission) const {
 }
 
 int UIGame::nextSceneAfterMatch() {
-    switch (UIChooseMode::gameMode) {
-    case GameMode::QUICKPLAY:
-        return GameData::IsFinishTutorial ? 2 : 1;
-    case GameMode::LEVELMODE:
-        return 8;
-    default:
-        return 5;
-    }
+    return MatchResult::nextScene(UIChooseMode::gameMode, GameData::IsFinishTutorial);
 }
 
 void UIGame::OutUIGame(bool isPuaseOut) {
@@ -567,6 +713,7 @@ void UIGame::OutUIGame(bool isPuaseOut) {
         // Back on the level's quest view; a match quit from the pause screen shows no result.
         UIChooseLevel::willShowWidgetType = WidgetType_Level::QUEST;
         UIChooseLevel::isEndGame = !isPuaseOut;
+        // The stars were kept as the rewards came up already; they are never taken back.
         const Court* c = Court::instance;
         if (!isPuaseOut && c) {
             MatchResult::recordLevelStars(UIChooseLevel::currentSelectLevel, Court::isUserWin,
@@ -574,22 +721,31 @@ void UIGame::OutUIGame(bool isPuaseOut) {
         }
     }
     if (!GameData::IsFinishTutorial && !Platform::IsShowedRate()) {
-        // The rating prompt belongs to the results screen; until it exists the prompt is only
-        // marked as offered, so the player is never left on a screen without a way out.
+        // Once, at the end of the player's first match: the rating prompt, and the scene stays.
         Platform::setShowedRate();
+        if (dialog) {
+            dialog->show();
+            dialog->setTitle("RATE US");
+            dialog->setContent("Would you like to rate us 5 stars?");
+            dialog->showYesNo();
+            dialog->hideBtnClose();
+        }
         Platform::flurryTutorial(8);
+        if (dialog) {
+            return;
+        }
     }
     int scene = nextSceneAfterMatch();
     if (!engine::SceneManager::hasScene(scene)) {
-        scene = 1;
+        scene = Global::sceneMainmenu;
     }
     engine::Time::setTimeScale(1);
-    GameData::save();
     if (engine::SceneManager::hasScene(scene)) {
         SceneController::loadNextScene(scene);
     } else {
         engine::Log::error("no scene to leave the match for");
     }
+    GameData::save();
 }
 
 // ---- Building -----------------------------------------------------------------------------------
@@ -629,6 +785,15 @@ void UIGame::build(engine::Widget& parent, MyJoystick* stick) {
 
     ClickListener::registerScreen(
         ClickListener::kMatchScene, [this](ButtonID id) { handleClick(id); }, [this] { handleBack(); });
+
+    // The currency bar waits for the reward screen; the dialog for the rating prompt.
+    if (!coinGroup) {
+        coinGroup = &UICoinGroup::create(gameObject().scene());
+        coinGroup->hide();
+    }
+    if (!dialog) {
+        dialog = &UIDialog::create(gameObject().scene(), "UIGameDialog");
+    }
 
     // Show the screen the match is on now.
     const Screen now = currentWidget;

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/core/Routine.h"
 #include "game/court/MatchHud.h"
+#include "game/data/CoinType.h"
+#include "game/data/MatchResult.h"
+#include "game/data/MatchRewards.h"
 #include "game/input/ButtonID.h"
 #include "game/ui/HudStretch.h"
 #include "game/ui/UIGameOver.h"
@@ -31,6 +34,8 @@ class Widget;
 
 class Mission;
 class MyJoystick;
+class UICoinGroup;
+class UIDialog;
 
 // The match HUD: five screens, the countdown, event banners, tutorial hints and the four locks.
 // The match drives it through this one facade; each screen is its own class that builds and fills
@@ -110,10 +115,25 @@ public:
     void EndTutorial();
 
     bool isFinishMission(const Mission& mission) const;
-    // Leaves the match for the scene the game mode goes back to (scene 1 when that is missing).
+    // Leaves the match for the scene the game mode goes back to (scene 1 when that is missing);
+    // the first match of a player still in the tutorial asks for a rating first and stays.
     void OutUIGame(bool isPuaseOut);
     // The scene OutUIGame goes to.
     static int nextSceneAfterMatch();
+
+    // What the finished match did, once per match: the bracket of its competition, the lifetime
+    // counters, the analytics event. A watched match has no user and does nothing.
+    void handleGameOverLogic();
+    // The user's side of the match as the counters take it.
+    MatchResult::Stats userStats() const;
+    // What the reward screen pays for the match just played.
+    MatchRewards computeRewards() const;
+    // The rewards of this match, once the reward screen came up; the rows it has shown so far.
+    MatchRewards rewards;
+    int rewardRowCount = 0;
+    bool isRewardRoutineDone = false;
+    bool isGameOverHandled = false;
+    bool isRewardPaid = false;
 
     // ---- Screens (their widgets null until build) ---------------------------------------------
     UIGamePlaying playing;
@@ -138,6 +158,9 @@ public:
     engine::Widget* ojBottomBtns = nullptr;
     engine::Button* btnNext = nullptr;
     MyJoystick* joystick = nullptr;
+    // The currency bar, shown on the reward screen only, and the rating prompt.
+    UICoinGroup* coinGroup = nullptr;
+    UIDialog* dialog = nullptr;
     // What the screens placed by the stretch, to be placed again on a new shape.
     HudStretch stretch;
 
@@ -148,6 +171,9 @@ public:
 private:
     engine::Routine countdownRoutine();
     engine::Routine eventRoutine(int side);
+    engine::Routine rewardRoutine();
+    // Coins or gems paid and flown from a label of the reward table.
+    void pay(int amount, CoinType type, engine::Label* from);
     void showCountdownPicture(const std::string& sprite);
     void interstitialOccasion();
     void placeHand(glm::vec2 pos, bool movePosition);

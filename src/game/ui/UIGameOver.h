@@ -1,4 +1,6 @@
 #pragma once
+#include "game/ui/HudWidgets.h"
+
 #include <array>
 
 namespace fb {
@@ -6,37 +8,32 @@ namespace fb {
 namespace engine {
 class Label;
 class Sprite;
-class TextureWidget;
 class Widget;
 } // namespace engine
 
 class Court;
+class UICard;
 class UIGame;
 
-// The game-over card of the match HUD: the result, both teams and their scores.
+// The game-over card of the match HUD: the result, both teams' cards, the score and the eight
+// statistics of the match.
 class UIGameOver {
 public:
     void build(engine::Widget& parent, UIGame& game);
     bool isBuilt() const { return root != nullptr; }
     // A watched match (the computer on both sides) names its winner instead of a win or a loss.
+    // The user's card shows his team at its own level, the computer's at the level it played.
     void fill(const Court* court, bool isUserWin, bool isWatched);
 
-    struct Side {
-        engine::Widget* group = nullptr;
-        engine::Label* name = nullptr;
-        engine::TextureWidget* logo = nullptr;
-        engine::Label* score = nullptr;
-    };
-
     engine::Widget* root = nullptr; // widgetGameOver
-    std::array<Side, 2> sides{};
+    UICard* card_user = nullptr;
+    UICard* card_com = nullptr;
+    std::array<engine::Label*, 2> labelScore{};
+    engine::Widget* ojStats = nullptr;
+    HudWidgets::StatRows stats;
     engine::Sprite* spriteWinOrLose = nullptr;
-    engine::Widget* textureTitleBg = nullptr;
-    engine::Label* labelGameOverCaption = nullptr;
+    engine::Sprite* textureTitleBg = nullptr;
     engine::Label* labelWatchedWinner = nullptr;
-
-private:
-    UIGame* game_ = nullptr;
 };
 
 } // namespace fb

@@ -260,8 +260,8 @@ TEST_F(UIGameTest, GameOverCardShowsTheResultAndNextLeavesThroughTheRewards) {
         ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::GAMEOVER);
         EXPECT_EQ(m.ui->gameOver.spriteWinOrLose->spriteName(),
                   win ? "sprite_gameover_win" : "sprite_gameover_lose");
-        EXPECT_EQ(m.ui->gameOver.sides[0].score->text(), win ? "61" : "48");
-        EXPECT_EQ(m.ui->gameOver.sides[1].score->text(), "55");
+        EXPECT_EQ(m.ui->gameOver.labelScore[0]->text(), win ? "61" : "48");
+        EXPECT_EQ(m.ui->gameOver.labelScore[1]->text(), "55");
         EXPECT_EQ(rec->starts("Sound_win") - winSounds, win ? 1 : 0);
         EXPECT_EQ(rec->starts("Sound_lose") - loseSounds, win ? 0 : 1);
         EXPECT_FALSE(m.ui->ojLeftBtn->visibleInTree()) << "no quitting a finished match";
