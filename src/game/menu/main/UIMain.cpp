@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -163,6 +164,23 @@ void UIMain::update(float) {
     }
     refreshTimeBonus();
     checkLimitedOffer();
+    handleEnterKey();
+}
+
+void UIMain::handleEnterKey() {
+    // On a desktop Enter takes the screen's first answer, as Escape is its back key: quick play on
+    // the main page, yes on the exit dialog. The tutorial leads the way by its own hand.
+    const engine::Input& in = engine::Input::main();
+    if (Global::isAndroid || !GameData::IsFinishTutorial ||
+        !(in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_KP_ENTER)) || Platform::isFullScreenShowing() ||
+        (UICoinGroup::instance && UICoinGroup::instance->isDialogShowing())) {
+        return;
+    }
+    if (currentWidget == Screen::MAIN && !dialog->isShowing() && !offerShowing()) {
+        handleClick(B::BTN_UIMAINMENU_QUICKPLAY);
+    } else if (currentWidget == Screen::EXIT) {
+        handleClick(B::BTN_UIMAINMENU_EXITYES);
+    }
 }
 
 void UIMain::onDestroy() {

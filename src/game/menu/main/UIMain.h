@@ -58,6 +58,8 @@ public:
     void handleClick(ButtonID id);
     // The back key, as the screen in front takes it.
     void handleBackEvent();
+    // Enter on a desktop: the main page's quick play, the exit dialog's yes.
+    void handleEnterKey();
     // -1 takes no button, 0 every button, a positive value only the button of that number.
     void setAcceptID(int id);
     bool accepts(ButtonID id) const;

@@ -220,6 +220,27 @@ TEST_F(MainMenu, TheBackKeyTakesEachScreenBackAndTheExitDialogSavesAndQuits) {
     EXPECT_EQ(engine::Store::main().getInt("Achieve_Dunk", -1), 77);
 }
 
+TEST_F(MainMenu, EnterStartsQuickPlayFromTheMainPageAndSaysYesToTheExitDialog) {
+    openMenu();
+    tap("BTN_UIMAINMENU_SETTING");
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(scene(), Global::sceneMainmenu) << "only the main page starts a match";
+    pressKey(SDLK_ESCAPE);
+    frames(20);
+    ASSERT_EQ(menu().currentWidget, Screen::MAIN);
+    pressKey(SDLK_RETURN);
+    EXPECT_TRUE(runUntil([] { return scene() == Global::sceneChooseTeam; }));
+    SceneController::loadNextScene(Global::sceneMainmenu);
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
+    frames(2);
+
+    pressKey(SDLK_ESCAPE);
+    ASSERT_EQ(menu().currentWidget, Screen::EXIT);
+    EXPECT_FALSE(engine::Engine::quitRequested());
+    pressKey(SDLK_KP_ENTER);
+    EXPECT_TRUE(engine::Engine::quitRequested());
+}
+
 TEST_F(MainMenu, TheWaysIntoPlayGoThroughTheSceneController) {
     openMenu();
     const std::pair<const char*, int> ways[] = {
