@@ -160,6 +160,7 @@ int run(int argc, char** argv) {
     SceneRegistry::registerAll();
     GameSceneBuilder::setWatchMode(o.watch);
     UIChooseClothe::quarter_time = o.quarter;
+    UIChooseClothe::startQuarterTime = o.quarter;
     SceneController::startUp(o.watch ? Global::sceneGame : Global::sceneMainmenu);
     window.maxFps = o.fps;
     if (o.frameTime) {

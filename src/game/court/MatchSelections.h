@@ -27,6 +27,9 @@ struct UIChooseClothe {
     static inline int indexOfClothe_Com = 2;
     // Quarter length in seconds: 60 or 120.
     static inline int quarter_time = 60;
+    // What each visit of the kit screen starts quick play and the leagues on: 60, or the length
+    // the command line asked for.
+    static inline int startQuarterTime = 60;
     // The kits as the kit selection sets them up: the user's own kit, or the first one when he
     // does not own it (once the tutorial is over), and the computer's by its team.
     static void setUpKits();

@@ -45,6 +45,13 @@ std::string clotheName(int k) {
                : "";
 }
 
+// Level mode keeps its minute quarters, and so does the tutorial's match.
+int visitQuarterTime() {
+    return UIChooseMode::gameMode == GameMode::LEVELMODE || !GameData::IsFinishTutorial
+               ? 60
+               : UIChooseClothe::startQuarterTime;
+}
+
 } // namespace
 
 // ---- Building -----------------------------------------------------------------------------------
@@ -54,7 +61,7 @@ void UIChooseClotheScreen::build(const MenuScreen& screen) {
     // Set-up at creation: the quarter length is chosen again every visit, the kits are the user's
     // own and the computer team's.
     LoadData::LoadDataInResource();
-    UIChooseClothe::quarter_time = 60;
+    UIChooseClothe::quarter_time = visitQuarterTime();
     UIChooseClothe::setUpKits();
 
     // The 3D stage shows through: the menus' backdrop is drawn on its far wall instead.
@@ -146,7 +153,7 @@ void UIChooseClotheScreen::buildMiddle(engine::Widget& content) {
 // ---- Set-up and every frame ---------------------------------------------------------------------
 
 void UIChooseClotheScreen::start() {
-    setQuarter(60);
+    setQuarter(visitQuarterTime());
     showInfo();
     if (AudioController::instance) {
         AudioController::instance->play(AudioType::Music_main);

@@ -29,6 +29,7 @@ protected:
     }
     void TearDown() override {
         UIChooseMode::gameMode = GameMode::QUICKPLAY;
+        UIChooseClothe::startQuarterTime = 60;
         MenuFixture::TearDown();
     }
     void open() {
@@ -90,6 +91,22 @@ TEST_F(ChooseClothe, KitArrowsStepThroughTheKitsTheUserOwns) {
     ClickListener::handleClick(ButtonID::BTN_UICHOOSECLOTHE_COM_NEXT_CLOTHE);
     EXPECT_TRUE(log.contains("not find id: BTN_UICHOOSECLOTHE_COM_NEXT_CLOTHE"));
     EXPECT_EQ(UIChooseClothe::indexOfClothe_Com, Global::clotheIndex[16]);
+}
+
+// --quarter 120 on the command line: quick play's kit screen opens on eight-minute matches, and
+// a level still plays its minute quarters.
+TEST_F(ChooseClothe, TheCommandLinesQuarterLengthIsWhereTheSwitchStarts) {
+    UIChooseClothe::startQuarterTime = 120;
+    open();
+    EXPECT_EQ(UIChooseClothe::quarter_time, 120);
+    EXPECT_FLOAT_EQ(s().spriteMinTag->position.x, 39);
+    UIChooseMode::gameMode = GameMode::LEVELMODE;
+    SceneController::loadNextScene(Global::sceneChooseTeam);
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneChooseTeam; }));
+    SceneController::loadNextScene(Global::sceneChooseClothe);
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneChooseClothe; }));
+    frames(2);
+    EXPECT_EQ(UIChooseClothe::quarter_time, 60);
 }
 
 TEST_F(ChooseClothe, TheQuarterSwitchAndLevelModesHiddenMiddle) {
