@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -190,6 +191,12 @@ void UIChooseClotheScreen::showInfo() {
 void UIChooseClotheScreen::update(float dt) {
     player_User.turn(dt);
     player_Com.turn(dt);
+    // On a desktop Enter starts, as it went on from the team screen.
+    const engine::Input& in = engine::Input::main();
+    if (!Global::isAndroid && (in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_KP_ENTER)) &&
+        !ClickListener::hasModal() && !(UICoinGroup::instance && UICoinGroup::instance->isDialogShowing())) {
+        handleClick(ButtonID::BTN_UICHOOSECLOTHE_NEXT);
+    }
 }
 
 void UIChooseClotheScreen::onDestroy() {

@@ -179,6 +179,25 @@ TEST_F(ChooseClothe, WithoutStaminaStartOffersTheRefill) {
     EXPECT_EQ(scene(), Global::sceneChooseClothe);
 }
 
+TEST_F(ChooseClothe, EnterStartsButNotWhileTheRefillIsOffered) {
+    GameData::HeartCount = 0;
+    GameData::TimeLackOfHeart = UICoinGroup::clockStamp();
+    open();
+    pressKey(SDLK_RETURN);
+    frames(30);
+    ASSERT_NE(UICoinGroup::instance, nullptr);
+    ASSERT_TRUE(UICoinGroup::instance->isDialogShowing());
+    pressKey(SDLK_RETURN);
+    frames(30);
+    EXPECT_TRUE(UICoinGroup::instance->isDialogShowing()) << "the dialog is answered by its own buttons";
+    pressKey(SDLK_ESCAPE);
+    frames(30);
+    GameData::HeartCount = 5;
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(GameData::HeartCount, 4);
+    EXPECT_TRUE(runUntil([] { return scene() == Global::sceneGame; }, 120));
+}
+
 TEST_F(ChooseClothe, InTheTutorialOnlyStartActsAndMarksTheRealMatch) {
     GameData::IsFinishTutorial = false;
     open();
