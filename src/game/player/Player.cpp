@@ -6,9 +6,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "game/data/DSS.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
@@ -40,49 +37,6 @@ constexpr int kAbilityPhysical = 7;
 // Move index of each shot kind in the saved unlock list; -1 needs no unlock.
 constexpr std::array<int, 8> kDunkUnlock{-1, 5, 1, 8, 7, 3, 10, 2};
 constexpr std::array<int, 5> kLayupUnlock{-1, 4, 6, 9, 0};
-
-void visitTree(engine::GameObject& o, const std::function<void(engine::GameObject&)>& fn) {
-    fn(o);
-    for (engine::GameObject* c : o.children()) {
-        visitTree(*c, fn);
-    }
-}
-
-engine::Material* findMaterial(engine::GameObject& root, std::string_view prefix) {
-    engine::Material* found = nullptr;
-    visitTree(root, [&](engine::GameObject& o) {
-        if (found) {
-            return;
-        }
-        for (const auto& c : o.components()) {
-            if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get())) {
-                if (engine::Material* m = r->materialStartingWith(prefix)) {
-                    found = m;
-                    return;
-                }
-            }
-        }
-    });
-    return found;
-}
-
-engine::MeshRenderer* findRendererWith(engine::GameObject& root, std::string_view prefix) {
-    engine::MeshRenderer* found = nullptr;
-    visitTree(root, [&](engine::GameObject& o) {
-        if (found) {
-            return;
-        }
-        for (const auto& c : o.components()) {
-            if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get())) {
-                if (r->materialStartingWith(prefix)) {
-                    found = r;
-                    return;
-                }
-            }
-        }
-    });
-    return found;
-}
 
 int abilityAt(const Player& p, int index) {
     const std::array<int, 8>* a = p.match().teamAbility(p);
@@ -146,23 +100,9 @@ void Player::applyDeviceTrims() {
         gameObject().scene().destroy(*ojShadow);
         ojShadow = nullptr;
     }
-    if (MyScreen::phoneType != PhoneType::LOW && !material_skin) {
-        if (auto* slot = findRendererWith(gameObject(), "fu")) {
-            if (auto loaded = engine::Resources::load<engine::Material>("fuzhuangskin")) {
-                // Each player gets his own copy: the kit texture and skin colour are his alone.
-                material_skin = loaded->clone(loaded->name());
-                if (auto* s = slot->materialSlotStartingWith("fu")) {
-                    *s = material_skin;
-                    material_clothe = nullptr;
-                    materialsLooked_ = false;
-                }
-            }
-        }
-    }
 }
 
 void Player::onDestroy() {
-    textureNum.reset();
     ojEffect = ojEffect_Fire = ojEffect_Light = ojEffect_Ice = nullptr;
 }
 
@@ -218,13 +158,9 @@ void Player::LookAtSmooth(const glm::vec3& pos) {
 
 // ---- Mirroring ---------------------------------------------------------------------------------
 
-void Player::setNumberTextureScale(const glm::vec2& scale, const glm::vec2& offset) {
-    engine::Material* m = getMaterial_Num();
-    if (!m) {
-        return;
-    }
-    m->setTextureScale("_MainTex", scale);
-    m->setTextureOffset("_MainTex", offset);
+void Player::setNumberMirrored(bool mirrored) {
+    look.numberMirrored = mirrored;
+    ++look.changes;
 }
 
 void Player::setMirrorAnimation() {
@@ -238,8 +174,7 @@ void Player::setMirrorAnimation() {
     }
     setScaleOf(match().ballObject(), {-1, 1, 1});
     startRoutine("setMirror", mirrorRoutine());
-    const int n = std::clamp(number, 0, LoadData::NumberCount - 1);
-    setNumberTextureScale({-1, 1}, {-LoadData::numberMirrorOffsetX[n], LoadData::numberMirrorOffsetY[n]});
+    setNumberMirrored(true);
 }
 
 engine::Routine Player::mirrorRoutine() {
@@ -265,8 +200,7 @@ void Player::setNormalAnimation() {
         fx->setLocalScale({1, 1, 1});
     }
     if (MyScreen::phoneType != PhoneType::LOW) {
-        const int n = std::clamp(number, 0, LoadData::NumberCount - 1);
-        setNumberTextureScale({1, 1}, {LoadData::numberOffsetX[n], LoadData::numberOffsetY[n]});
+        setNumberMirrored(false);
     }
 }
 
@@ -561,99 +495,27 @@ bool Player::isBallInHand() const {
 
 // ---- Appearance --------------------------------------------------------------------------------
 
-engine::Material* Player::getMaterial_Clothe() {
-    if (!materialsLooked_ || !material_clothe) {
-        material_clothe = findMaterial(gameObject(), "fu");
-        materialsLooked_ = true;
-    }
-    return material_clothe;
-}
-
-engine::Material* Player::getMaterial_Num() {
-    if (MyScreen::phoneType == PhoneType::LOW) {
-        return nullptr;
-    }
-    if (!numLooked_ || !material_num) {
-        material_num = findMaterial(gameObject(), "haoma");
-        numLooked_ = true;
-    }
-    return material_num;
-}
-
-void Player::setClothe(std::shared_ptr<engine::Texture> texture, int clotheIndex) {
-    if (engine::Material* m = getMaterial_Clothe()) {
-        m->setTexture("_MainTex", std::move(texture));
-    } else if (texture) {
-        engine::Log::error("not find clothe material"); // a kit to wear and no body to wear it
-    }
-    if (MyScreen::phoneType == PhoneType::LOW) {
-        return;
-    }
-    engine::Material* num = getMaterial_Num();
-    if (!num) {
-        return;
-    }
-    const auto has = [clotheIndex](const auto& list) {
-        return std::find(std::begin(list), std::end(list), clotheIndex) != std::end(list);
-    };
-    if (has(Global::clotheColor_Red_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_Red_r, Global::clotheColor_Red_g,
-                                     Global::clotheColor_Red_b, Global::clotheColor_Red_a});
-    } else if (has(Global::clotheColor_Orange_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_Orange_r, Global::clotheColor_Orange_g,
-                                     Global::clotheColor_Orange_b, Global::clotheColor_Orange_a});
-    } else if (has(Global::clotheColor_Black_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_Black_r, Global::clotheColor_Black_g,
-                                     Global::clotheColor_Black_b, Global::clotheColor_Black_a});
-    } else if (has(Global::clotheColor_White_ClotheIndex)) {
-        num->setColor("_MainColor", {Global::clotheColor_White_r, Global::clotheColor_White_g,
-                                     Global::clotheColor_White_b, Global::clotheColor_White_a});
-    }
+void Player::setClothe(int clotheIndex) {
+    look.clothe = clotheIndex;
+    ++look.changes;
 }
 
 void Player::setSkin(int skin) {
-    glm::vec4 c;
-    switch (skin) {
-    case 1:
-        c = {188 / 255.0f, 165 / 255.0f, 149 / 255.0f, 1};
-        break;
-    case 2:
-        c = {118 / 255.0f, 81 / 255.0f, 57 / 255.0f, 1};
-        break;
-    case 3:
-        c = {23 / 255.0f, 3 / 255.0f, 3 / 255.0f, 1};
-        break;
-    default:
+    if (skin < 1 || skin > 3) {
         engine::Log::error("skin wrong");
         return;
     }
-    if (engine::Material* m = getMaterial_Clothe()) {
-        m->setColor("_MainColor", c);
-    }
+    look.skin = skin;
+    ++look.changes;
 }
 
 void Player::setNum(int newNumber, int indexInNumber) {
     number = newNumber;
-    if (MyScreen::phoneType == PhoneType::LOW) {
-        // Cut the body's material list to its first material: no number is drawn.
-        visitTree(gameObject(), [](engine::GameObject& o) {
-            for (const auto& c : o.components()) {
-                if (auto* r = dynamic_cast<engine::MeshRenderer*>(c.get()); r && r->materials.size() > 1) {
-                    r->materials.resize(1);
-                }
-            }
-        });
-        material_num = nullptr;
-        return;
-    }
-    textureNum = engine::Resources::load<engine::Texture>("Number/haoma0" + std::to_string(indexInNumber));
-    engine::Material* m = getMaterial_Num();
-    if (!m) {
-        return;
-    }
-    m->setTexture("_MainTex", textureNum);
-    const int n = std::clamp(number, 0, LoadData::NumberCount - 1);
-    m->setTextureOffset("_MainTex", {LoadData::numberOffsetX[n], LoadData::numberOffsetY[n]});
+    // LOW devices draw no number.
+    look.numberShown = MyScreen::phoneType != PhoneType::LOW;
+    look.number = std::clamp(newNumber, 0, LoadData::NumberCount - 1);
+    look.numberSheet = indexInNumber;
+    ++look.changes;
 }
 
 void Player::setHair(engine::GameObject* hair, const glm::vec3& offset) {

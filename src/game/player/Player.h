@@ -2,6 +2,7 @@
 #include "engine/core/Routine.h"
 #include "game/player/Match.h"
 #include "game/player/PlayerAI.h"
+#include "game/player/PlayerLook.h"
 #include "game/utils/BaseObject.h"
 #include "game/utils/StateMachine.h"
 
@@ -16,8 +17,6 @@ namespace fb {
 
 namespace engine {
 class GameObject;
-class Material;
-class Texture;
 } // namespace engine
 
 class Team;
@@ -97,13 +96,11 @@ public:
     bool catch_is_normal_catch = false;
     engine::GameObject* trans_hair = nullptr;
     int number = 0;
-    engine::Material* material_clothe = nullptr;
-    engine::Material* material_num = nullptr;
-    std::shared_ptr<engine::Material> material_skin;
+    // Kit, skin and number as set below; the view puts them on the drawn body.
+    PlayerLook look;
     float timeGoRight = 1;
     bool isSingleCrossOver = false;
     bool isRootMotion = false;
-    std::shared_ptr<engine::Texture> textureNum;
     engine::GameObject* ojShadow = nullptr;
     engine::GameObject* ojEffect = nullptr;
     engine::GameObject* ojEffect_Fire = nullptr;
@@ -183,13 +180,11 @@ public:
     void getBallOutHand();
     bool isBallInHand() const;
 
-    // Appearance (also on the menu display models).
-    void setClothe(std::shared_ptr<engine::Texture> texture, int clotheIndex);
+    // Appearance (also on the menu display models), recorded in `look`.
+    void setClothe(int clotheIndex);
     void setSkin(int skin);
     void setNum(int number, int indexInNumber);
     void setHair(engine::GameObject* hair, const glm::vec3& offset);
-    engine::Material* getMaterial_Clothe();
-    engine::Material* getMaterial_Num();
     void getEffect(bool isIce, bool IsFire, bool isLight);
 
     // Clip events.
@@ -227,9 +222,7 @@ private:
     engine::Routine rootMotionRoutine();
     engine::GameObject* findOrMakeBone(const std::string& name);
     bool bonesFollow_ = false; // the bone objects are the clip player's followers
-    void setNumberTextureScale(const glm::vec2& scale, const glm::vec2& offset);
-    bool materialsLooked_ = false;
-    bool numLooked_ = false;
+    void setNumberMirrored(bool mirrored);
 };
 
 } // namespace fb

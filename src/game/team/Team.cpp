@@ -7,8 +7,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "game/audio/AudioController.h"
 #include "game/ball/Ball.h"
 #include "game/court/Court.h"
@@ -32,7 +30,6 @@ Team::~Team() = default;
 
 void Team::onDestroy() {
     playerPG = playerSG = playerSF = playerPF = playerC = nullptr;
-    textureClothe.reset();
     ojPlayer1 = ojPlayer2 = ojPlayer3 = ojPlayer4 = ojPlayer5 = ojHair = ojPlayEffect = nullptr;
 }
 
@@ -82,7 +79,6 @@ void Team::OnLoadedData(int level) {
         indexInTeamData = 0;
     }
     data = LoadData::teamDatas[indexInTeamData];
-    const bool isUser = teamType == TeamType::USER;
     for (int i = 0; i < PlayerCount; ++i) {
         const int heightClass = std::clamp(data.data_player_height[i], 1, 3);
         Player* p = nullptr;
@@ -101,13 +97,6 @@ void Team::OnLoadedData(int level) {
         p->playerType = static_cast<PlayerType>(i);
         setPlayer(i, p);
     }
-    textureClothe = engine::Resources::load<engine::Texture>("Clothe/clothe" + std::to_string(indexInClothe));
-    if (MyScreen::phoneType == PhoneType::HIGH && Court::instance) {
-        auto& m = isUser ? Court::instance->materialUserTeamPeople : Court::instance->materialComTeamPeople;
-        if (m && textureClothe) {
-            m->setTexture("_MainTex", textureClothe);
-        }
-    }
     for (int i = 0; i < PlayerCount; ++i) {
         Player* p = getPlayer(i);
         if (!p) {
@@ -120,7 +109,7 @@ void Team::OnLoadedData(int level) {
         if (p->gameObject().parent() != &gameObject()) {
             p->gameObject().setParent(&gameObject(), false);
         }
-        p->setClothe(textureClothe, indexInClothe);
+        p->setClothe(indexInClothe);
         const int k = data.data_player_hair[i];
         if (k > 0 && k <= 6 && hairFactory) {
             if (engine::GameObject* hair = hairFactory(*this, k)) {

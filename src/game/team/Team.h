@@ -13,7 +13,6 @@ namespace fb {
 
 namespace engine {
 class GameObject;
-class Texture;
 } // namespace engine
 
 class Match;
@@ -97,7 +96,6 @@ public:
     float percent_shoot_under_basketry = 0;
     float percent_be_blocked_jump = 0;
 
-    std::shared_ptr<engine::Texture> textureClothe;
     engine::GameObject* ojPlayer1 = nullptr;
     engine::GameObject* ojPlayer2 = nullptr;
     engine::GameObject* ojPlayer3 = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Prefab.h"
+#include "engine/render/Texture.h"
 #include "game/ball/Ball.h"
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
@@ -275,11 +276,10 @@ void MatchView::dressPlayer(Player& player, int heightClass) {
     pm.model->setLocalPosition({0, lift, 0});
     showPoseOf(pm, player.myAnimation);
     if (MyScreen::phoneType != PhoneType::LOW) {
-        // The shared body material goes in now, before the kit and skin reach it.
+        // Each player gets his own copy of the body material: the kit texture and skin colour are
+        // his alone.
         if (auto loaded = engine::Resources::load<engine::Material>("fuzhuangskin")) {
-            player.material_skin = loaded->clone(loaded->name());
-            pm.body->materials[0] = player.material_skin;
-            player.material_clothe = nullptr;
+            pm.body->materials[0] = loaded->clone(loaded->name());
         }
     }
     if (MyScreen::phoneType == PhoneType::HIGH) {
@@ -288,7 +288,7 @@ void MatchView::dressPlayer(Player& player, int heightClass) {
         shadow.addComponent<FloorShadow>();
         player.ojShadow = &shadow;
     }
-    bodies_.push_back({&player, pm});
+    bodies_.push_back({&player, pm, false, PlayerDress(pm.model)});
 }
 
 void MatchView::placeHair(Player& player, const content::PlayerModel& pm) {
@@ -374,11 +374,33 @@ void MatchView::lateUpdate(float /*dt*/) {
             placeHair(*b.player, b.model);
             b.hairPlaced = true;
         }
+        b.dress.apply(b.player->look);
     }
+    dressCrowd();
     placeBall();
     dressEffects();
     colourRings();
     swishNets();
+}
+
+void MatchView::dressCrowd() {
+    // The crowd wears the teams' kits on HIGH devices.
+    if (MyScreen::phoneType != PhoneType::HIGH) {
+        return;
+    }
+    Team* teams[2] = {match.teamUser, match.teamComputer};
+    const std::shared_ptr<engine::Material> crowds[2] = {arena.userTeamPeople, arena.comTeamPeople};
+    for (int side = 0; side < 2; ++side) {
+        const Player* p = teams[side] ? teams[side]->getPlayer(0) : nullptr;
+        const int kit = p ? p->look.clothe : -1;
+        if (kit < 0 || kit == crowdKit_[side] || !crowds[side]) {
+            continue;
+        }
+        crowdKit_[side] = kit;
+        if (auto texture = engine::Resources::load<engine::Texture>("Clothe/clothe" + std::to_string(kit))) {
+            crowds[side]->setTexture("_MainTex", texture);
+        }
+    }
 }
 
 void MatchView::swishNets() {

@@ -6,6 +6,7 @@
 #include "engine/render/Quality.h"
 #include "game/court/MatchSceneBuilder.h"
 #include "game/utils/MyScreen.h"
+#include "game/view/PlayerDress.h"
 
 #include <memory>
 #include <utility>
@@ -54,6 +55,7 @@ public:
         Player* player = nullptr;
         content::PlayerModel model;
         bool hairPlaced = false;
+        PlayerDress dress;
     };
     const std::vector<Body>& bodies() const { return bodies_; }
 
@@ -64,6 +66,9 @@ private:
     void placeBall();
     // A basket the ball has made since the last frame swishes its net.
     void swishNets();
+    // The crowd in the teams' kits.
+    void dressCrowd();
+    int crowdKit_[2] = {-1, -1};
     int swishesSeen_ = 0;
     void dressEffects();
     void dressEffect(engine::GameObject* effect);

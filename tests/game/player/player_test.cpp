@@ -130,12 +130,12 @@ TEST_F(PlayerTest, EffectShowsOnlyTheFirstRequested) {
 TEST_F(PlayerTest, WrongSkinIsLoggedAndIgnored) {
     Player& p = addPlayer(kUser, PlayerType::POINTGUARD, HeightType::NORMAL, {0, 0, 0});
     test::LogCapture log;
-    p.setSkin(4); // no material and a wrong value: nothing happens beyond the log line
+    p.setSkin(2);
+    EXPECT_TRUE(log.lines().empty());
+    p.setSkin(4); // a wrong value: the log line, and the skin he had stays
     EXPECT_EQ(log.countAt(engine::LogLevel::Error), 1);
     EXPECT_TRUE(log.contains("skin wrong"));
-    log.clear();
-    p.setSkin(2); // a right value on a player without a kit material: silently nothing
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(2, p.look.skin);
 }
 
 TEST(BlockLeftFrame, FromTheBlockClipTime) {

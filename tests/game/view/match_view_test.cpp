@@ -223,10 +223,11 @@ TEST_F(MatchViewTest, KitNumberAndSkinReachTheBodyMaterials) {
     EXPECT_EQ(engine::Resources::load<engine::Texture>("Clothe/clothe0"), mats[0]->mainTexture);
     EXPECT_NE(nullptr, mats[1]->mainTexture) << "the number sheet";
 
-    auto kit = engine::Resources::load<engine::Texture>("Clothe/clothe5");
-    p.setClothe(kit, 5);
-    EXPECT_EQ(kit, mats[0]->mainTexture);
+    // The rules say which kit and skin; the view puts them on before the next frame is drawn.
+    p.setClothe(5);
     p.setSkin(3);
+    engine::Engine::tick(0.02f);
+    EXPECT_EQ(engine::Resources::load<engine::Texture>("Clothe/clothe5"), mats[0]->mainTexture);
     EXPECT_NEAR(23 / 255.0f, mats[0]->colour.r, 1e-4f);
     EXPECT_NE(nullptr, p.ojShadow);
 }

@@ -4,11 +4,9 @@
 #include "content/models/PlayerModel.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "game/data/LoadData.h"
 #include "game/player/Player.h"
 #include "game/utils/AnimationName.h"
@@ -39,8 +37,7 @@ void KitFigure::build(engine::Scene& scene, const char* name, int row, int cloth
     auto body = std::make_shared<engine::Material>("fu", kShader);
     body->skinMask = true;
     pm.body->materials[0] = body;
-    player->material_skin = body;
-    player->material_clothe = nullptr;
+    dress = PlayerDress(pm.model);
 
     setClothe(clothe);
     const int h = team.data_player_hair[star];
@@ -56,6 +53,7 @@ void KitFigure::build(engine::Scene& scene, const char* name, int row, int cloth
     player->setSkin(team.data_player_skin[star]);
     const int n = std::clamp(team.data_player_number[star], 0, LoadData::NumberCount - 1);
     player->setNum(n, LoadData::numberTextureIndex[static_cast<std::size_t>(n)]);
+    dress.apply(player->look);
     player->playAnimation(AnimationName::player_idle_hand, 1, 0.8f);
     pitch_ = pitch;
     yaw_ = yaw;
@@ -66,8 +64,8 @@ void KitFigure::build(engine::Scene& scene, const char* name, int row, int cloth
 void KitFigure::setClothe(int clothe) {
     clotheIndex = clothe;
     if (player) {
-        player->setClothe(engine::Resources::load<engine::Texture>("Clothe/clothe" + std::to_string(clothe)),
-                          clothe);
+        player->setClothe(clothe);
+        dress.apply(player->look);
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/view/PlayerDress.h"
+
 #include <glm/glm.hpp>
 
 namespace fb {
@@ -27,6 +29,7 @@ public:
     engine::GameObject* object = nullptr; // ojPlayerUser / ojPlayerCom
     engine::GameObject* hair = nullptr;   // ojHairUser / ojHairCom
     Player* player = nullptr;             // player_User / player_Com
+    PlayerDress dress;                    // puts the player's kit, skin and number on the body
     int clotheIndex = 0;
 
     // Degrees a second of the spin.

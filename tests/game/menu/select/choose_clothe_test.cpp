@@ -55,14 +55,14 @@ TEST_F(ChooseClothe, BothStarsStandInTheirKitsAndTurn) {
     EXPECT_EQ(UIChooseClothe::indexOfClothe_User, 0);
     EXPECT_EQ(UIChooseClothe::indexOfClothe_Com, Global::clotheIndex[16]);
     EXPECT_EQ(UIChooseClothe::quarter_time, 60);
-    for (const auto* figure : {&s().player_User, &s().player_Com}) {
+    for (auto* figure : {&s().player_User, &s().player_Com}) {
         ASSERT_NE(figure->player, nullptr);
         const int row = figure == &s().player_User ? 0 : 16;
         const TeamData& t = LoadData::teamDatas[static_cast<std::size_t>(row)];
         const std::size_t star = static_cast<std::size_t>(t.data_star - 1);
         EXPECT_EQ(figure->player->number, t.data_player_number[star]);
         EXPECT_EQ(figure->hair != nullptr, t.data_player_hair[star] > 0);
-        engine::Material* body = figure->player->getMaterial_Clothe();
+        engine::Material* body = figure->dress.getMaterial_Clothe();
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->shader(), "Unlit/Texture");
         ASSERT_NE(body->mainTexture, nullptr);
@@ -87,7 +87,7 @@ TEST_F(ChooseClothe, KitArrowsStepThroughTheKitsTheUserOwns) {
     tap("BTN_UICHOOSECLOTHE_USER_PRE_CLOTHE");
     EXPECT_EQ(UIChooseClothe::indexOfClothe_User, 8);
     EXPECT_EQ(text("labelClotheName_User"), "Green");
-    EXPECT_EQ(s().player_User.player->getMaterial_Clothe()->mainTexture->name(), "Clothe/clothe8");
+    EXPECT_EQ(s().player_User.dress.getMaterial_Clothe()->mainTexture->name(), "Clothe/clothe8");
     ClickListener::handleClick(ButtonID::BTN_UICHOOSECLOTHE_COM_NEXT_CLOTHE);
     EXPECT_TRUE(log.contains("not find id: BTN_UICHOOSECLOTHE_COM_NEXT_CLOTHE"));
     EXPECT_EQ(UIChooseClothe::indexOfClothe_Com, Global::clotheIndex[16]);
