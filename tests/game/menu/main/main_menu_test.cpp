@@ -2,12 +2,15 @@
 #include "MainMenuFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextureWidget.h"
 #include "game/court/MatchSelections.h"
+#include "game/data/GameHelper.h"
 #include "game/data/LimitedOffer.h"
 #include "game/menu/common/MenuPanel.h"
 #include "game/menu/common/MenuWidgets.h"
 #include "game/menu/common/TutorialHand.h"
 #include "game/menu/common/UIDialog.h"
+#include "game/menu/main/DailyBonusItem.h"
 #include "game/menu/main/DailyBonusView.h"
 #include "game/menu/main/MainView.h"
 #include "game/menu/main/SettingView.h"
@@ -45,6 +48,37 @@ TEST_F(MainMenu, TheCalendarOpensByItselfAndKeepsNoWayOutUntilTodayIsTaken) {
     // Opened from its button later, it can be closed at once.
     tap("BTN_UIMAINMENU_BONUS");
     EXPECT_TRUE(shown("BTN_UIMAIN_DAILYBONUS_BACK"));
+}
+
+TEST_F(MainMenu, TheCardDayShowsTheMonthsTeamOrTheCoinsItsCardsBecome) {
+    openMenu();
+    GameData::CurrentDay = 4;
+    GameData::IsGetCurrentDayBonus = false;
+    const int team = GameHelper::getDailyBonusTeamIndex();
+    const int coinsBefore = coins(), cardsBefore = GameData::CardsCount[team];
+    tap("BTN_UIMAINMENU_BONUS");
+    DailyBonusView& view = *menu().dailyBonus;
+    DailyBonusItem& day5 = *view.dailyBonusItems[4];
+    EXPECT_TRUE(view.textureToday->visibleInTree()) << "the team's badge";
+    EXPECT_FALSE(view.spriteToday->visibleInTree());
+    EXPECT_EQ(text("labelTodayCaption"), "RATE A CARDS");
+    EXPECT_EQ(text("labelTodayCount"), "x 5");
+    EXPECT_TRUE(day5.textureReward->visibleInTree());
+
+    // A team at level 10 can use no card: the day shows and pays coins instead.
+    GameData::TeamLevel[team] = 10;
+    view.refresh();
+    day5.refresh();
+    EXPECT_FALSE(view.textureToday->visibleInTree());
+    EXPECT_EQ(view.spriteToday->spriteName(), "sprite_bounus_coin");
+    EXPECT_EQ(text("labelTodayCaption"), "COINS");
+    EXPECT_EQ(text("labelTodayCount"), "x 1250");
+    EXPECT_FALSE(day5.textureReward->visibleInTree());
+    EXPECT_EQ(day5.spriteReward->spriteName(), "sprite_bounus_coin");
+    EXPECT_EQ(day5.labelReward->text(), "x 1250");
+    tap("BTN_UIMAIN_DAILYBONUS_CLAIM");
+    EXPECT_EQ(coins(), coinsBefore + 1250);
+    EXPECT_EQ(GameData::CardsCount[team], cardsBefore) << "no card added";
 }
 
 TEST_F(MainMenu, WithoutNetworkTheDailyBonusIsNeitherOfferedNorOpened) {
