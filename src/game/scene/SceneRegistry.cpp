@@ -8,6 +8,7 @@
 #include "game/scene/MainMenuSceneBuilder.h"
 #include "game/scene/PlaceholderScreen.h"
 #include "game/scene/ShopSceneBuilder.h"
+#include "game/scene/TeamManageSceneBuilder.h"
 #include "game/utils/Global.h"
 
 namespace fb {
@@ -29,9 +30,7 @@ void SceneRegistry::registerAll() {
     SceneManager::registerScene(Global::sceneGame, "Game", GameSceneBuilder::build);
     placeholder(Global::sceneChooseMode, "ChooseMode",
                 {Global::sceneChooseMode, "LEAGUES", ButtonID::BTN_UICHOOSEMODE_BACK, Global::sceneMainmenu});
-    placeholder(
-        Global::sceneTeamManage, "TeamManage",
-        {Global::sceneTeamManage, "MY TEAMS", ButtonID::BTN_UITEAMMANAGE_BACK, Global::sceneMainmenu});
+    SceneManager::registerScene(Global::sceneTeamManage, "TeamManage", TeamManageSceneBuilder::build);
     SceneManager::registerScene(Global::sceneShop, "Shop", ShopSceneBuilder::build);
     placeholder(
         Global::sceneChooseLevel, "ChooseLevel",

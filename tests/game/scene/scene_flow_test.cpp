@@ -76,9 +76,7 @@ TEST_F(SceneFlow, EveryPlaceholderSceneHasATitleAndAWayBack) {
     } cases[] = {
         {Global::sceneChooseTeam, "BTN_UICHOOSETEAM_BACK", "QUICK PLAY"},
         {Global::sceneChooseMode, "BTN_UICHOOSEMODE_BACK", "LEAGUES"},
-        {Global::sceneTeamManage, "BTN_UITEAMMANAGE_BACK", "MY TEAMS"},
         {Global::sceneChooseLevel, "BTN_UICHOOSELEVEL_BACK", "LEVELS"},
-        {Global::sceneShop, "BTN_UISHOP_BACK", "SHOP"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.back);

@@ -22,10 +22,11 @@ constexpr const char* kShader = "Unlit/Texture";
 } // namespace
 
 void KitFigure::build(engine::Scene& scene, const char* name, int row, int clothe, glm::vec3 position,
-                      float pitch, float yaw) {
+                      float pitch, float yaw, int who) {
     const TeamData& team =
         LoadData::teamDatas[static_cast<std::size_t>(std::clamp(row, 0, LoadData::TeamRows - 1))];
-    const std::size_t star = static_cast<std::size_t>(std::clamp(team.data_star, 1, 5) - 1);
+    const std::size_t star =
+        static_cast<std::size_t>(who >= 0 ? std::min(who, 4) : std::clamp(team.data_star, 1, 5) - 1);
     engine::GameObject& o = scene.createObject(name);
     object = &o;
     // The drawn body first: the player finds its clip player and bones under him.

@@ -17,10 +17,10 @@ class Player;
 // Player has no match, so none of his rules run.
 class KitFigure {
 public:
-    // The star of team `row` in kit `clotheIndex`, at `position` facing `yaw` degrees (tilted
-    // `pitch` degrees).
+    // The star of team `row` (or its player `who`, 0 to 4) in kit `clotheIndex`, at `position`
+    // facing `yaw` degrees (tilted `pitch` degrees).
     void build(engine::Scene& scene, const char* name, int row, int clotheIndex, glm::vec3 position,
-               float pitch, float yaw);
+               float pitch, float yaw, int who = -1);
     // Puts another kit on (its texture and its number colour).
     void setClothe(int clotheIndex);
     // Turns the figure on the spot by `dt` seconds of its slow spin.

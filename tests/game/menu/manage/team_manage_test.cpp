@@ -1,0 +1,209 @@
+#include "../MenuFixture.h"
+#include "engine/ui/Button.h"
+#include "game/data/GameHelper.h"
+#include "game/menu/common/UICard.h"
+#include "game/menu/common/UICoinGroup.h"
+#include "game/menu/common/UIDialog.h"
+#include "game/menu/manage/UITeamManage.h"
+
+namespace fb::test {
+namespace {
+
+// Team management as the program opens it, driven by taps on its widgets.
+class TeamManage : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        UITeamManage::currentType = TeamManageType::TEAM;
+        UITeamManage::upgradeTeam = -1;
+        // The first visits' explanations are another test's business.
+        GameData::IsFirstEnterTeam = GameData::IsFirstEnterAction = GameData::IsFirstEnterClothe =
+            GameData::IsFirstEnterBall = false;
+    }
+    void TearDown() override {
+        UITeamManage::currentType = TeamManageType::TEAM;
+        MenuFixture::TearDown();
+    }
+    void open() {
+        startGame(Global::sceneTeamManage);
+        ASSERT_NE(UITeamManage::instance, nullptr);
+    }
+    UITeamManage& s() { return *UITeamManage::instance; }
+    static void own(int team, int level, int cards) {
+        GameData::TeamLevel[static_cast<std::size_t>(team)] = level;
+        GameData::CardsCount[static_cast<std::size_t>(team)] = cards;
+    }
+    static void purse(int coins, int gems) {
+        Platform::addCoinCount(coins - Platform::getCoinCount());
+        Platform::addGemCount(gems - Platform::getGemCount());
+    }
+    void openUpgradeOf(int team) {
+        tap("card_" + std::to_string(team));
+        tap("btnUpgrate");
+        ASSERT_EQ(UITeamManage::currentType, TeamManageType::UPGRADE);
+    }
+};
+
+TEST_F(TeamManage, CardsMakingForARateCTeamTakesEighteenOfTwentyFive) {
+    const int team = GameHelper::getRateCTeam()[0];
+    const int donor = GameHelper::getRateDTeam()[0];
+    own(team, 3, 4);
+    own(donor, 1, 25);
+    purse(1000, 0);
+    open();
+    openUpgradeOf(team);
+    tap("btnUpgradeNext");
+    ASSERT_TRUE(s().dialog->isShowing());
+    EXPECT_EQ(s().dialog->labelTitle->text(), "CARDS MAKING");
+    EXPECT_NE(s().dialog->labelContent->text().find("3  OTHER CARDS = 1 "), std::string::npos);
+    tap("BTN_DIALOG_YES");
+    frames(30);
+    ASSERT_TRUE(s().isInCombineProgress);
+    EXPECT_EQ(text("labelCombine"), "0/18");
+    EXPECT_FALSE(s().cards[static_cast<std::size_t>(team)]->visible); // its own card hides meanwhile
+    EXPECT_EQ(ui().findShown("btnCombineUpgrade"), nullptr);
+    tap("card_" + std::to_string(donor));
+    EXPECT_EQ(text("labelCombine"), "18/18");
+    tap("btnCombineUpgrade");
+    EXPECT_EQ(GameData::TeamLevel[static_cast<std::size_t>(team)], 4);
+    EXPECT_EQ(GameData::CardsCount[static_cast<std::size_t>(team)], 0);
+    EXPECT_EQ(GameData::CardsCount[static_cast<std::size_t>(donor)], 7);
+    EXPECT_EQ(Platform::getCoinCount(), 200);
+    EXPECT_TRUE(s().widgetSuccess->visible);
+}
+
+TEST_F(TeamManage, TheUpgradeButtonPaysCoinsToLevelSevenGemsFromEightAndLeadsToPackagesAtTen) {
+    own(1, 7, 200);
+    own(2, 8, 200);
+    own(3, 10, 0);
+    open();
+    openUpgradeOf(1);
+    EXPECT_EQ(s().spriteNextCost->spriteName(), "sprite_coingroup_coin");
+    EXPECT_EQ(text("labelCost"), "5000");
+    tap("BTN_UITEAMMANAGE_BACK");
+    openUpgradeOf(2);
+    EXPECT_EQ(s().spriteNextCost->spriteName(), "sprite_coingroup_gem");
+    EXPECT_EQ(text("labelCost"), "100");
+    tap("BTN_UITEAMMANAGE_BACK");
+    openUpgradeOf(3);
+    EXPECT_EQ(text("caption"), "PACKAGES");
+    EXPECT_EQ(ui().findShown("spriteCost"), nullptr);
+    tap("btnUpgradeNext");
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
+}
+
+TEST_F(TeamManage, AnUpgradeWithoutTheGemsOpensTheGemShopAndChangesNothing) {
+    own(2, 8, 200);
+    purse(100000, 99);
+    open();
+    openUpgradeOf(2);
+    tap("btnUpgradeNext");
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneShop; }));
+    frames(2);
+    EXPECT_EQ(UIShop::instance->currentShopType, ShopType::GEMS);
+    EXPECT_EQ(GameData::TeamLevel[2], 8);
+    EXPECT_EQ(GameData::CardsCount[2], 200);
+    EXPECT_EQ(Platform::getGemCount(), 99);
+    // Back from the shop, the same team's upgrade view.
+    tap("BTN_UISHOP_BACK");
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneTeamManage; }));
+    frames(2);
+    EXPECT_EQ(UITeamManage::currentType, TeamManageType::UPGRADE);
+    EXPECT_EQ(s().currentSelectTeamIndex, 2);
+}
+
+TEST_F(TeamManage, TrainingPaysAndTheRowCountsUpToTheNewValues) {
+    purse(300, 0);
+    open();
+    tap("BTN_UITEAMMANAGE_COACH");
+    tap("BTN_UITEAMMANAGE_TRAINING3"); // the second player, for coins
+    EXPECT_EQ(Platform::getCoinCount(), 0);
+    int sum = 0;
+    for (int v : GameData::CoachAdd[1]) {
+        sum += v;
+    }
+    EXPECT_GE(sum, 1);
+    EXPECT_LE(sum, 9);
+    frames(150);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(s().labelCoach[1][i]->text(), std::to_string(GameData::CoachAdd[1][i]));
+    }
+    // Without the money, the shop's coin tab.
+    tap("BTN_UITEAMMANAGE_TRAINING1");
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneShop; }));
+    frames(2);
+    EXPECT_EQ(UIShop::instance->currentShopType, ShopType::COINS);
+}
+
+TEST_F(TeamManage, AMaxedCoachPlayerReadsMaxWhateverSpeedAndPhysicalHold) {
+    GameData::CoachAdd[4] = {25, 25, 25, 3, 25, 25, 25, 0};
+    purse(1000, 10);
+    open();
+    tap("BTN_UITEAMMANAGE_COACH");
+    EXPECT_EQ(s().labelCost_Coach[8]->text(), "MAX");
+    EXPECT_EQ(s().labelCost_Coach[9]->text(), "MAX");
+    EXPECT_FALSE(s().spriteCost_Coach[9]->visible);
+    tap("BTN_UITEAMMANAGE_TRAINING10");
+    EXPECT_EQ(Platform::getGemCount(), 10);
+}
+
+TEST_F(TeamManage, ABoughtBallIsEquippedOnlyByASecondTap) {
+    purse(1000, 0);
+    open();
+    tap("BTN_UITEAMMANAGE_BALL");
+    tap("BTN_UITEAMMANAGE_BUY_BALL4");
+    EXPECT_TRUE(GameData::IsUnlockBall[3]);
+    EXPECT_EQ(GameData::indexOfUseingBall, 0);
+    EXPECT_TRUE(s().widgetUnlock->visible);
+    EXPECT_EQ(s().unlockCaption->text(), "NEW BALL");
+    tap("BTN_UIMAINMENU_PACKAGE_OPEN_NEXT");
+    EXPECT_FALSE(s().widgetUnlock->visible);
+    EXPECT_EQ(text("labelItemCost4"), "EQUIP");
+    tap("BTN_UITEAMMANAGE_BUY_BALL4");
+    EXPECT_EQ(GameData::indexOfUseingBall, 3);
+    EXPECT_EQ(text("labelItemCost4"), "EQUIPED");
+    EXPECT_EQ(text("labelItemCost1"), "EQUIP");
+    EXPECT_EQ(Platform::getCoinCount(), 0);
+}
+
+TEST_F(TeamManage, ALevelLockedCostumeIsTriedOnWithoutUnlocking) {
+    open();
+    tap("BTN_UITEAMMANAGE_CLOTHE");
+    EXPECT_EQ(text("labelItemCost3"), "LEVEL 6 TO UNLOCK");
+    tap("BTN_UITEAMMANAGE_BUY_BALL3");
+    EXPECT_EQ(s().model.figure.clotheIndex, 7);
+    tap("BTN_UISHOP_BUY4"); // the picture tries it on too
+    EXPECT_EQ(s().model.figure.clotheIndex, 8);
+    EXPECT_FALSE(GameData::IsUnlockClothe[2]);
+    EXPECT_FALSE(GameData::IsUnlockClothe[3]);
+    EXPECT_FALSE(s().widgetUnlock->visible);
+}
+
+TEST_F(TeamManage, TheFirstVisitOfEachItemTabExplainsItOnceAndClearsItsDot) {
+    GameData::IsFirstEnterBall = true;
+    open();
+    EXPECT_TRUE(s().dots[4]->visible);
+    tap("BTN_UITEAMMANAGE_BALL");
+    ASSERT_TRUE(s().dialog->isShowing());
+    EXPECT_EQ(s().dialog->labelTitle->text(), "BASKETBALL");
+    EXPECT_FALSE(GameData::IsFirstEnterBall);
+    EXPECT_FALSE(s().dots[4]->visible);
+    pressKey(SDLK_ESCAPE);
+    frames(30);
+    EXPECT_FALSE(s().dialog->isShowing());
+    EXPECT_EQ(scene(), Global::sceneTeamManage);
+}
+
+TEST_F(TeamManage, BackGoesFromTheUpgradeViewToTheListAndFromTheListToTheMainMenu) {
+    own(5, 2, 0);
+    open();
+    openUpgradeOf(5);
+    pressKey(SDLK_ESCAPE);
+    EXPECT_EQ(UITeamManage::currentType, TeamManageType::TEAM);
+    EXPECT_EQ(scene(), Global::sceneTeamManage);
+    pressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
+}
+
+} // namespace
+} // namespace fb::test
