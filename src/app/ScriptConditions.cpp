@@ -1,10 +1,16 @@
 #include "app/ScriptConditions.h"
 
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/ScriptRunner.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
 #include "game/team/TeamUser.h"
 #include "game/ui/UIGame.h"
+#include "game/view/MatchView.h"
 
 #include <cstdlib>
 #include <string>
@@ -60,6 +66,13 @@ void registerScriptConditions(engine::ScriptRunner& script) {
             }
         }
         return false;
+    });
+    // The match's ball wears the surface of ball N (the one equipped in team management).
+    script.registerCondition("match_ball", 1, [](const std::vector<std::string>& a) {
+        const engine::Scene* scene = engine::SceneManager::active();
+        const MatchView* view = scene ? scene->findComponent<MatchView>() : nullptr;
+        return view && view->ball.material && view->ball.material->mainTexture &&
+               view->ball.material->mainTexture == engine::Resources::load<engine::Texture>("Ball/" + a[0]);
     });
     script.registerCondition("quarter", 1, [](const std::vector<std::string>& a) {
         return Court::instance && std::to_string(Court::instance->quarter_num) == a[0];

@@ -7,7 +7,7 @@
 namespace fb {
 
 void ShopSceneBuilder::build(engine::Scene& scene) {
-    const MenuScreen m = MenuScreen::build(scene, {"UIShop", "SHOP", ButtonID::BTN_UISHOP_BACK, true});
+    const MenuScreen m = MenuScreen::build(scene, {"UIShop", "", ButtonID::BTN_UISHOP_BACK, true});
     m.object->addComponent<UIShop>().build(m);
 }
 
