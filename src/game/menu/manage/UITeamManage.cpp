@@ -24,6 +24,7 @@
 #include "game/menu/common/UICard.h"
 #include "game/menu/common/UICoinGroup.h"
 #include "game/menu/common/UIDialog.h"
+#include "game/menu/main/UIMain.h"
 #include "game/menu/shop/UIShop.h"
 #include "game/scene/SceneController.h"
 #include "game/ui/UIGameArt.h"
@@ -1019,7 +1020,9 @@ void UITeamManage::toShop(CoinType currency) {
 }
 
 void UITeamManage::toPackages() {
-    // The main menu's package screen is where a level-10 team's cards go.
+    // The main menu's package screen is where a level-10 team's cards go, and back from it here.
+    UIMain::willShowWidgetType = WidgetType_Main::PACKAGE;
+    UIMain::isPackageBackToTeamManage = true;
     SceneController::loadNextScene(Global::sceneMainmenu);
 }
 
