@@ -140,6 +140,12 @@ int run(int argc, char** argv) {
             std::fprintf(stderr, "fastbreak: no display (%s) to run the script in\n", window.error().c_str());
             return 1;
         }
+        // A picture asked for and never taken would be a failure reported as success.
+        if (!o.screenshot.empty()) {
+            std::fprintf(stderr, "fastbreak: no display (%s) to take the screenshot in\n",
+                         window.error().c_str());
+            return 1;
+        }
         std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
                      window.error().c_str());
         MyScreen::setScreenSize(o.width, o.height);
