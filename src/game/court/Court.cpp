@@ -6,8 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "game/audio/AudioController.h"
 #include "game/ball/Ball.h"
 #include "game/ball/BallStates.h"
@@ -48,23 +46,6 @@ void Court::awake() {
             LogUtils::Error(std::string("tables not loaded: ") + e.what());
         }
     }
-    auto make = [](std::shared_ptr<engine::Material>& m, const char* name) {
-        if (!m) {
-            m = std::make_shared<engine::Material>(name);
-        }
-    };
-    make(material_ground, "material_ground");
-    make(material_line, "material_line");
-    make(material_threeseconds_out, "material_threeseconds_out");
-    make(material_threeseconds_in, "material_threeseconds_in");
-    make(material_ad_changeuv, "material_ad_changeuv");
-    make(material_basketry, "material_basketry");
-    make(material_bench, "material_bench");
-    make(material_secondfloor, "material_secondfloor");
-    make(material_billboard, "material_billboard");
-    make(materialUserTeamPeople, "materialUserTeamPeople");
-    make(materialComTeamPeople, "materialComTeamPeople");
-    make(material_logo, "material_logo");
 }
 
 void Court::start() {
@@ -130,13 +111,8 @@ void Court::setUpTeamsAndHud() {
 }
 
 void Court::loadLogo(HudWidget& widget, HudWidget& pause, int teamRow, float pauseShift) {
-    const int number = LoadData::teamDatas[teamRow].data_number;
-    widget.texture = engine::Resources::load<engine::Texture>("Logo/" + std::to_string(number));
-    if (widget.texture) {
-        widget.size = {static_cast<float>(widget.texture->width()),
-                       static_cast<float>(widget.texture->height())};
-    }
-    pause.texture = widget.texture;
+    widget.logo = LoadData::teamDatas[teamRow].data_number;
+    pause.logo = widget.logo;
     pause.size = widget.size;
     // The pause copies sit further out on wide screens.
     pause.position.x += pauseShift * (MyScreen::factor - 1) * 100;
@@ -150,34 +126,11 @@ void Court::setHomeCourt() {
     homeCourtIndex = userHome ? teamUser->indexInTeamData : teamComputer->indexInTeamData;
     setCourtColor(homeCourtIndex);
 
-    auto drop = [](engine::GameObject*& o) {
-        if (o) {
-            o->setActive(false);
-            o->scene().destroy(*o);
-            o = nullptr;
-        }
-    };
-    if (MyScreen::phoneType == PhoneType::LOW) {
-        drop(transLogo);
-        drop(ojPeople);
-        return;
-    }
-    if (transLogo) {
-        auto logo = engine::Resources::load<engine::Texture>(
-            "Logo/" + std::to_string(LoadData::teamDatas[homeCourtIndex].data_number));
-        if (logo && material_logo) {
-            material_logo->setTexture("_MainTex", logo);
-        }
-        if (logo && logo->width() > 0 && logo->height() > 0) {
-            const float w = static_cast<float>(logo->width());
-            const float h = static_cast<float>(logo->height());
-            transLogo->setLocalScale(w > h ? glm::vec3(0.4f, 1, 0.4f * h / w)
-                                           : glm::vec3(0.4f * w / h, 1, 0.4f));
-        }
-    }
-    if (MyScreen::phoneType == PhoneType::MIDDLE) {
-        drop(ojPeople);
-    }
+    // The view leaves out what the device cannot afford: the centre logo on LOW, the crowd below HIGH.
+    look.showCentreLogo = MyScreen::phoneType != PhoneType::LOW;
+    look.showPeople = MyScreen::phoneType == PhoneType::HIGH;
+    look.centreLogo = look.showCentreLogo ? LoadData::teamDatas[homeCourtIndex].data_number : -1;
+    ++look.changes;
 }
 
 void Court::update(float dt) {
@@ -193,16 +146,6 @@ void Court::update(float dt) {
 
 void Court::onDestroy() {
     screenTap_.stop();
-    textureTeamUserLogo.texture.reset();
-    textureTeamComLogo.texture.reset();
-    textureTeamUserLogo_Pause.texture.reset();
-    textureTeamComLogo_Pause.texture.reset();
-    for (auto* m : {material_basketry.get(), material_bench.get(), material_secondfloor.get(),
-                    material_billboard.get(), materialUserTeamPeople.get(), materialComTeamPeople.get()}) {
-        if (m) {
-            m->setTexture("_MainTex", nullptr);
-        }
-    }
     Instance<Court>::onDestroy();
 }
 
@@ -432,9 +375,7 @@ void Court::resetQuarterTime() {
 }
 
 void Court::setAnimation(HudWidget& logo, float delay, bool isUser) {
-    const glm::vec2 texSize =
-        logo.texture ? glm::vec2(logo.texture->width(), logo.texture->height()) : logo.size;
-    logo.tweenSize.play({texSize, 0}, {25, 25, 0}, 0.5f, delay);
+    logo.tweenSize.play({logo.size, 0}, {25, 25, 0}, 0.5f, delay);
     logo.tweenPosition.play(isUser ? glm::vec3(-10, -220, 0) : glm::vec3(10, -220, 0),
                             isUser ? glm::vec3(5, 4, 0) : glm::vec3(-5, 4, 0), 0.5f, delay);
 }

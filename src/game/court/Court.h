@@ -1,4 +1,5 @@
 #pragma once
+#include "game/court/CourtLook.h"
 #include "game/court/HudWidget.h"
 #include "game/court/LiveMatch.h"
 #include "game/data/Mission.h"
@@ -16,8 +17,6 @@ namespace fb {
 
 namespace engine {
 class GameObject;
-class Material;
-class Texture;
 } // namespace engine
 
 class TeamUser;
@@ -101,19 +100,13 @@ public:
     HudWidget textureTeamComLogo_Pause{"textureTeamComLogo_Pause"};
 
     // Scene objects (may be null in a bare scene).
-    engine::GameObject* transLogo = nullptr;
-    engine::GameObject* ojPeople = nullptr;
     TutorialController* tutorial = nullptr;
     engine::GameObject* ojTutorialCircleTip = nullptr;
 
-    // Dressing materials; created empty when the scene gives none.
-    std::shared_ptr<engine::Material> material_ground, material_line, material_threeseconds_out,
-        material_threeseconds_in, material_ad_changeuv, material_basketry, material_bench,
-        material_secondfloor, material_billboard, materialUserTeamPeople, materialComTeamPeople,
-        material_logo;
+    // The arena's dressing for the home team (colours, scheme, advert board, centre logo); the
+    // view paints it.
+    CourtLook look;
     std::array<engine::GameObject*, 3> particalFlashLight{};
-    engine::GameObject* ojScene = nullptr;
-    engine::GameObject* ojCommonScene = nullptr;
 
     // Transitions.
     void do_opening();

@@ -2,10 +2,7 @@
 // and the camera flashes in the stands.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "game/audio/AudioController.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
@@ -22,17 +19,6 @@ template <std::size_t N> bool contains(const std::array<int, N>& list, int i) {
     return std::find(list.begin(), list.end(), i) != list.end();
 }
 
-void setColour(const std::shared_ptr<engine::Material>& m, const glm::vec4& c) {
-    if (m) {
-        m->setColor("_MainColor", c);
-    }
-}
-
-void setTexture(const std::shared_ptr<engine::Material>& m, const std::string& path) {
-    if (m) {
-        m->setTexture("_MainTex", engine::Resources::load<engine::Texture>(path));
-    }
-}
 } // namespace
 
 bool Court::getSchemeTextures(int i, std::array<int, 4>& out) {
@@ -70,35 +56,33 @@ bool Court::getSchemeTextures(int i, std::array<int, 4>& out) {
 void Court::setCourtColor(int i) {
     using A = GlobalArena;
     if (UIChooseMode::gameMode == GameMode::WORLDCUP) {
-        setColour(material_ground, A::Green_GroundColor);
-        setColour(material_line, A::Green_LineColor);
-        setColour(material_threeseconds_in, A::Green_ThreeSecondColor_in);
-        setColour(material_threeseconds_out, A::Green_ThreeSecondColor_Out);
+        look.ground = A::Green_GroundColor;
+        look.line = A::Green_LineColor;
+        look.threeSecondsIn = A::Green_ThreeSecondColor_in;
+        look.threeSecondsOut = A::Green_ThreeSecondColor_Out;
     } else if (i >= 0 && i < 30) {
-        setColour(material_ground, A::GroundColor[i]);
-        setColour(material_line, A::LineColor[i]);
-        setColour(material_threeseconds_in, A::ThreeSecondColor_In[i]);
-        setColour(material_threeseconds_out, A::ThreeSecondColor_Out[i]);
+        look.ground = A::GroundColor[i];
+        look.line = A::LineColor[i];
+        look.threeSecondsIn = A::ThreeSecondColor_In[i];
+        look.threeSecondsOut = A::ThreeSecondColor_Out[i];
     } else if (i == 30 || i == 31) {
         // These two clubs have no colours of their own: each part is drawn on its own.
-        setColour(material_ground, A::GroundColor[engine::Random::range(0, 30)]);
-        setColour(material_line, A::LineColor[engine::Random::range(0, 30)]);
-        setColour(material_threeseconds_in, A::ThreeSecondColor_In[engine::Random::range(0, 30)]);
-        setColour(material_threeseconds_out, A::ThreeSecondColor_Out[engine::Random::range(0, 30)]);
+        look.ground = A::GroundColor[engine::Random::range(0, 30)];
+        look.line = A::LineColor[engine::Random::range(0, 30)];
+        look.threeSecondsIn = A::ThreeSecondColor_In[engine::Random::range(0, 30)];
+        look.threeSecondsOut = A::ThreeSecondColor_Out[engine::Random::range(0, 30)];
     }
     std::array<int, 4> tex{};
     if (getSchemeTextures(i, tex)) {
-        setTexture(material_basketry, "Scene/basketry" + std::to_string(tex[0]));
-        setTexture(material_secondfloor, "Scene/secondfloor" + std::to_string(tex[2]));
-        setTexture(material_billboard, "Scene/billboard" + std::to_string(tex[3]));
+        look.basketry = tex[0];
+        look.secondFloor = tex[2];
+        look.billboard = tex[3];
         if (MyScreen::phoneType != PhoneType::LOW) {
-            setTexture(material_bench, "Scene/bench" + std::to_string(tex[1]));
+            look.bench = tex[1];
         }
     }
-    if (material_ad_changeuv) {
-        material_ad_changeuv->setTextureOffset("_MainTex",
-                                               {0, static_cast<float>(engine::Random::range(0, 10)) * 0.1f});
-    }
+    look.adOffset = static_cast<float>(engine::Random::range(0, 10)) * 0.1f;
+    ++look.changes;
     startRoutine("changeUv", changeUv());
     if (MyScreen::phoneType == PhoneType::HIGH) {
         startRoutine("getFlashLight", getFlashLight());
@@ -108,17 +92,13 @@ void Court::setCourtColor(int i) {
 engine::Routine Court::changeUv() {
     while (true) {
         co_await engine::WaitSeconds{engine::Random::range(8.0f, 15.0f)};
-        if (!material_ad_changeuv) {
-            continue;
-        }
-        const float target = material_ad_changeuv->getTextureOffset("_MainTex").y + 0.1f;
+        const float target = look.adOffset + 0.1f;
         if (isInState(CourtStatePlaying::getInstance()) && AudioController::instance) {
             AudioController::instance->play(AudioType::Sound_audience_whistle);
         }
         // Compare with a small margin so float steps do not add a frame.
-        while (material_ad_changeuv->getTextureOffset("_MainTex").y < target - 1e-5f) {
-            const float y = material_ad_changeuv->getTextureOffset("_MainTex").y + 0.001f;
-            material_ad_changeuv->setTextureOffset("_MainTex", {0, y});
+        while (look.adOffset < target - 1e-5f) {
+            look.adOffset += 0.001f;
             co_await engine::NextFrame{};
         }
     }

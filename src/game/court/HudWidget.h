@@ -1,14 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include <memory>
 #include <string>
 
 namespace fb {
-
-namespace engine {
-class Texture;
-}
 
 // One linear tween of a HUD value: from, to, duration, delay. Advanced in game time.
 struct HudTween {
@@ -59,7 +54,8 @@ struct HudWidget {
     glm::vec2 size{0};
     float alpha = 1;
     glm::vec4 colour{1};
-    std::shared_ptr<engine::Texture> texture;
+    // A picture's team badge, by the team's number ("Logo/" + number); -1: none.
+    int logo = -1;
 
     HudTween tweenPosition;
     HudTween tweenAlpha;

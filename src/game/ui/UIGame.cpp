@@ -2,6 +2,7 @@
 
 #include "content/ui/UiArt.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture.h"
@@ -869,10 +870,13 @@ std::shared_ptr<engine::Image> UIGame::logoImage(int side) {
     if (!c) {
         return nullptr;
     }
-    const engine::Texture* tex = (side == 0 ? c->textureTeamUserLogo : c->textureTeamComLogo).texture.get();
+    const int number = (side == 0 ? c->textureTeamUserLogo : c->textureTeamComLogo).logo;
     LogoCopy& copy = logos_[static_cast<std::size_t>(side)];
-    if (copy.texture != tex) {
-        copy.texture = tex;
+    if (copy.number != number) {
+        copy.number = number;
+        const auto tex = number >= 0
+                             ? engine::Resources::load<engine::Texture>("Logo/" + std::to_string(number))
+                             : nullptr;
         copy.image = tex ? UIGameArt::fromTexture(*tex) : nullptr;
     }
     return copy.image;

@@ -181,7 +181,7 @@ private:
     void buildBottomButtons(engine::Widget& root);
     // Pictures made from the court's logo textures, by texture.
     struct LogoCopy {
-        const engine::Texture* texture = nullptr;
+        int number = -1; // the badge's team number
         std::shared_ptr<engine::Image> image;
     };
     std::array<LogoCopy, 2> logos_{};

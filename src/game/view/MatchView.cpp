@@ -33,6 +33,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <tuple>
 
 namespace fb {
 
@@ -178,25 +181,6 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
     MatchView& v = object.addComponent<MatchView>();
     v.match = m;
     v.arena = content::buildArena(scene);
-
-    // The court dresses the arena through its named materials and objects.
-    if (Court* c = m.court) {
-        c->material_ground = v.arena.ground;
-        c->material_line = v.arena.line;
-        c->material_threeseconds_out = v.arena.threeSecondsOut;
-        c->material_threeseconds_in = v.arena.threeSecondsIn;
-        c->material_ad_changeuv = v.arena.adChangeUv;
-        c->material_basketry = v.arena.basketry;
-        c->material_bench = v.arena.bench;
-        c->material_secondfloor = v.arena.secondFloor;
-        c->material_billboard = v.arena.billboard;
-        c->materialUserTeamPeople = v.arena.userTeamPeople;
-        c->materialComTeamPeople = v.arena.comTeamPeople;
-        c->material_logo = v.arena.logo;
-        c->transLogo = v.arena.centreLogo;
-        c->ojPeople = v.arena.people;
-        c->ojScene = v.arena.root;
-    }
 
     if (Ball* b = m.ball) {
         v.ball = content::buildBall(scene, &b->gameObject(), std::clamp(GameData::indexOfUseingBall, 0, 8));
@@ -377,10 +361,85 @@ void MatchView::lateUpdate(float /*dt*/) {
         b.dress.apply(b.player->look);
     }
     dressCrowd();
+    dressArena();
     placeBall();
     dressEffects();
     colourRings();
     swishNets();
+}
+
+void MatchView::dressArena() {
+    const Court* c = match.court;
+    if (!c) {
+        return;
+    }
+    if (arena.adChangeUv) {
+        arena.adChangeUv->setTextureOffset("_MainTex", {0, c->look.adOffset});
+    }
+    if (c->look.changes == arenaSeen_) {
+        return;
+    }
+    arenaSeen_ = c->look.changes;
+    const CourtLook& look = c->look;
+    const std::pair<const std::optional<glm::vec4>*, engine::Material*> colours[] = {
+        {&look.ground, arena.ground.get()},
+        {&look.line, arena.line.get()},
+        {&look.threeSecondsIn, arena.threeSecondsIn.get()},
+        {&look.threeSecondsOut, arena.threeSecondsOut.get()},
+    };
+    for (const auto& [colour, material] : colours) {
+        if (*colour && material) {
+            material->setColor("_MainColor", **colour);
+        }
+    }
+    const std::tuple<int, engine::Material*, const char*> scheme[] = {
+        {look.basketry, arena.basketry.get(), "Scene/basketry"},
+        {look.bench, arena.bench.get(), "Scene/bench"},
+        {look.secondFloor, arena.secondFloor.get(), "Scene/secondfloor"},
+        {look.billboard, arena.billboard.get(), "Scene/billboard"},
+    };
+    for (const auto& [number, material, path] : scheme) {
+        if (number >= 0 && material) {
+            material->setTexture("_MainTex",
+                                 engine::Resources::load<engine::Texture>(path + std::to_string(number)));
+        }
+    }
+    auto drop = [](engine::GameObject*& o) {
+        if (o) {
+            o->setActive(false);
+            o->scene().destroy(*o);
+            o = nullptr;
+        }
+    };
+    if (!look.showCentreLogo) {
+        drop(arena.centreLogo);
+    }
+    if (!look.showPeople) {
+        drop(arena.people);
+    }
+    if (arena.centreLogo && look.centreLogo >= 0) {
+        auto logo = engine::Resources::load<engine::Texture>("Logo/" + std::to_string(look.centreLogo));
+        if (logo && arena.logo) {
+            arena.logo->setTexture("_MainTex", logo);
+        }
+        if (logo && logo->width() > 0 && logo->height() > 0) {
+            // The badge keeps its shape, 4 m across its longer side.
+            const float w = static_cast<float>(logo->width());
+            const float h = static_cast<float>(logo->height());
+            arena.centreLogo->setLocalScale(w > h ? glm::vec3(0.4f, 1, 0.4f * h / w)
+                                                  : glm::vec3(0.4f * w / h, 1, 0.4f));
+        }
+    }
+}
+
+void MatchView::onDestroy() {
+    // The arena's pictures go with the match.
+    for (auto* m : {arena.basketry.get(), arena.bench.get(), arena.secondFloor.get(), arena.billboard.get(),
+                    arena.userTeamPeople.get(), arena.comTeamPeople.get()}) {
+        if (m) {
+            m->setTexture("_MainTex", nullptr);
+        }
+    }
 }
 
 void MatchView::dressCrowd() {

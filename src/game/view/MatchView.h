@@ -43,6 +43,7 @@ public:
     void start() override;
     void lateUpdate(float dt) override;
     void fixedUpdate(float dt) override;
+    void onDestroy() override;
     int executionOrder() const override { return 200; }
 
     MatchScene match;
@@ -69,6 +70,10 @@ private:
     // The crowd in the teams' kits.
     void dressCrowd();
     int crowdKit_[2] = {-1, -1};
+    // The court's colours, scheme, centre logo and device trims on the arena, and the advert
+    // board's turn every frame.
+    void dressArena();
+    int arenaSeen_ = -1;
     int swishesSeen_ = 0;
     void dressEffects();
     void dressEffect(engine::GameObject* effect);

@@ -312,12 +312,10 @@ using CourtDressingTest = MatchFixture;
 TEST_F(CourtDressingTest, SeasonRowTenTakesItsColoursAndTheGreenScheme) {
     UIChooseMode::gameMode = GameMode::SHORTSEASON;
     m.court->setCourtColor(10);
-    EXPECT_EQ(GlobalArena::GroundColor[10], m.court->material_ground->getColor("_MainColor"));
-    EXPECT_EQ(GlobalArena::LineColor[10], m.court->material_line->getColor("_MainColor"));
-    EXPECT_EQ(GlobalArena::ThreeSecondColor_In[10],
-              m.court->material_threeseconds_in->getColor("_MainColor"));
-    EXPECT_EQ(GlobalArena::ThreeSecondColor_Out[10],
-              m.court->material_threeseconds_out->getColor("_MainColor"));
+    EXPECT_EQ(GlobalArena::GroundColor[10], *m.court->look.ground);
+    EXPECT_EQ(GlobalArena::LineColor[10], *m.court->look.line);
+    EXPECT_EQ(GlobalArena::ThreeSecondColor_In[10], *m.court->look.threeSecondsIn);
+    EXPECT_EQ(GlobalArena::ThreeSecondColor_Out[10], *m.court->look.threeSecondsOut);
     std::array<int, 4> tex{};
     ASSERT_TRUE(Court::getSchemeTextures(10, tex));
     EXPECT_EQ((std::array<int, 4>{3, 3, 2, 1}), tex);
@@ -327,8 +325,8 @@ TEST_F(CourtDressingTest, WorldCupIsGreenForEveryRowButKeepsTheRowsScheme) {
     UIChooseMode::gameMode = GameMode::WORLDCUP;
     for (int row : {0, 13, 29, 31, 35}) {
         m.court->setCourtColor(row);
-        EXPECT_EQ(GlobalArena::Green_GroundColor, m.court->material_ground->getColor("_MainColor")) << row;
-        EXPECT_EQ(GlobalArena::Green_LineColor, m.court->material_line->getColor("_MainColor")) << row;
+        EXPECT_EQ(GlobalArena::Green_GroundColor, *m.court->look.ground) << row;
+        EXPECT_EQ(GlobalArena::Green_LineColor, *m.court->look.line) << row;
     }
     std::array<int, 4> tex{};
     ASSERT_TRUE(Court::getSchemeTextures(13, tex));
@@ -353,9 +351,8 @@ TEST_F(CourtDressingTest, RowsThirtyAndThirtyOneDrawEachColourOnItsOwn) {
         int apart = 0;
         for (int k = 0; k < 60; ++k) {
             m.court->setCourtColor(row);
-            const auto g =
-                indicesOf(GlobalArena::GroundColor, m.court->material_ground->getColor("_MainColor"));
-            const auto l = indicesOf(GlobalArena::LineColor, m.court->material_line->getColor("_MainColor"));
+            const auto g = indicesOf(GlobalArena::GroundColor, *m.court->look.ground);
+            const auto l = indicesOf(GlobalArena::LineColor, *m.court->look.line);
             ASSERT_FALSE(g.empty());
             ASSERT_FALSE(l.empty());
             bool common = false;
@@ -371,17 +368,17 @@ TEST_F(CourtDressingTest, RowsThirtyAndThirtyOneDrawEachColourOnItsOwn) {
 
 TEST_F(CourtDressingTest, LowDevicesKeepTheBenchAndShowNoFlashes) {
     MyScreen::phoneType = PhoneType::LOW;
-    m.court->material_bench->setTexture("_MainTex", nullptr);
+    m.court->look.bench = -1;
     m.court->setCourtColor(10);
-    EXPECT_EQ(nullptr, m.court->material_bench->getTexture("_MainTex"));
+    EXPECT_EQ(-1, m.court->look.bench);
     EXPECT_FALSE(m.court->isRoutineRunning("getFlashLight"));
     MyScreen::phoneType = PhoneType::MIDDLE;
 }
 
 TEST_F(CourtDressingTest, AdvertBoardRollsOneTenthInAHundredFrames) {
-    const float y0 = m.court->material_ad_changeuv->getTextureOffset("_MainTex").y;
+    const float y0 = m.court->look.adOffset;
     frames(15 * 50 + 120);
-    const float y1 = m.court->material_ad_changeuv->getTextureOffset("_MainTex").y;
+    const float y1 = m.court->look.adOffset;
     EXPECT_NEAR(0.1f, y1 - y0, 0.0015f);
 }
 

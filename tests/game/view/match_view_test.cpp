@@ -18,6 +18,7 @@
 #include "game/ball/Ball.h"
 #include "game/camera/CameraController.h"
 #include "game/court/Court.h"
+#include "game/court/CourtLook.h"
 #include "game/court/MatchSceneBuilder.h"
 #include "game/court/MatchSelections.h"
 #include "game/data/GameData.h"
@@ -330,6 +331,39 @@ TEST_F(MatchViewTest, ABasketSwishesTheNetItWentThrough) {
     engine::Engine::tick(0.02f);
     EXPECT_TRUE(right->playing());
     EXPECT_FALSE(left->playing());
+}
+
+// The court says how the arena is dressed; the view paints it before the first frame: the home
+// team's floor colours, its scheme, the home badge at centre court, the crowd in the teams' kits.
+TEST_F(MatchViewTest, TheArenaWearsTheCourtsLook) {
+    build(true, PhoneType::HIGH);
+    steps(1);
+    const CourtLook& look = m.court->look;
+    ASSERT_TRUE(look.ground.has_value());
+    EXPECT_EQ(*look.ground, view->arena.ground->getColor("_MainColor"));
+    EXPECT_EQ(*look.line, view->arena.line->getColor("_MainColor"));
+    ASSERT_GE(look.billboard, 0);
+    EXPECT_EQ(engine::Resources::load<engine::Texture>("Scene/billboard" + std::to_string(look.billboard)),
+              view->arena.billboard->mainTexture);
+    const int home = LoadData::teamDatas[static_cast<std::size_t>(m.court->homeCourtIndex)].data_number;
+    EXPECT_EQ(home, look.centreLogo);
+    EXPECT_EQ(engine::Resources::load<engine::Texture>("Logo/" + std::to_string(home)),
+              view->arena.logo->mainTexture);
+    EXPECT_EQ(engine::Resources::load<engine::Texture>("Clothe/clothe0"),
+              view->arena.userTeamPeople->mainTexture);
+    EXPECT_EQ(engine::Resources::load<engine::Texture>("Clothe/clothe1"),
+              view->arena.comTeamPeople->mainTexture);
+    m.court->look.adOffset = 0.35f; // the board turns by the court's count
+    steps(1);
+    EXPECT_NEAR(0.35f, view->arena.adChangeUv->getTextureOffset("_MainTex").y, 0.0015f);
+}
+
+TEST_F(MatchViewTest, LowDevicesShowNoCentreLogoAndNoCrowd) {
+    build(true, PhoneType::LOW);
+    steps(1);
+    EXPECT_EQ(nullptr, view->arena.centreLogo);
+    EXPECT_EQ(nullptr, view->arena.people);
+    EXPECT_EQ(-1, m.court->look.centreLogo);
 }
 
 } // namespace
