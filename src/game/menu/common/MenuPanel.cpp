@@ -11,8 +11,31 @@
 #include "game/menu/common/MenuLayers.h"
 #include "game/menu/common/MenuWidgets.h"
 
+#include <algorithm>
+#include <string>
+
 namespace fb {
 namespace {
+
+// What holds the panel and its shade: on a frame too narrow for the panel (towards 4:3) it
+// shrinks as a whole, close button and all, so that nothing on it is cut off.
+class PanelFit : public engine::Widget {
+public:
+    explicit PanelFit(std::string name) : Widget(std::move(name)) {}
+    const engine::Widget* content = nullptr;
+    void fit() {
+        if (!parent() || !content) {
+            return;
+        }
+        // Shown, the panel has grown to 1.1 and its close button stands out past its corner; a
+        // margin keeps both off the edge.
+        constexpr float kShownScale = 1.1f, kOverhang = 12, kMargin = 4;
+        const float wanted = kShownScale * (content->size.x + 2 * kOverhang) + 2 * kMargin;
+        const float s = std::min(1.0f, parent()->size.x / wanted);
+        scale = {s, s};
+    }
+    void update(float, float) override { fit(); }
+};
 void realTimeTween(engine::Widget& w, engine::TweenProperty property) {
     engine::Tween& t = w.addTween(property);
     t.realTime = true;
@@ -32,7 +55,7 @@ MenuPanel& MenuPanel::create(engine::Scene& scene, const std::string& name, glm:
 }
 
 void MenuPanel::build(engine::Widget& layer, glm::vec2 size) {
-    engine::Widget& root = layer.add<engine::Widget>(gameObject().name());
+    PanelFit& root = layer.add<PanelFit>(gameObject().name());
     listener_->widget = &root;
     engine::Sprite& shade = MenuWidgets::sprite(root, "panelShade", "sprite_white", {0, 0}, {4000, 2000});
     shade.colour = {0.02f, 0.04f, 0.1f, 0.62f};
@@ -44,6 +67,8 @@ void MenuPanel::build(engine::Widget& layer, glm::vec2 size) {
         MenuWidgets::sprite(root, gameObject().name() + "Panel", "sprite_menu_dialog", {0, 0}, size, true);
     p.blocksInput = true;
     panel = &p;
+    root.content = &p;
+    root.fit();
     realTimeTween(p, engine::TweenProperty::Scale);
     realTimeTween(p, engine::TweenProperty::Alpha);
     listener_->addTweener(p);
@@ -66,6 +91,9 @@ void MenuPanel::show() {
         layer->widget().depth = MenuLayers::nextDialogDepth();
     }
     blocker_->visible = false;
+    if (auto* fit = dynamic_cast<PanelFit*>(listener_->widget)) {
+        fit->fit();
+    }
     if (gameObject().activeSelf()) {
         listener_->onEnable(); // shown again while going: the show animation starts over
         return;

@@ -13,6 +13,7 @@
 #include "game/menu/main/DailyBonusItem.h"
 #include "game/menu/main/DailyBonusView.h"
 #include "game/menu/main/MainView.h"
+#include "game/menu/main/ScreenPage.h"
 #include "game/menu/main/SettingView.h"
 
 namespace fb::test {
@@ -80,6 +81,49 @@ TEST_F(MainMenu, TheCardDayShowsTheMonthsTeamOrTheCoinsItsCardsBecome) {
     EXPECT_EQ(coins(), coinsBefore + 1250);
     EXPECT_EQ(GameData::CardsCount[team], cardsBefore) << "no card added";
 }
+
+// Every button shown under `w` that is not wholly inside the frame.
+void collectCutButtons(const engine::Widget& w, const engine::Rect& frame, std::vector<std::string>& cut) {
+    if (!w.visible) {
+        return;
+    }
+    if (dynamic_cast<const engine::Button*>(&w)) {
+        const engine::Rect r = w.worldRect();
+        if (r.min.x < frame.min.x - 0.5f || r.max.x > frame.max.x + 0.5f || r.min.y < frame.min.y - 0.5f ||
+            r.max.y > frame.max.y + 0.5f) {
+            cut.push_back(w.name());
+        }
+    }
+    for (const auto& child : w.children()) {
+        collectCutButtons(*child, frame, cut);
+    }
+}
+
+class MenuShapes : public MainMenuFixture, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MenuShapes, EveryButtonOfThePageAndTheCalendarIsWhollyInView) {
+    const auto [w, h] = GetParam();
+    MyScreen::setScreenSize(w, h);
+    input().setWindowSize(w, h);
+    ui().setScreenSize(w, h);
+    openMenu(true);
+    frames(30); // the calendar's grow-in
+    const engine::Rect frame = ui().top().worldRect();
+    std::vector<std::string> cut;
+    collectCutButtons(*menu().dailyBonus->widgetDailyBonus->panel, frame, cut);
+    EXPECT_EQ(cut, std::vector<std::string>{}) << "on the calendar";
+    tap("BTN_UIMAIN_DAILYBONUS_CLAIM");
+    tap("BTN_UIMAIN_DAILYBONUS_BACK");
+    frames(20);
+    cut.clear();
+    collectCutButtons(*menu().main->widgetMain, frame, cut);
+    EXPECT_EQ(cut, std::vector<std::string>{}) << "on the main page";
+}
+
+// From a wide phone to a 4:3 tablet (and a square window, shown at 4:3).
+INSTANTIATE_TEST_SUITE_P(Windows, MenuShapes,
+                         testing::Values(std::pair{800, 480}, std::pair{2400, 1080}, std::pair{1024, 768},
+                                         std::pair{1000, 1000}));
 
 TEST_F(MainMenu, WithoutNetworkTheDailyBonusIsNeitherOfferedNorOpened) {
     std::vector<RecordingHost::Call> calls;
