@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/scene/ChooseClotheSceneBuilder.h"
+#include "game/scene/ChooseLevelSceneBuilder.h"
 #include "game/scene/ChooseTeamSceneBuilder.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/LoadingSceneBuilder.h"
@@ -32,9 +33,7 @@ void SceneRegistry::registerAll() {
                 {Global::sceneChooseMode, "LEAGUES", ButtonID::BTN_UICHOOSEMODE_BACK, Global::sceneMainmenu});
     SceneManager::registerScene(Global::sceneTeamManage, "TeamManage", TeamManageSceneBuilder::build);
     SceneManager::registerScene(Global::sceneShop, "Shop", ShopSceneBuilder::build);
-    placeholder(
-        Global::sceneChooseLevel, "ChooseLevel",
-        {Global::sceneChooseLevel, "LEVELS", ButtonID::BTN_UICHOOSELEVEL_BACK, Global::sceneMainmenu});
+    SceneManager::registerScene(Global::sceneChooseLevel, "ChooseLevel", ChooseLevelSceneBuilder::build);
 }
 
 } // namespace fb
