@@ -9,6 +9,7 @@
 #include "game/court/MatchSelections.h"
 #include "game/data/DataFixtures.h"
 #include "game/data/LoadData.h"
+#include "game/data/Mission.h"
 #include "game/input/InputFixture.h"
 #include "game/player/AbstractPlayerStateBehavior.h"
 #include "game/player/Player.h"
@@ -356,6 +357,96 @@ TEST_F(UIGameTest, TheActionButtonsAlwaysShowOneSidesPair) {
     step(2);
     EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_block");
     EXPECT_EQ(m.ui->playing.btnPass->spriteName(), "sprite_game_switch");
+}
+
+TEST_F(UIGameTest, LevelMissionsAreJudgedAgainstTheirOwnTargets) {
+    toPlaying();
+    m.teamUser->Score = 30;
+    m.teamComputer->Score = 24;
+    m.court->quarterScore_Max = 12;
+    auto& data = m.court->count_PauseData_User;
+    data[static_cast<int>(PauseDataType::SLAMDUNKS)] = 2;
+    data[static_cast<int>(PauseDataType::THREEPOINTS)] = 3;
+    data[static_cast<int>(PauseDataType::PASSES)] = 6;
+    data[static_cast<int>(PauseDataType::STEALS)] = 1;
+    data[static_cast<int>(PauseDataType::BLOCKS)] = 0;
+    struct Case {
+        MissionType type;
+        int reached, missed; // a target the match has reached, and one just beyond it
+    };
+    const Case cases[] = {
+        {MissionType::SCORE, 30, 31},    {MissionType::DUNK, 2, 3},           {MissionType::THREE, 3, 4},
+        {MissionType::PASS, 6, 7},       {MissionType::STEAL, 1, 2},          {MissionType::BLOCK, 0, 1},
+        {MissionType::GREATSCORE, 6, 7}, {MissionType::QUARTERSCORE, 12, 13},
+    };
+    for (const Case& c : cases) {
+        Mission reached, missed;
+        reached.setMission(static_cast<int>(c.type), c.reached);
+        missed.setMission(static_cast<int>(c.type), c.missed);
+        EXPECT_TRUE(m.ui->isFinishMission(reached)) << static_cast<int>(c.type);
+        EXPECT_FALSE(m.ui->isFinishMission(missed)) << static_cast<int>(c.type);
+    }
+    // Winning is no mission of its own here: the result counts it.
+    Mission win;
+    win.setMission(static_cast<int>(MissionType::WIN), 1);
+    EXPECT_FALSE(m.ui->isFinishMission(win));
+}
+
+TEST_F(UIGameTest, ALevelMatchShowsItsMissionsOnPauseAndRecordsItsStarsOnLeaving) {
+    engine::SceneManager::registerScene(Global::sceneLoading, "loading", [](engine::Scene& s) {
+        s.createObject("Loading").addComponent<Loading>();
+    });
+    engine::SceneManager::registerScene(Global::sceneChooseLevel, "levels", [](engine::Scene&) {});
+    GameData::LevelStars = {};
+    UIChooseMode::gameMode = GameMode::LEVELMODE;
+    UIChooseLevel::currentSelectLevel = 0; // win, 16 points, one three-pointer
+    enterMatch();
+    ASSERT_EQ(m.court->mission2.para, 16);
+    ASSERT_EQ(m.court->mission3.para, 1);
+    toPlaying();
+    m.teamUser->Score = 18;
+    m.teamComputer->Score = 20;
+
+    tap(*m.ui->playing.btnPause);
+    ASSERT_TRUE(m.ui->pause.btnQuest->visible);
+    tap(*m.ui->pause.btnQuest);
+    auto lit = [&] {
+        std::string s;
+        for (const engine::Sprite* star : m.ui->pause.spriteQuestStars) {
+            s += star->spriteName() == "sprite_achievement_star" ? '*' : '.';
+        }
+        return s;
+    };
+    EXPECT_EQ(lit(), ".*.");
+    EXPECT_EQ(m.ui->pause.labelQuest[1]->text(), "Get 16 points");
+    EXPECT_EQ(m.ui->pause.labelQuest[2]->text(), "Play 1 three-pointers");
+
+    // Quit from the pause screen: no result, no star.
+    tap(*m.ui->ojLeftBtn);
+    EXPECT_EQ(UIChooseLevel::willShowWidgetType, WidgetType_Level::QUEST);
+    EXPECT_FALSE(UIChooseLevel::isEndGame);
+    EXPECT_FALSE(GameData::LevelStars[0][0]);
+    for (int i = 0; i < 40 && engine::SceneManager::activeIndex() != Global::sceneChooseLevel; ++i) {
+        step();
+    }
+    ASSERT_EQ(engine::SceneManager::activeIndex(), Global::sceneChooseLevel);
+
+    // A win with the points but no three-pointer: the first two stars.
+    enterMatch();
+    toPlaying();
+    m.teamUser->Score = 40;
+    m.teamComputer->Score = 30;
+    m.court->do_over();
+    seconds(3.1f);
+    ASSERT_EQ(m.ui->currentWidget, UIGame::Screen::GAMEOVER);
+    tap(next());
+    tap(next());
+    EXPECT_TRUE(UIChooseLevel::isEndGame);
+    EXPECT_EQ(GameData::LevelStars[0], (std::array<bool, 3>{true, true, false}));
+    UIChooseMode::gameMode = GameMode::QUICKPLAY;
+    UIChooseLevel::willShowWidgetType = WidgetType_Level::CHOOSELEVEL;
+    UIChooseLevel::isEndGame = false;
+    GameData::LevelStars = {};
 }
 
 } // namespace

@@ -191,7 +191,8 @@ void UIChooseLevelScreen::buildTeam(engine::Widget& content) {
     labelLocation = &MenuWidgets::label(view, "labelLocation", Global::str_location[0], 24, {0, 149},
                                         MenuWidgets::kWhite, MenuWidgets::Style::Outline);
 
-    engine::Widget& ring = view.add<engine::Widget>("carousel");
+    // Under the swipe area, so a swipe that starts on a card turns the carousel too.
+    engine::Widget& ring = swipe.add<engine::Widget>("carousel");
     ring.position = {0, 6};
     for (std::size_t i = 0; i < cards_ChooseTeam.size(); ++i) {
         auto& card = ring.add<UICard>("cardChooseTeam" + std::to_string(i), 0);
