@@ -165,6 +165,9 @@ int run(int argc, char** argv) {
     MatchView::registerTeamArt();
     SceneRegistry::registerAll();
     GameSceneBuilder::setWatchMode(o.watch);
+    if (o.autoplay && !o.watch) {
+        GameSceneBuilder::setAutoplay(o.skill);
+    }
     UIChooseClothe::quarter_time = o.quarter;
     UIChooseClothe::startQuarterTime = o.quarter;
     SceneController::startUp(o.watch ? Global::sceneGame : Global::sceneMainmenu);

@@ -2,17 +2,33 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScriptRunner.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "game/data/GameData.h"
 #include "game/scene/Loading.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
 
 namespace fb::app {
 namespace {
+
+// Lit stars among the shown widgets under `w`.
+int litStars(const engine::Widget& w) {
+    if (!w.visible) {
+        return 0;
+    }
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&w);
+    int n = sprite && sprite->spriteName() == "sprite_achievement_star" ? 1 : 0;
+    for (const auto& child : w.children()) {
+        n += litStars(*child);
+    }
+    return n;
+}
 
 bool number(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
@@ -43,6 +59,28 @@ void registerMenuScriptConditions(engine::ScriptRunner& script) {
             sum += v;
         }
         return static_cast<float>(sum) >= least;
+    });
+    // The shown widget holds that many lit stars, or at least that many ("1+"): a level on the map,
+    // the quest's missions.
+    script.registerCondition("lit_stars", 2, [](const std::vector<std::string>& a) {
+        const engine::Widget* w = engine::UiRoot::main().findShown(a[0]);
+        if (!w) {
+            return false;
+        }
+        const int n = litStars(*w);
+        // "2+": at least two.
+        if (!a[1].empty() && a[1].back() == '+') {
+            float least = 0;
+            return number(a[1].substr(0, a[1].size() - 1), least) && static_cast<float>(n) >= least;
+        }
+        return std::to_string(n) == a[1];
+    });
+    // A label's text with spaces in it, each written as "_" ("text_spaced labelStarCount x_3").
+    script.registerCondition("text_spaced", 2, [](const std::vector<std::string>& a) {
+        const auto* label = dynamic_cast<const engine::Label*>(engine::UiRoot::main().findShown(a[0]));
+        std::string want = a[1];
+        std::replace(want.begin(), want.end(), '_', ' ');
+        return label && label->text() == want;
     });
     script.registerCondition("tip", 1, [](const std::vector<std::string>& a) {
         const engine::Scene* scene = engine::SceneManager::active();

@@ -83,6 +83,7 @@ std::string usage() {
            "  --screenshot FILE    write one frame as a PNG and exit (see --at)\n"
            "  --at S               game time of the screenshot (default 1)\n"
            "  --watch              watch a computer-against-computer match in the window\n"
+           "  --autoplay           the input bot plays your side of every match at the keys (see --skill)\n"
            "  --frame-time S       every frame advances the game by S seconds, as fast as it can draw\n"
            "  --fps N              draw at most N frames a second (default 60; 0: no cap)\n"
            "  --verbose            the log on standard error as well as in its file\n"
@@ -93,7 +94,8 @@ std::string usage() {
            "  --user-level L       simulate: the user side's level, 1 to 10\n"
            "  --com-level L        simulate: the computer side's level, 1 to 10\n"
            "  --quarter S          quarter length, 60 or 120 seconds\n"
-           "  --skill S            simulate: how well the input bot plays the user side, 0 to 100\n"
+           "  --skill S            simulate and --autoplay: how well the input bot plays the user side, 0 to "
+           "100\n"
            "  --matches K          simulate: a series of K matches on seeds N, N+1, ...\n"
            "  --jobs N             simulate: play the series on N processes (default: one per core)\n"
            "  --mute               no sound\n"
@@ -108,9 +110,10 @@ struct Switch {
     bool Options::*field;
 };
 constexpr Switch kSwitches[] = {
-    {"--help", &Options::help},         {"-h", &Options::help},     {"--headless", &Options::headless},
-    {"--simulate", &Options::simulate}, {"--mute", &Options::mute}, {"--watch", &Options::watch},
-    {"--verbose", &Options::verbose},
+    {"--help", &Options::help},         {"-h", &Options::help},
+    {"--headless", &Options::headless}, {"--simulate", &Options::simulate},
+    {"--mute", &Options::mute},         {"--watch", &Options::watch},
+    {"--verbose", &Options::verbose},   {"--autoplay", &Options::autoplay},
 };
 
 // Reads an argument's value into the options: the error, or empty when the value is good.

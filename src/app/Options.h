@@ -24,6 +24,8 @@ struct Options {
     std::string screenshot; // write this frame as a PNG and exit
     float screenshotAt = 1.0f;
     bool watch = false;
+    // The input bot plays the user's side of every match in the window, at the keys.
+    bool autoplay = false;
     bool verbose = false; // the log on standard error too
     // The calendar's moment at start-up (epoch seconds), from which it runs on with the game's
     // real time.

@@ -19,6 +19,10 @@ void GameSceneBuilder::build(engine::Scene& scene) {
         if (match.ui) {
             match.ui->isWatched = true;
         }
+    } else if (autoplaySkill_ >= 0) {
+        auto& bot = scene.createObject("InputBot").addComponent<sim::InputBot>();
+        bot.skill = autoplaySkill_;
+        bot.throughKeys = true;
     }
 }
 

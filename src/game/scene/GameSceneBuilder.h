@@ -19,9 +19,13 @@ public:
     // The match the selection screens chose, played by the user: their statics stand as they are.
     static void playSelected() { watch_ = false; }
     static bool watchMode() { return watch_; }
+    // Every match the menus start is played on the user's side by the input bot of that skill, at
+    // the keys as a person would; -1: by the person.
+    static void setAutoplay(int skill) { autoplaySkill_ = skill; }
 
 private:
     static inline bool watch_ = false;
+    static inline int autoplaySkill_ = -1;
 };
 
 } // namespace fb

@@ -143,12 +143,35 @@ void InputBot::drag(TeamUser& team, const glm::vec3& direction) {
         release(team);
         return;
     }
+    if (throughKeys) {
+        dragging_ = true;
+        holdArrows(direction);
+        return;
+    }
     if (!dragging_) {
         team.onDragStart();
         dragging_ = true;
         MyJoystick::isDragging = true; // the thumb is on the stick, as the rules ask
     }
     team.onDragging(1, direction);
+}
+
+void InputBot::key(int keycode, bool down) {
+    engine::Input::main().injectKey(keycode, down);
+}
+
+void InputBot::holdArrows(const glm::vec3& direction) {
+    // Up on the stick runs toward +x, right toward -z; a key for each component of the way
+    // that counts.
+    const glm::vec3 d = glm::normalize(glm::vec3(direction.x, 0, direction.z));
+    const std::array<bool, 4> want = {d.x > 0.38f, d.x<-0.38f, d.z> 0.38f, d.z < -0.38f};
+    const int keys[4] = {SDLK_UP, SDLK_DOWN, SDLK_LEFT, SDLK_RIGHT};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (want[k] != arrowsHeld_[k]) {
+            key(keys[k], want[k]);
+            arrowsHeld_[k] = want[k];
+        }
+    }
 }
 
 // Runs for a loose ball. Someone standing in front stops a runner dead (nobody walks through a
@@ -176,6 +199,11 @@ void InputBot::chase(TeamUser& team, Player& pc, const glm::vec3& target) {
 }
 
 void InputBot::release(TeamUser& team) {
+    if (throughKeys) {
+        dragging_ = false;
+        holdArrows(glm::vec3(0));
+        return;
+    }
     if (dragging_) {
         dragging_ = false;
         MyJoystick::isDragging = false;
@@ -184,6 +212,9 @@ void InputBot::release(TeamUser& team) {
 }
 
 void InputBot::onDestroy() {
+    if (throughKeys) {
+        return; // the keys go with the scene's input
+    }
     if (dragging_) {
         MyJoystick::isDragging = false;
     }
@@ -193,13 +224,19 @@ bool InputBot::pressShoot(TeamUser& team) {
     if (!hud() || hud()->isLockShootBtn || holding_) {
         return false;
     }
-    hud()->isPressingShoot = true;
+    if (throughKeys) {
+        key(SDLK_s, true);
+    } else {
+        hud()->isPressingShoot = true;
+    }
     holding_ = true;
     holdSteps_ = 0;
     const float onTime = 55 + 45 * level();
     holdPlan_ = MathHelper::isInPercent(onTime) ? 1 : (MathHelper::isInPercent(50) ? 0 : 2);
     onTimeExtra_ = engine::Random::range(1, 4);
-    team.onClickShoot();
+    if (!throughKeys) {
+        team.onClickShoot();
+    }
     return true;
 }
 
@@ -207,7 +244,12 @@ bool InputBot::pressPass(TeamUser& team) {
     if (!hud() || hud()->isLockPassBtn) {
         return false;
     }
-    team.onClickPass();
+    if (throughKeys) {
+        key(SDLK_SPACE, true);
+        key(SDLK_SPACE, false);
+    } else {
+        team.onClickPass();
+    }
     return true;
 }
 
@@ -244,7 +286,9 @@ void InputBot::holdShot() {
     }
     if (letGo) {
         holding_ = false;
-        if (hud()) {
+        if (throughKeys) {
+            key(SDLK_s, false);
+        } else if (hud()) {
             hud()->isPressingShoot = false;
         }
     }
@@ -428,7 +472,8 @@ void InputBot::offence(TeamUser& team, Player& pc) {
                 }
                 return;
             }
-            if (MathHelper::isInPercent(25)) {
+            // The flick move has no key of its own.
+            if (!throughKeys && MathHelper::isInPercent(25)) {
                 team.onUpDownUp();
                 return;
             }

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+
 namespace fb {
 
 class Player;
@@ -19,9 +21,14 @@ namespace sim {
 // goes up for about a quarter of the shots he could block (the controlled player's block always
 // lands, so a bot that tried them all would be far better than any person) and reaches for the
 // ball about once every four seconds a dribbler stands still next to him.
+//
+// With `throughKeys` it plays at the desktop keys instead, as a person at a keyboard would: the
+// arrows for the stick (eight ways), S held for shoot, space for pass, each a key event through
+// the program's input, so the window's match takes them as it takes anybody's.
 class InputBot : public engine::Component {
 public:
     int skill = 50;
+    bool throughKeys = false;
 
     // Before the players, as the joystick feeds the controlled player ahead of his step.
     int executionOrder() const override { return -50; }
@@ -46,6 +53,11 @@ private:
     float level() const;
     float reaction() const;
     float jumpReaction() const;
+
+    // The arrows held, by the stick's direction (the keys bot).
+    void holdArrows(const glm::vec3& direction);
+    void key(int keycode, bool down);
+    std::array<bool, 4> arrowsHeld_{}; // up, down, left, right
 
     bool dragging_ = false;
     // Shoot button held: steps so far and how the release is timed (0 early, 1 on time, 2 late).
