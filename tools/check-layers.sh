@@ -18,6 +18,16 @@ forbid src/engine 'game/|app/|content/' "the engine knows nothing of the game"
 forbid src/content 'game/|app/' "generated content sits below the game"
 forbid src/game 'app/' "the game sits below the program"
 
+# The rules say what happened; the view and the HUD show it. A camera is the one thing of the
+# renderer the rules hold (the camera actor moves it and reads its lens).
+for rules in court ball referee camera player team data; do
+    hits=$(git grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(engine/render/|engine/ui/|game/ui/|game/view/|game/menu/|game/scene/)' -- "src/game/$rules" | grep -v '"engine/render/Camera.h"' || true)
+    if [ -n "$hits" ]; then
+        printf '%s\n' "$hits" | sed 's|$|   <- the rules include neither drawing nor the HUD|' >&2
+        status=1
+    fi
+done
+
 # The program draws through the engine's render layer, never with GL calls of its own.
 gl=$(git grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(GLES|EGL|GL)' -- src/app || true)
 if [ -n "$gl" ]; then

@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "game/audio/AudioController.h"
-#include "game/court/MatchSceneBuilder.h"
 #include "game/court/MatchSelections.h"
+#include "game/scene/MatchSceneBuilder.h"
 #include "game/sim/InputBot.h"
 #include "game/ui/UIGame.h"
 #include "game/view/MatchView.h"

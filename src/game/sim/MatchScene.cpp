@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/court/MatchSceneBuilder.h"
+#include "game/scene/MatchSceneBuilder.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/LogUtils.h"
 

@@ -4,7 +4,7 @@
 #include "content/models/PlayerModel.h"
 #include "engine/core/Component.h"
 #include "engine/render/Quality.h"
-#include "game/court/MatchSceneBuilder.h"
+#include "game/scene/MatchSceneBuilder.h"
 #include "game/utils/MyScreen.h"
 #include "game/view/PlayerDress.h"
 

@@ -1,4 +1,4 @@
-#include "game/court/MatchSceneBuilder.h"
+#include "game/scene/MatchSceneBuilder.h"
 
 #include "content/anim/CameraClipLibrary.h"
 #include "content/anim/HumanSkeleton.h"
