@@ -35,5 +35,12 @@ if [ -n "$gl" ]; then
     status=1
 fi
 
+# One pi, in engine/core/MathConstants.h: hand-typed ones drift apart.
+pi=$(git grep -n -E '3\.14159|6\.28318|M_PI\b' -- src tests bench tools ':!src/engine/core/MathConstants.h' ':!tools/check-layers.sh' || true)
+if [ -n "$pi" ]; then
+    printf '%s\n' "$pi" | sed 's|$|   <- use engine::kPi or engine::kTwoPi|' >&2
+    status=1
+fi
+
 [ $status -eq 0 ] && echo "check-layers: every include runs down"
 exit $status

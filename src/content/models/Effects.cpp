@@ -2,6 +2,7 @@
 
 #include "content/textures/Canvas.h"
 #include "content/textures/SpriteTextures.h"
+#include "engine/core/MathConstants.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -95,7 +96,7 @@ std::shared_ptr<engine::Prefab> tutorialCircle() {
     p->build = [](engine::Scene& scene, GameObject* parent) -> GameObject& {
         static std::shared_ptr<engine::Mesh> mesh = [] {
             auto m = std::make_shared<engine::Mesh>("tutorial_circle");
-            engine::MeshBuilder(*m).arcBand({0, 0.01f, 0}, 0.5f, 0.62f, 0, 6.2831853f, 40);
+            engine::MeshBuilder(*m).arcBand({0, 0.01f, 0}, 0.5f, 0.62f, 0, engine::kTwoPi, 40);
             m->markDirty();
             return m;
         }();

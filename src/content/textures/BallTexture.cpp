@@ -1,6 +1,7 @@
 #include "content/textures/BallTexture.h"
 
 #include "content/textures/Canvas.h"
+#include "engine/core/MathConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ std::shared_ptr<engine::Texture> makeBallTexture(int index) {
     c.line({0, H / 2.0f}, {W, H / 2.0f}, 3, seam);
     // The two curved seams.
     for (int x = 0; x < W; ++x) {
-        const float u = static_cast<float>(x) / W * 6.2831853f;
+        const float u = static_cast<float>(x) / W * engine::kTwoPi;
         for (float sgn : {-1.0f, 1.0f}) {
             const float y = H / 2.0f + sgn * H * 0.3f * std::cos(2 * u);
             c.circle(static_cast<float>(x), y, 1.4f, seam);

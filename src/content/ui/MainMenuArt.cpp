@@ -2,6 +2,7 @@
 
 #include "content/ui/UiArt.h"
 #include "content/ui/UiArtKit.h"
+#include "engine/core/MathConstants.h"
 #include "engine/ui/ArtDensity.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 using namespace artkit;
 using S = SdfCanvas;
 
-constexpr float kPi = 3.14159265f;
+using engine::kPi;
 
 V2 polar(V2 o, float r, float angle) {
     return o + V2(std::cos(angle), std::sin(angle)) * r;

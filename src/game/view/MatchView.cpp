@@ -8,6 +8,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathConstants.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -307,7 +308,7 @@ void MatchView::buildRings() {
     // centre logo among them, and a little below its ring, so that it sorts behind it.
     auto band = [](const char* name, float r0, float r1, float z) {
         auto mesh = std::make_shared<engine::Mesh>(name);
-        engine::MeshBuilder(*mesh).arcBand({0, 0, 0}, r0, r1, 0, 6.2831853f, 40);
+        engine::MeshBuilder(*mesh).arcBand({0, 0, 0}, r0, r1, 0, engine::kTwoPi, 40);
         for (engine::Vertex& v : mesh->vertices) {
             v.position = {v.position.x, -v.position.z, z};
             v.normal = {0, 0, 1};

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixerBackend.h"
+#include "engine/core/MathConstants.h"
 #include "support/TestSupport.h"
 
 #include <SDL.h>
@@ -20,7 +21,7 @@ namespace {
 std::shared_ptr<AudioClip> tone(const std::string& name, float seconds, float freq) {
     std::vector<float> s(static_cast<std::size_t>(22050 * seconds));
     for (std::size_t i = 0; i < s.size(); ++i) {
-        s[i] = 0.5f * std::sin(6.2831853f * freq * static_cast<float>(i) / 22050.0f);
+        s[i] = 0.5f * std::sin(fb::engine::kTwoPi * freq * static_cast<float>(i) / 22050.0f);
     }
     return AudioClip::fromFloats(name, 22050, 1, s);
 }

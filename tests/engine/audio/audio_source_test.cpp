@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MathConstants.h"
 #include "engine/core/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 std::shared_ptr<AudioClip> tone(const std::string& name, float seconds = 0.1f) {
     std::vector<float> s(static_cast<std::size_t>(22050 * seconds));
     for (std::size_t i = 0; i < s.size(); ++i) {
-        s[i] = 0.5f * std::sin(6.2831853f * 440.0f * static_cast<float>(i) / 22050.0f);
+        s[i] = 0.5f * std::sin(fb::engine::kTwoPi * 440.0f * static_cast<float>(i) / 22050.0f);
     }
     return AudioClip::fromFloats(name, 22050, 1, s);
 }

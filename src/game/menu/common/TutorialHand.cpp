@@ -1,5 +1,6 @@
 #include "game/menu/common/TutorialHand.h"
 
+#include "engine/core/MathConstants.h"
 #include <cmath>
 
 namespace fb {
@@ -26,7 +27,7 @@ void TutorialHand::hide() {
 void TutorialHand::update(float, float realDt) {
     // A tap every 0.8 s: down onto the spot and back.
     clock_ = std::fmod(clock_ + realDt, 0.8f);
-    const float k = std::sin(clock_ / 0.8f * 6.2831853f);
+    const float k = std::sin(clock_ / 0.8f * engine::kTwoPi);
     position = spot_ + glm::vec2(6, -8) * (0.5f - 0.5f * k);
     scale = glm::vec2(1.0f - 0.06f * (0.5f + 0.5f * k));
 }

@@ -1,5 +1,6 @@
 #include "game/menu/main/PackageSparkles.h"
 
+#include "engine/core/MathConstants.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
@@ -43,7 +44,7 @@ PackageSparkles::PackageSparkles(glm::vec4 tint, glm::vec2 area)
 
 void PackageSparkles::spawn(bool burst) {
     using engine::Random;
-    const float angle = Random::range(0.0f, 6.2831853f);
+    const float angle = Random::range(0.0f, engine::kTwoPi);
     const glm::vec2 dir(std::cos(angle), std::sin(angle));
     glm::vec2 at =
         burst ? dir * 20.0f : glm::vec2(Random::range(-0.5f, 0.5f), Random::range(-0.5f, 0.5f)) * area_;

@@ -2,6 +2,7 @@
 
 #include "content/ui/MenuArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MathConstants.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -83,7 +84,7 @@ void KitStage::fitWall() {
     }
     wallFrameWidth_ = frameWidth;
     // The frame is 480 high whatever the window, so its width gives the view's shape.
-    const float height = 2 * kWallDistance * std::tan(kFieldOfView * 0.5f * 3.14159265f / 180.0f);
+    const float height = 2 * kWallDistance * std::tan(kFieldOfView * 0.5f * engine::kPi / 180.0f);
     wall_->setLocalScale({height * frameWidth / 480.0f, height, 1});
     if (auto art = content::MenuArt::backdrop(frameWidth)) {
         wallMaterial_->mainTexture = textureOf(*art, "stage_wall");
