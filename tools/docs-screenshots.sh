@@ -84,6 +84,144 @@ SCRIPT
 }
 menus 800x480
 menus 1280x720
+# The shop and team management on a fresh data folder, a Tuesday set: the shop's first visit, the
+# packs bought through the test store, today's cards and their dialog, the stamina bottles; then a
+# second day's cards, a team upgraded twice (the level-up view, the upgrade view with its player),
+# the team list, a training, and the moves, costumes and balls with the player trying them on.
+shop_and_teams() { # SIZE
+    local dir script
+    dir=$(mktemp -d)
+    script="$dir/manage.script"
+    cat >"$script" <<SCRIPT
+wait_until scene 1 15
+wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
+click BTN_UIMAIN_DAILYBONUS_CLAIM
+click BTN_UIMAIN_DAILYBONUS_BACK
+click BTN_UIMAINMENU_SHOP
+wait_until scene 7 10
+wait 0.8
+screenshot $out/shop-first-$1.png
+click BTN_DIALOG_CLOSE
+click BTN_UISHOP_COINS
+click BTN_UISHOP_BUY6
+click TEST_STORE_BUY
+wait 0.5
+click BTN_UISHOP_BUY6
+click TEST_STORE_BUY
+wait 0.5
+click BTN_UISHOP_GEMS
+click BTN_UISHOP_BUY6
+click TEST_STORE_BUY
+wait 1.5
+screenshot $out/shop-gems-$1.png
+click BTN_UISHOP_TEAM
+click BTN_UISHOP_BUYCARD1
+click btnBuyAll
+click BTN_DIALOG_CLOSE
+wait 0.5
+click BTN_UISHOP_BUYCARD3
+click btnBuyAll
+click BTN_DIALOG_CLOSE
+wait 0.5
+click BTN_UISHOP_BUYCARD5
+click btnBuyOne
+click btnBuyOne
+click btnBuyOne
+wait 0.3
+screenshot $out/shop-card-dialog-$1.png
+click BTN_DIALOG_CLOSE
+wait 0.5
+click BTN_UISHOP_BUYCARD7
+click btnBuyAll
+click BTN_DIALOG_CLOSE
+wait 0.8
+screenshot $out/shop-cards-$1.png
+click BTN_UISHOP_PHYSICAL
+wait 0.5
+screenshot $out/shop-stamina-$1.png
+click BTN_UISHOP_COINS
+wait 0.5
+screenshot $out/shop-coins-$1.png
+clock_advance 86400
+click BTN_UISHOP_TEAM
+click BTN_UISHOP_BUYCARD1
+click btnBuyAll
+click BTN_DIALOG_CLOSE
+wait 0.5
+click BTN_UISHOP_BUYCARD3
+click btnBuyAll
+click BTN_DIALOG_CLOSE
+wait 0.5
+click BTN_UISHOP_BACK
+wait_until scene 1 10
+wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
+click BTN_UIMAIN_DAILYBONUS_CLAIM
+click BTN_UIMAIN_DAILYBONUS_BACK
+click BTN_UIMAINMENU_TEAMMANAGE
+wait_until scene 6 10
+click BTN_DIALOG_CLOSE
+wait 0.5
+click card_0
+click btnUpgrate
+wait 0.5
+click btnUpgradeNext
+wait 0.4
+click BTN_UITEAMMANAGE_UPGRADE_SUCCESS_BG
+click card_0
+click btnUpgrate
+wait 0.5
+click btnUpgradeNext
+wait 1.6
+screenshot $out/manage-levelup-$1.png
+click BTN_UITEAMMANAGE_UPGRADE_SUCCESS_BG
+wait 0.3
+click card_0
+click btnUpgrate
+wait 1
+screenshot $out/manage-upgrade-$1.png
+click BTN_UITEAMMANAGE_BACK
+wait 0.3
+click card_0
+wait 0.5
+screenshot $out/manage-teams-$1.png
+click BTN_UITEAMMANAGE_COACH
+click BTN_UITEAMMANAGE_TRAINING2
+wait 0.6
+screenshot $out/manage-coach-$1.png
+wait 2
+click BTN_UITEAMMANAGE_MOVE
+click BTN_DIALOG_CLOSE
+wait 0.4
+click BTN_UISHOP_BUY6
+wait 0.9
+screenshot $out/manage-moves-$1.png
+click BTN_UITEAMMANAGE_CLOTHE
+click BTN_DIALOG_CLOSE
+wait 0.4
+click BTN_UITEAMMANAGE_BUY_BALL6
+wait 0.4
+click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT
+wait 0.6
+screenshot $out/manage-costumes-$1.png
+click BTN_UITEAMMANAGE_BALL
+click BTN_DIALOG_CLOSE
+wait 0.4
+click BTN_UITEAMMANAGE_BUY_BALL4
+wait 0.5
+screenshot $out/manage-unlock-$1.png
+click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT
+click BTN_UITEAMMANAGE_BUY_BALL4
+click BTN_UISHOP_BUYCARD2
+wait 0.8
+screenshot $out/manage-balls-$1.png
+quit
+SCRIPT
+    "$build/fastbreak" --size "$1" --seed 7 --frame-time 0.05 --clock 2026-03-10T10:00:00 --data-dir "$dir" \
+        --mute --script "$script"
+    rm -rf "$dir"
+}
+shop_and_teams 800x480
+shop_and_teams 1280x720
 # A match played through the window's events at every window shape the HUD must fit: the HUD in
 # play and the quarter-end card.
 played() { # SIZE

@@ -177,7 +177,9 @@ void UITeamManage::buildTeamList(engine::Widget& content) {
         card.visible = false;
         cards.push_back(&card);
     }
-    spriteTag = &MW::sprite(scroll.content(), "spriteSelectTag", "sprite_teammanage_tag", {0, 0}, {0, 0});
+    spriteTag = &MW::sprite(scroll.content(), "spriteSelectTag", "sprite_frame", {0, 0}, {0, 0}, true);
+    spriteTag->colour = MW::kGold;
+    spriteTag->depth = -1;
     spriteTag->visible = false;
 
     btnPackages = &MW::button(w, ButtonID::BTN_UITEAMMANAGE_NEXT, "sprite_btn_purple", "PACKAGES",
@@ -238,6 +240,7 @@ void UITeamManage::buildSuccess(engine::Widget& root) {
         MW::button(root, ButtonID::BTN_UITEAMMANAGE_UPGRADE_SUCCESS_BG, "sprite_shade", "", {0, 0}, {0, 0});
     w.size = {2000, 480};
     w.depth = 30;
+    w.group = true; // drawn as one over the views
     w.pressedTint = glm::vec4(1);
     widgetSuccess = &w;
     MW::sprite(w, "glow", "sprite_rays", {-170, 10}, {380, 380}).colour = {1, 0.85f, 0.4f, 0.6f};
@@ -282,6 +285,9 @@ void UITeamManage::buildCoach(engine::Widget& content) {
             labelCoachAdd[p][i] =
                 &MW::label(w, "labelCoachAdd", "", 15, {x + 25, y + 10}, kGreen, MW::Style::Outline);
             labelCoachAdd[p][i]->visible = false;
+            if (i == 3 || i == 7) {
+                labelCoach[p][i]->colour = MW::kMuted; // speed and physical are never trained
+            }
         }
         for (std::size_t k = 0; k < 2; ++k) {
             const std::size_t b = 2 * p + k;
@@ -297,7 +303,7 @@ void UITeamManage::buildCoach(engine::Widget& content) {
             btnTraining[b] = &btn;
         }
     }
-    MW::label(w, "", "Every team's players get their coach's values.", 15, {0, -196}, MW::kMuted);
+    MW::label(w, "", "Every team's players get their coach's values.", 15, {0, -188}, MW::kMuted);
 }
 
 void UITeamManage::buildItems(engine::Widget& content) {
@@ -337,6 +343,7 @@ void UITeamManage::buildUnlock(engine::Widget& root) {
         MW::button(root, ButtonID::BTN_UIMAINMENU_PACKAGE_OPEN_NEXT, "sprite_shade", "", {0, 0}, {0, 0});
     w.size = {2000, 480};
     w.depth = 35;
+    w.group = true;
     w.pressedTint = glm::vec4(1);
     widgetUnlock = &w;
     MW::sprite(w, "rays", "sprite_rays", {0, 40}, {380, 380}).colour = {1, 0.9f, 0.5f, 0.7f};
@@ -603,9 +610,8 @@ void UITeamManage::focusCard(UICard& card) {
         }
     }
     card.spriteUpgradeTag->visible = false;
-    spriteTag->position =
-        card.position + glm::vec2(0, -17 * kCardScale + UICard::kHeight * kCardScale / 2 + 6);
-    spriteTag->size = {UICard::kWidth * kCardScale + 14, 16};
+    spriteTag->position = card.position;
+    spriteTag->size = glm::vec2(UICard::kWidth, UICard::kHeight) * kCardScale + glm::vec2(36);
     setShown(spriteTag, true);
     card.OnFocus();
     card.spriteTag->visible = false;
@@ -724,7 +730,6 @@ void UITeamManage::showUpgrade_Success() {
     for (engine::Button* b : tabs) {
         setShown(b, false);
     }
-    setShown(widgetUpgrade, true);
     setShown(widgetSuccess, true);
     const int t = currentSelectTeamIndex;
     cardUpGrade_Success->indexInTeamData = t;
@@ -818,10 +823,15 @@ ItemKind UITeamManage::itemKind() const {
 
 void UITeamManage::showModelForItems() {
     const bool ball = currentType != TeamManageType::CLOTHE;
-    model.showPlayer(30, -1, modelSpot(), 195, ball);
-    model.holdBall(std::clamp(GameData::indexOfUseingBall, 0, 8));
+    // Moves leap and travel: he stands further back for them.
+    const glm::vec3 spot = currentType == TeamManageType::ACTION
+                               ? glm::vec3(2.9f * MyScreen::factor, -1.45f, 12.5f)
+                               : modelSpot();
+    model.showPlayer(30, -1, spot, 195, ball);
+    // What he tried on last stays on him across this visit's views.
+    model.holdBall(ballPreEffect >= 0 ? ballPreEffect : std::clamp(GameData::indexOfUseingBall, 0, 8));
     const int kit = Global::clotheIndex.size() > 30 ? Global::clotheIndex[30] : 0;
-    model.wearClothe(kit);
+    model.wearClothe(playerPreEffect >= 0 ? playerPreEffect : kit);
 }
 
 void UITeamManage::showItems(TeamManageType type, bool isRestScroll) {
@@ -884,6 +894,7 @@ void UITeamManage::refreshItems() {
         const bool equipped = ItemUnlocks::isEquipped(kind, i);
         engine::Button& b = *itemButtons[s];
         engine::Label& caption = *itemButtonCaptions[s];
+        caption.setFontSize(15);
         caption.colour = MW::kWhite;
         setShown(itemCostIcons[s], false);
         caption.position.x = 0;
@@ -893,13 +904,12 @@ void UITeamManage::refreshItems() {
                                ? Global::str_clothe_name[static_cast<std::size_t>(std::min<int>(
                                      ItemUnlocks::costumeKit(i), Global::str_clothe_name.size() - 1))]
                                : "BALL " + std::to_string(i + 1);
-        if (kind == ItemKind::ACTION) {
-            // "shoot_dunk_crossleg" reads "DUNK CROSSLEG".
-            name = name.rfind("shoot_", 0) == 0 ? name.substr(6) : name;
-            std::replace(name.begin(), name.end(), '_', ' ');
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
-        }
+        // "shoot_dunk_crossleg" reads "DUNK CROSSLEG", "Black edge" "BLACK EDGE".
+        name = name.rfind("shoot_", 0) == 0 ? name.substr(6) : name;
+        std::replace(name.begin(), name.end(), '_', ' ');
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+        itemCaptions[s]->setFontSize(12); // a long name of another tab shrank it
         itemCaptions[s]->setText(name);
         MW::fit(*itemCaptions[s], 108, 8);
         setShown(itemLocks[s], st != ItemUnlocks::State::OWNED);
@@ -924,9 +934,6 @@ void UITeamManage::refreshItems() {
             caption.setText(ItemUnlocks::lockCaption(kind, i));
             MW::fit(caption, 104, 8);
             itemSlots[s]->alpha = 0.75f;
-        }
-        if (caption.text() != ItemUnlocks::lockCaption(kind, i)) {
-            caption.setFontSize(15);
         }
     }
     scrollItems->contentSize = {520, 20 + 176.0f * static_cast<float>((n + 3) / 4)};
@@ -972,7 +979,7 @@ void UITeamManage::buyItem(int slot) {
             break;
         case PurchaseResult::BOUGHT:
             if (kind == ItemKind::CLOTHE) {
-                model.wearClothe(ItemUnlocks::costumeKit(slot));
+                playerPreEffect = ItemUnlocks::costumeKit(slot);
             }
             kind == ItemKind::ACTION   ? Platform::flurryEventUnlockAction(slot)
             : kind == ItemKind::CLOTHE ? Platform::flurryEventUnlockClothe(slot)
@@ -1125,6 +1132,9 @@ bool UITeamManage::accepts(ButtonID id) const {
 void UITeamManage::handleClick(ButtonID id) {
     if (!accepts(id)) {
         return;
+    }
+    if (GameData::IsFinishTutorial) {
+        hand->hide();
     }
     if (int i = indexFrom(id, ButtonID::BTN_UITEAMMANAGE_TRAINING1, 10); i >= 0) {
         train(i + 1);

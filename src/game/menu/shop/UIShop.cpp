@@ -135,10 +135,10 @@ void UIShop::build(const MenuScreen& screen) {
         cards[i] = &card;
         engine::Button& buy =
             MW::button(slot, static_cast<ButtonID>(static_cast<int>(ButtonID::BTN_UISHOP_BUYCARD1) + s),
-                       "sprite_teammanage_btn1", "", {0, -100}, {124, 40});
+                       "sprite_teammanage_btn1", "", {0, -84}, {124, 40});
         slotPriceIcons[i] = &MW::sprite(buy, "spriteCost", "sprite_coingroup_coin", {-40, 1}, {22, 22});
         slotPrices[i] = &MW::label(buy, "labelPrice", "", 17, {8, 1}, kDark, MW::Style::Plain);
-        slotLeft[i] = &MW::label(slot, "labelLeft", "", 14, {0, -132}, MW::kWhite);
+        slotLeft[i] = &MW::label(slot, "labelLeft", "", 14, {0, -116}, MW::kWhite);
         // A tap on the card opens its dialog too.
         card.onTap = [this, s](UICard&) {
             handleClick(static_cast<ButtonID>(static_cast<int>(ButtonID::BTN_UISHOP_BUYCARD1) + s));
@@ -170,6 +170,10 @@ void UIShop::build(const MenuScreen& screen) {
         }
         packs[s] = &b;
     }
+    labelPhysicalNote = &MW::label(packsW, "labelPhysicalNote",
+                                   "While a bottle lasts, matches take no stamina. One bottle at a time.", 17,
+                                   {-80, 75}, MW::kWhite);
+    MW::fit(*labelPhysicalNote, 560, 11);
     auto& ad = packsW.add<ADButton>();
     ad.position = {305, -52};
     ad.scale = {0.85f, 0.85f};
@@ -295,6 +299,10 @@ void UIShop::refreshSlots() {
                                                               ? TodayCards::base(s)
                                                               : TodayCards::onePrice(s)));
         slotPriceIcons[i]->visible = left > 0;
+        if (auto* buy = dynamic_cast<engine::Button*>(slotPrices[i]->parent())) {
+            buy->setSpriteName(left == 0 ? "sprite_teammanage_btn3" : "sprite_teammanage_btn1");
+            slotPrices[i]->colour = left == 0 ? MW::kWhite : kDark;
+        }
         slotPrices[i]->position.x = left == 0 ? 0 : 8;
         slotLeft[i]->setText(std::to_string(left) + " left today");
         cards[i]->refeshCardCount();
@@ -416,6 +424,7 @@ void UIShop::showPacks(ShopType type) {
             spriteAdFree[i]->visible = !adFree;
         }
     }
+    labelPhysicalNote->visible = false;
     coins ? ADbutton->changeToCoin() : ADbutton->changeToGem();
 }
 
@@ -453,6 +462,7 @@ void UIShop::show_physical() {
             spriteAdFree[i]->visible = false;
         }
     }
+    labelPhysicalNote->visible = true;
     ADbutton->changeToGem();
 }
 

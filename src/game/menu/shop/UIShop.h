@@ -79,6 +79,7 @@ public:
     std::array<engine::Label*, TodayCards::kSlots> slotLeft{};
     std::array<int, TodayCards::kSlots> slotTeams{};
     engine::Label* labelCardsNote = nullptr;
+    engine::Label* labelPhysicalNote = nullptr;
     ADButton* ADbutton = nullptr;
     UIDialog* dialog = nullptr;     // the card dialog
     UIDialog* tipsDialog = nullptr; // the shop's messages
