@@ -131,18 +131,6 @@ void Window::drawableSize(int& w, int& h) const {
 }
 
 namespace {
-engine::render::Quality qualityFor(PhoneType type) {
-    switch (type) {
-    case PhoneType::LOW:
-        return engine::render::Quality::Low;
-    case PhoneType::MIDDLE:
-        return engine::render::Quality::Middle;
-    case PhoneType::HIGH:
-        return engine::render::Quality::High;
-    }
-    return engine::render::Quality::High;
-}
-
 // The camera a frame is drawn through: the match's while a match is on, else the scene's own.
 engine::Camera* frameCamera(engine::Scene* scene) {
     if (!scene) {
@@ -328,7 +316,7 @@ void Window::draw(Frame& frame, float dt) {
     if (engine::Camera* camera = frameCamera(scene)) {
         // The renderer clears what its camera needs: a match camera's hall covers every pixel,
         // and a second colour clear would cost a whole-screen pass on a software rasteriser.
-        frame.renderer.quality = qualityFor(MyScreen::phoneType);
+        frame.renderer.quality = MatchView::quality(MyScreen::phoneType);
         frame.renderer.render(*scene, *camera, band);
     } else {
         engine::clearViewport(band, kBackground[0], kBackground[1], kBackground[2]);
