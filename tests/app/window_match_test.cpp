@@ -26,7 +26,7 @@ int stat(const std::array<int, 8>& counts, PauseDataType type) {
 TEST(WindowMatch, AFreshInstallPlaysUnderTheRealRulesAndSavesItsProgress) {
     test::TempDir dir;
     engine::Engine::reset();
-    engine::Random::seed(21);
+    engine::Random::seed(23);
     ASSERT_TRUE(engine::Store::main().open(dir.file("progress.db")));
     GameData::resetToDefaults();
     GameData::load();

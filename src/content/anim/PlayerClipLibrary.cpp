@@ -440,7 +440,7 @@ void addShots(engine::ClipLibrary& lib) {
                         4.9f,
                         0.5f,
                         1.5f,
-                        2.95f,
+                        2.6f,
                         [&](Pose& p, float u) { gather(p, u, false); },
                         {}}));
     lib.add(travelClip({"shoot_layup_back",
@@ -449,7 +449,7 @@ void addShots(engine::ClipLibrary& lib) {
                         4.0f,
                         0.5f,
                         1.5f,
-                        2.95f,
+                        2.6f,
                         [&](Pose& p, float u) { gather(p, u, true); },
                         {0, -45, -90, -90}}));
     lib.add(travelClip({"shoot_layup_eurostep",
@@ -458,7 +458,7 @@ void addShots(engine::ClipLibrary& lib) {
                         3.0f,
                         0.45f,
                         1.5f,
-                        2.95f,
+                        2.6f,
                         [&](Pose& p, float u) { gather(p, u, false); },
                         {},
                         0.35f}));
@@ -468,7 +468,7 @@ void addShots(engine::ClipLibrary& lib) {
                         4.0f,
                         0.5f,
                         1.5f,
-                        2.95f,
+                        2.6f,
                         [&](Pose& p, float u) { gather(p, u, true); },
                         {0, -90, -180, -270, -360}}));
     lib.add(travelClip({"shoot_layup_throw",

@@ -9,8 +9,10 @@ constexpr float kRimHeight = 3.05f;
 constexpr float kRimZ = 12.325f;
 constexpr float kRimRadius = 0.23f;
 constexpr float kRimTube = 0.02f;
-// The board's face at 13.03, just behind the point bank shots aim at (0.675 behind the rim).
-constexpr float kBoardZ = 13.05f;
+// The board's face 0.4 m behind the rim centre, as on a real hoop. Bank shots aim at a point 0.675
+// behind it, so the ball meets the board well above the rim and drops through it; with the face at
+// that point the ball met the board below the rim and never counted.
+constexpr float kBoardZ = 12.745f;
 constexpr float kBoardHalfDepth = 0.02f;
 
 ArenaHoop hoop(float side) {

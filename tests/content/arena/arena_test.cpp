@@ -63,10 +63,11 @@ TEST(ArenaGeometry, HoopsSitWhereTheCourtSaysAndCarrySixNamedVolumes) {
         EXPECT_EQ(h.rim.name, "basketframe");
         EXPECT_EQ(h.backboard.name, "basketframe");
         EXPECT_EQ(h.rim.centre, glm::vec3(0, 3.05f, h.side * 12.325f)) << side; // the left basket is at +z
-        // The board stands behind the rim, its face at the point bank shots aim at.
+        // The board stands behind the rim with room for the ball between, and in front of the point
+        // bank shots aim at, so they meet it above the rim.
         const float face = std::abs(h.backboard.centre.z) - h.backboard.halfExtents.z;
-        EXPECT_GT(face, 12.325f + h.rim.radius + h.rim.tubeRadius) << side;
-        EXPECT_NEAR(face, 13.0f, 0.05f) << side;
+        EXPECT_GT(face, 12.325f + h.rim.radius + h.rim.tubeRadius + 0.12f) << side;
+        EXPECT_LT(face, 13.0f - 0.2f) << side;
         for (const auto& t : h.volumes) {
             names.push_back(t.name);
             EXPECT_LT(t.radius, h.rim.radius - h.rim.tubeRadius) << t.name << " lies inside the ring";

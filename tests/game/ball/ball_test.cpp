@@ -220,5 +220,37 @@ TEST_F(BallOnCourtTest, BlockedBallBehindTheBoardReachesTheHandInFront) {
     EXPECT_TRUE(m.ball->isInState(BallState_Rebound::getInstance()) || m.ball->isOutSide);
 }
 
+// Lay-ups judged to score go in, off the rim's front as off the board: the release point 1.5 m in
+// front of the rim, below it, and the board standing close enough behind the rim.
+TEST_F(BallOnCourtTest, LayUpsJudgedToScoreGoInOffTheRimAndOffTheBoard) {
+    toPlaying();
+    Player* shooter = m.teamUser->playerSF;
+    int tried[2] = {0, 0}, scored[2] = {0, 0};
+    for (std::uint64_t seed = 1; seed < 400 && (tried[0] < 12 || tried[1] < 12); ++seed) {
+        engine::Random::seed(seed);
+        const float x = engine::Random::range(-0.3f, 0.3f);
+        place(*shooter, {x, 0, -10.9f});
+        const int before = m.teamUser->Score;
+        release(*m.ball, shooter, {x, 2.6f, -10.825f}, false, true);
+        engine::Engine::tick(0.02f);
+        if (!m.ball->isShooting || !m.ball->isWillScore) {
+            continue;
+        }
+        const int bank =
+            BallState_Shoot::getInstance()->posTarget.z == Global::posBallIn_Right_Backboard.z ? 1 : 0;
+        ++tried[bank];
+        for (int i = 0; i < 150 && m.ball->isShooting; ++i) {
+            engine::Engine::tick(0.02f);
+        }
+        scored[bank] += m.teamUser->Score > before ? 1 : 0;
+        m.ball->cancelInvoke("reStartGame");
+        toPlaying();
+    }
+    ASSERT_GE(tried[0], 12);
+    ASSERT_GE(tried[1], 12);
+    EXPECT_GE(scored[0] * 10, tried[0] * 8) << scored[0] << " of " << tried[0] << " off the rim";
+    EXPECT_GE(scored[1] * 10, tried[1] * 8) << scored[1] << " of " << tried[1] << " off the board";
+}
+
 } // namespace
 } // namespace fb::test
