@@ -231,7 +231,7 @@ bool InputBot::pressShoot(TeamUser& team) {
     }
     holding_ = true;
     holdSteps_ = 0;
-    const float onTime = 55 + 45 * level();
+    const float onTime = 50 + 50 * level();
     holdPlan_ = MathHelper::isInPercent(onTime) ? 1 : (MathHelper::isInPercent(50) ? 0 : 2);
     onTimeExtra_ = engine::Random::range(1, 4);
     if (!throughKeys) {
@@ -436,7 +436,7 @@ void InputBot::offence(TeamUser& team, Player& pc) {
         // The long shot's slower wind-up lets a defender from farther off close out.
         const bool contested = pc.IsBeingDefense() || canBeBlocked(pc, para, basket, inside ? 2.0f : 2.75f);
         // (Most people see the man in their face on a long shot; fewer on a quick one inside.)
-        const bool seesContest = contested && MathHelper::isInPercent(inside ? 20 + 80 * s : 60 + 40 * s);
+        const bool seesContest = contested && MathHelper::isInPercent(inside ? 60 + 40 * s : 85 + 15 * s);
         // A good player waits for a shot worth taking, less choosy as the shot clock runs down (and
         // sooner aware of it); a beginner often takes what comes.
         const float hurry = std::clamp((4 + 3 * s - clock) / (3 + 3 * s), 0.0f, 1.0f);
@@ -452,12 +452,14 @@ void InputBot::offence(TeamUser& team, Player& pc) {
                 // Most people like the long shot more than its odds deserve.
                 want = 30 + 10 * s + 50 * hurry;
             } else if (blocked || seesContest) {
-                want = 6 * (1 - s);
+                want = 6 * (1 - s) * (1 - s);
             }
             if (MathHelper::isInPercent(want)) {
                 // On a drive the thumb stays on the stick, which is what lets him lay up or dunk.
                 if (!finish) {
                     release(team);
+                } else {
+                    drag(team, flatDir(pos, basket));
                 }
                 if (pressShoot(team)) {
                     ++shotsPressed;
