@@ -82,8 +82,12 @@ int run(int argc, char** argv) {
     }
     // Without a folder for the saves, or a store the game can write, every save would be lost:
     // say so and stop rather than play on.
+    // The reason is printed here once; the log has no file yet and would echo it too.
     std::string why;
-    if (!engine::Paths::ensureDataDir(&why)) {
+    engine::Log::setEchoEnabled(false);
+    const bool folder = engine::Paths::ensureDataDir(&why);
+    engine::Log::setEchoEnabled(true);
+    if (!folder) {
         std::fprintf(stderr, "fastbreak: cannot use %s as the data folder: %s\n",
                      engine::Paths::dataDir().c_str(), why.c_str());
         return 1;

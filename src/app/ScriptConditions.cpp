@@ -12,7 +12,7 @@
 #include "game/ui/UIGame.h"
 #include "game/view/MatchView.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,58 +42,107 @@ const std::vector<std::pair<std::string, UIGame::Screen>>& hudScreens() {
     };
     return screens;
 }
+
+// The names a condition knows, for the message that refuses another.
+template <class Named> std::string oneOf(const std::string& given, const Named& named) {
+    std::string list;
+    for (const auto& entry : named) {
+        if (entry.first == given) {
+            return "";
+        }
+        list += (list.empty() ? "" : ", ") + entry.first;
+    }
+    return "\"" + given.substr(0, 40) + "\" is none of " + list;
+}
+
+// A whole number from lo to hi, or why not.
+std::string wholeNumber(const std::string& s, const char* what, long lo, long hi) {
+    long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) {
+        return std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+               std::to_string(hi) + ", not \"" + s.substr(0, 40) + "\"";
+    }
+    return "";
+}
+
+const std::vector<std::pair<std::string, int>>& userCounts() {
+    static const std::vector<std::pair<std::string, int>> counts = {
+        {"shots", 0}, {"passes", 1}, {"points", 2}};
+    return counts;
+}
 } // namespace
 
 void registerScriptConditions(engine::ScriptRunner& script) {
-    script.registerCondition("court_state", 1, [](const std::vector<std::string>& a) {
-        if (!Court::instance) {
-            return false;
-        }
-        for (const auto& [name, state] : courtStates()) {
-            if (name == a[0]) {
-                return Court::instance->isInState(state);
+    script.registerCondition(
+        "court_state", 1,
+        [](const std::vector<std::string>& a) {
+            if (!Court::instance) {
+                return false;
             }
-        }
-        return false;
-    });
-    script.registerCondition("hud_screen", 1, [](const std::vector<std::string>& a) {
-        if (!UIGame::instance) {
-            return false;
-        }
-        for (const auto& [name, screen] : hudScreens()) {
-            if (name == a[0]) {
-                return UIGame::instance->currentWidget == screen;
+            for (const auto& [name, state] : courtStates()) {
+                if (name == a[0]) {
+                    return Court::instance->isInState(state);
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        },
+        [](const std::vector<std::string>& a) { return oneOf(a[0], courtStates()); });
+    script.registerCondition(
+        "hud_screen", 1,
+        [](const std::vector<std::string>& a) {
+            if (!UIGame::instance) {
+                return false;
+            }
+            for (const auto& [name, screen] : hudScreens()) {
+                if (name == a[0]) {
+                    return UIGame::instance->currentWidget == screen;
+                }
+            }
+            return false;
+        },
+        [](const std::vector<std::string>& a) { return oneOf(a[0], hudScreens()); });
     // The match's ball wears the surface of ball N (the one equipped in team management).
-    script.registerCondition("match_ball", 1, [](const std::vector<std::string>& a) {
-        const engine::Scene* scene = engine::SceneManager::active();
-        const MatchView* view = scene ? scene->findComponent<MatchView>() : nullptr;
-        return view && view->ball.material && view->ball.material->mainTexture &&
-               view->ball.material->mainTexture == engine::Resources::load<engine::Texture>("Ball/" + a[0]);
-    });
-    script.registerCondition("quarter", 1, [](const std::vector<std::string>& a) {
-        return Court::instance && std::to_string(Court::instance->quarter_num) == a[0];
-    });
-    script.registerCondition("user_count", 2, [](const std::vector<std::string>& a) {
-        const Court* c = Court::instance;
-        if (!c || !c->teamUser) {
-            return false;
-        }
-        int count = -1;
-        if (a[0] == "shots") {
-            count = c->count_PauseData_User[static_cast<int>(PauseDataType::SHOOTATTEMPTS)];
-        } else if (a[0] == "passes") {
-            count = c->count_pauseData_PassTotal_User;
-        } else if (a[0] == "points") {
-            count = c->teamUser->Score;
-        }
-        char* end = nullptr;
-        const long at = std::strtol(a[1].c_str(), &end, 10);
-        return count >= 0 && end && *end == '\0' && count >= at;
-    });
+    script.registerCondition(
+        "match_ball", 1,
+        [](const std::vector<std::string>& a) {
+            const engine::Scene* scene = engine::SceneManager::active();
+            const MatchView* view = scene ? scene->findComponent<MatchView>() : nullptr;
+            return view && view->ball.material && view->ball.material->mainTexture &&
+                   view->ball.material->mainTexture ==
+                       engine::Resources::load<engine::Texture>("Ball/" + a[0]);
+        },
+        [](const std::vector<std::string>& a) { return wholeNumber(a[0], "the ball", 0, 8); });
+    // Four quarters and any number of overtimes.
+    script.registerCondition(
+        "quarter", 1,
+        [](const std::vector<std::string>& a) {
+            return Court::instance && std::to_string(Court::instance->quarter_num) == a[0];
+        },
+        [](const std::vector<std::string>& a) { return wholeNumber(a[0], "the quarter", 1, 99); });
+    script.registerCondition(
+        "user_count", 2,
+        [](const std::vector<std::string>& a) {
+            const Court* c = Court::instance;
+            if (!c || !c->teamUser) {
+                return false;
+            }
+            int count = -1;
+            if (a[0] == "shots") {
+                count = c->count_PauseData_User[static_cast<int>(PauseDataType::SHOOTATTEMPTS)];
+            } else if (a[0] == "passes") {
+                count = c->count_pauseData_PassTotal_User;
+            } else if (a[0] == "points") {
+                count = c->teamUser->Score;
+            }
+            long at = 0;
+            std::from_chars(a[1].data(), a[1].data() + a[1].size(), at);
+            return count >= 0 && count >= at;
+        },
+        [](const std::vector<std::string>& a) {
+            const std::string kind = oneOf(a[0], userCounts());
+            return kind.empty() ? wholeNumber(a[1], "the count", 0, 100000) : kind;
+        });
 }
 
 } // namespace fb::app

@@ -155,11 +155,13 @@ struct Store::Impl {
     std::string openFailure(const std::string& file, int rc) const {
         std::error_code ec;
         const fs::path parent = fs::path(file).parent_path();
-        if ((rc & 0xff) == SQLITE_READONLY || ::access(file.c_str(), W_OK) != 0) {
-            return "it is read-only, so no progress could be saved (check its permissions)";
-        }
-        if (::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0) {
+        // SQLite says read-only for the file and for a folder it cannot make the log in alike.
+        const bool fileReadOnly = fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0;
+        if (!fileReadOnly && ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0) {
             return "its folder is read-only, so no progress could be saved (check its permissions)";
+        }
+        if (fileReadOnly || (rc & 0xff) == SQLITE_READONLY) {
+            return "it is read-only, so no progress could be saved (check its permissions)";
         }
         if ((rc & 0xff) == SQLITE_BUSY) {
             return "another program holds it (is the game running twice?)";

@@ -114,8 +114,9 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
     });
 }
 
-void ScriptRunner::registerCondition(const std::string& name, int argumentCount, Condition condition) {
-    conditions_[name] = {argumentCount, std::move(condition)};
+void ScriptRunner::registerCondition(const std::string& name, int argumentCount, Condition condition,
+                                     ArgumentCheck check) {
+    conditions_[name] = {argumentCount, std::move(condition), std::move(check)};
 }
 
 bool ScriptRunner::loadFile(const std::string& path) {
@@ -306,6 +307,13 @@ bool ScriptRunner::checkCondition(const Command& c, std::string& why) const {
         why = "condition \"" + excerpt(c.args[0]) + "\" takes " + std::to_string(arity) +
               " argument(s) and an optional timeout of 0 to 86400 seconds";
         return false;
+    }
+    if (it->second.check) {
+        why = it->second.check({c.args.begin() + 1, c.args.begin() + 1 + arity});
+        if (!why.empty()) {
+            why = "condition \"" + excerpt(c.args[0]) + "\": " + why;
+            return false;
+        }
     }
     return true;
 }

@@ -32,13 +32,17 @@ class Widget;
 class ScriptRunner {
 public:
     using Condition = std::function<bool(const std::vector<std::string>& args)>;
+    // Looks at a condition's arguments once, as the script loads: "" when they can mean something,
+    // else what is wrong with them.
+    using ArgumentCheck = std::function<std::string(const std::vector<std::string>& args)>;
     static constexpr float kDefaultTimeout = 10;
     static constexpr float kWidgetTimeout = 5;
     static constexpr long long kMaxClockAdvance = 400LL * 86400;
 
     ScriptRunner(Input& input, UiRoot& ui);
 
-    void registerCondition(const std::string& name, int argumentCount, Condition condition);
+    void registerCondition(const std::string& name, int argumentCount, Condition condition,
+                           ArgumentCheck check = {});
     // Saves the current frame to a file; returns false when it could not.
     void setScreenshotHook(std::function<bool(const std::string& path)> hook) {
         screenshot_ = std::move(hook);
@@ -90,6 +94,7 @@ private:
     struct Registered {
         int arity;
         Condition fn;
+        ArgumentCheck check;
     };
 
     bool parseLine(const std::string& line, int number, Command& out, std::string& why) const;

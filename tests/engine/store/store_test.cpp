@@ -501,39 +501,49 @@ TEST(Store, KeptAsideCopiesAreOwnerOnly) {
     }
 }
 
-// A store the game may read but not write would lose every save: it is refused, and says why. Root
-// writes anything, so the open runs as nobody when the test runs as root.
+// A store the game may read but not write would lose every save: it is refused, and says which
+// of the file and its folder to mend. Root writes anything, so the open runs as nobody when the
+// test runs as root.
 TEST(Store, AReadOnlyStoreIsRefusedWithItsReason) {
-    test::TempDir dir;
-    const std::string path = dir.file("progress.db");
-    {
+    struct Case {
+        mode_t file, folder;
+        const char* reason;
+    };
+    for (const Case& c : {Case{0444, 0755, "it is read-only"}, Case{0666, 0555, "its folder is read-only"},
+                          Case{0444, 0555, "it is read-only"}}) {
+        SCOPED_TRACE(c.reason);
+        test::TempDir dir;
+        const std::string path = dir.file("progress.db");
+        {
+            Store s;
+            ASSERT_TRUE(s.open(path));
+            s.setInt("HeartCount", 4);
+        }
+        ::chmod(path.c_str(), c.file);
+        ::chmod(dir.path().c_str(), c.folder);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                ::_exit(3);
+            }
+            test::LogCapture log;
+            Store s;
+            const bool opened = s.open(path);
+            const bool said = s.openError().rfind(c.reason, 0) == 0 && log.contains(path);
+            ::_exit(opened ? 4 : said ? 0 : 5);
+        }
+        int status = 0;
+        ASSERT_EQ(child, ::waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(0, WEXITSTATUS(status)) << "3: cannot drop root, 4: opened, 5: not the reason";
+        ::chmod(dir.path().c_str(), 0700);
+        EXPECT_TRUE(filesStartingWith(dir.path(), "progress.db.damaged-").empty());
+        ::chmod(path.c_str(), 0600);
         Store s;
         ASSERT_TRUE(s.open(path));
-        s.setInt("HeartCount", 4);
+        EXPECT_EQ(4, s.getInt("HeartCount"));
     }
-    ::chmod(dir.path().c_str(), 0755);
-    ::chmod(path.c_str(), 0444);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(3);
-        }
-        test::LogCapture log;
-        Store s;
-        const bool opened = s.open(path);
-        const bool said = s.openError().find("read-only") != std::string::npos && log.contains(path);
-        ::_exit(opened ? 4 : said ? 0 : 5);
-    }
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(0, WEXITSTATUS(status)) << "3: cannot drop root, 4: opened, 5: no reason given";
-    EXPECT_TRUE(filesStartingWith(dir.path(), "progress.db.damaged-").empty());
-    ::chmod(path.c_str(), 0600);
-    Store s;
-    ASSERT_TRUE(s.open(path));
-    EXPECT_EQ(4, s.getInt("HeartCount"));
 }
 
 TEST(Store, AFolderWhereTheStoreShouldBeIsNamedAsOne) {

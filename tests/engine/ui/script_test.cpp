@@ -211,6 +211,16 @@ TEST_F(Script, LoadingChecksEveryConditionBeforeAnythingRuns) {
     EXPECT_TRUE(runner.loadText("wait_until court_state Playing 3\n", "test.script"));
 }
 
+TEST_F(Script, AConditionsOwnCheckRefusesItsArgumentsAsTheScriptLoads) {
+    runner.registerCondition(
+        "score", 1, [](const std::vector<std::string>&) { return false; },
+        [](const std::vector<std::string>& a) { return a[0] == "7" ? "" : "no such score " + a[0]; });
+    EXPECT_TRUE(runner.loadText("wait_until score 7 1\n", "test.script")) << runner.error();
+    EXPECT_FALSE(runner.loadText("wait 1\nwait_until score inf 1\n", "test.script"));
+    EXPECT_EQ("test.script:2: wait_until score inf 1: condition \"score\": no such score inf",
+              runner.error());
+}
+
 TEST_F(Script, ClicksTheShownButtonWhenSeveralShareAName) {
     // Two dialogs built with the same button names: only the one on screen takes the click.
     for (const char* dialog : {"hiddenDialog", "shownDialog"}) {
