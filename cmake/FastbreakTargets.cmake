@@ -5,6 +5,12 @@ function(fb_warnings target)
     if(FB_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC 12 and 13 at -O3 see overlapping copies inside libstdc++'s own string insert wherever a
+    # literal is added to a std::string (GCC bug 105329): a false alarm that moves with inlining.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # Every program: under the sanitizers it keeps the GL driver loaded to the end (see tools/sanitizer).
