@@ -36,7 +36,8 @@ foreach(case "wider spriteLine nan|the width must be a number from 0 to 10000, n
         "user_count shots 1e99|the count must be a whole number from 0 to 100000, not \"1e99\""
         "user_count dunks 3|\"dunks\" is none of shots, passes, points"
         "quarter inf|the quarter must be a whole number from 1 to 99, not \"inf\""
-        "court_state Plaing 5|\"Plaing\" is none of Opening, JumpBall")
+        "court_state Plaing 5|\"Plaing\" is none of Opening, JumpBall"
+        "lit_stars levelButton 1.5|the stars must be a whole number from 0 to 10000, not \"1.5\"")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 condition)
     list(GET case 1 reason)
