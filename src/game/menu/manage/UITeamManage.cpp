@@ -27,6 +27,7 @@
 #include "game/menu/main/UIMain.h"
 #include "game/menu/shop/UIShop.h"
 #include "game/scene/SceneController.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGameArt.h"
 #include "game/utils/Global.h"
 #include "game/utils/MyScreen.h"
@@ -96,6 +97,11 @@ std::shared_ptr<engine::Image> itemImage(ItemKind kind, int slot) {
     return texture ? UIGameArt::fromTexture(*texture) : nullptr;
 }
 
+// The tutorial's step that brings the player here to train the coach once.
+bool atGetCard() {
+    return !GameData::IsFinishTutorial && TutorialController::preTutorialType == TutorialType::Main_GetCard;
+}
+
 // Where the model stands: the upgrade view's and the item tabs' right side.
 glm::vec3 modelSpot() {
     return {2.15f * MyScreen::factor, -1.02f, 8.6f};
@@ -117,6 +123,7 @@ void UITeamManage::build(const MenuScreen& screen) {
     model.ballIndex = std::clamp(GameData::indexOfUseingBall, 0, 8);
 
     engine::Widget& content = *screen.content;
+    backButton = screen.back;
     buildTabs(content);
     buildTeamList(content);
     buildUpgrade(content);
@@ -420,6 +427,12 @@ void UITeamManage::update(float dt) {
             if (!any) {
                 trainingPlayer_ = -1;
                 refreshCoach();
+                if (atGetCard() && backButton) {
+                    // Done: the way back to the main menu, where the tutorial ends.
+                    acceptID = static_cast<int>(ButtonID::BTN_UITEAMMANAGE_BACK);
+                    hand->pointAt(backButton->worldCentre() - hand->parent()->worldCentre() +
+                                  glm::vec2(30, -20));
+                }
                 break;
             }
         }
@@ -568,6 +581,11 @@ void UITeamManage::showTeamManage_Team(bool isRestScroll) {
     }
     refreshDots();
     Platform::showFeatureView();
+    if (isRestScroll && atGetCard()) {
+        acceptID = static_cast<int>(ButtonID::BTN_UITEAMMANAGE_COACH);
+        hand->pointAt(tabs[1]->position + glm::vec2(30, -20));
+        Platform::flurryTutorial(14);
+    }
     if (!isInCombineProgress && GameHelper::getUserHaveTeamCount() > 0) {
         firstVisit(GameData::IsFirstEnterTeam, "UPGRADE YOUR TEAM!",
                    "You can check all your team information or upgrade your team here. I think you should "
@@ -783,6 +801,25 @@ void UITeamManage::refreshCoach() {
     }
 }
 
+void UITeamManage::explainCoach() {
+    acceptID = static_cast<int>(ButtonID::BTN_DIALOG_YES);
+    hand->hide();
+    dialog->setTitle("UPGRADE YOUR COACH");
+    dialog->setContent(
+        "This is your team coach abilities. All the coach values can add to your team members. Now "
+        "let's have a try!");
+    dialog->showOk();
+    dialog->hideBtnClose();
+    dialog->setAnswers(
+        [this] {
+            dialog->close();
+            acceptID = static_cast<int>(ButtonID::BTN_UITEAMMANAGE_TRAINING1);
+            hand->pointAt(btnTraining[0]->position + glm::vec2(30, -20));
+        },
+        {});
+    dialog->show();
+}
+
 void UITeamManage::train(int button) {
     const int p = CoachTraining::playerOfButton(button);
     const bool gem = CoachTraining::isGemButton(button);
@@ -812,6 +849,11 @@ void UITeamManage::train(int button) {
     }
     trainingPlayer_ = p;
     trainingClock_ = 0;
+    if (atGetCard()) {
+        // Nothing else until the values have counted in.
+        hand->hide();
+        acceptID = -1;
+    }
     Platform::flurryEventCoachUpgrade(gem ? 1 : 0);
 }
 
@@ -1162,6 +1204,9 @@ void UITeamManage::handleClick(ButtonID id) {
     case ButtonID::BTN_UITEAMMANAGE_COACH:
         playSound(AudioType::Sound_tag);
         showTeamManage_Coach();
+        if (atGetCard()) {
+            explainCoach();
+        }
         return;
     case ButtonID::BTN_UITEAMMANAGE_MOVE:
     case ButtonID::BTN_UITEAMMANAGE_CLOTHE:
@@ -1202,6 +1247,9 @@ void UITeamManage::handleClick(ButtonID id) {
             making.reset();
             showUpGrade();
         } else {
+            if (atGetCard()) {
+                TutorialController::willShowEnd = true;
+            }
             SceneController::loadNextScene(Global::sceneMainmenu);
         }
         return;

@@ -117,6 +117,7 @@ public:
     engine::Label* unlockCaption = nullptr;
     UIDialog* dialog = nullptr;
     TutorialHand* hand = nullptr;
+    engine::Button* backButton = nullptr;
     ManageModel model;
 
     // The names of the eight abilities, as the views label them.
@@ -146,6 +147,8 @@ private:
     void afterUpgrade(const TeamUpgrade::Result& r);
     void refreshCoach();
     void train(int button);
+    // The tutorial's word on the coach, then the hand on the first training.
+    void explainCoach();
     void refreshItems();
     void tryItem(int slot);
     void buyItem(int slot);

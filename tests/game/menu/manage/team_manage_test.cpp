@@ -1,10 +1,12 @@
 #include "../MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "game/data/GameHelper.h"
+#include "game/menu/common/TutorialHand.h"
 #include "game/menu/common/UICard.h"
 #include "game/menu/common/UICoinGroup.h"
 #include "game/menu/common/UIDialog.h"
 #include "game/menu/manage/UITeamManage.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace fb::test {
 namespace {
@@ -203,6 +205,38 @@ TEST_F(TeamManage, BackGoesFromTheUpgradeViewToTheListAndFromTheListToTheMainMen
     EXPECT_EQ(scene(), Global::sceneTeamManage);
     pressKey(SDLK_ESCAPE);
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
+}
+
+TEST_F(TeamManage, TheTutorialLeadsFromTheCoachTabThroughOneTrainingBackToTheMainMenu) {
+    purse(300, 0);
+    GameData::IsFinishTutorial = false;
+    TutorialController::preTutorialType = TutorialType::Main_GetCard;
+    TutorialController::willShowEnd = false;
+    open();
+    EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_COACH));
+    EXPECT_TRUE(s().hand->visible);
+    tap("BTN_UITEAMMANAGE_BALL"); // only the coach tab answers
+    EXPECT_EQ(UITeamManage::currentType, TeamManageType::TEAM);
+    tap("BTN_UITEAMMANAGE_COACH");
+    ASSERT_TRUE(s().dialog->isShowing());
+    EXPECT_EQ(s().dialog->labelTitle->text(), "UPGRADE YOUR COACH");
+    frames(30);
+    tap("BTN_DIALOG_OK");
+    EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_TRAINING1));
+    frames(30);
+    tap("BTN_UITEAMMANAGE_TRAINING2"); // the gem button is not the one shown
+    EXPECT_EQ(Platform::getCoinCount(), 300);
+    tap("BTN_UITEAMMANAGE_TRAINING1");
+    EXPECT_EQ(Platform::getCoinCount(), 0);
+    EXPECT_EQ(s().acceptID, -1);
+    frames(150);
+    EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_BACK));
+    EXPECT_TRUE(s().hand->visible);
+    tap("BTN_UITEAMMANAGE_BACK");
+    EXPECT_TRUE(TutorialController::willShowEnd);
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
+    TutorialController::preTutorialType = TutorialType::NULL_;
+    TutorialController::willShowEnd = false;
 }
 
 } // namespace
