@@ -222,6 +222,72 @@ SCRIPT
 }
 shop_and_teams 800x480
 shop_and_teams 1280x720
+# Level mode on a fresh data folder at both window sizes: a few packages opened for teams to
+# choose from, level 1 won by the input bot at the keys, then its quest with the result, the map
+# with level 1 cleared and the first chapter gate, and the carousel of the user's teams.
+levels() { # SIZE
+    local dir script
+    dir=$(mktemp -d)
+    script="$dir/levels.script"
+    cat >"$script" <<SCRIPT
+wait_until scene 1 20
+wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
+click BTN_UIMAIN_DAILYBONUS_CLAIM
+click BTN_UIMAIN_DAILYBONUS_BACK
+click BTN_UIMAINMENU_PACKAGE
+click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
+wait_until scene 7 10
+click BTN_UISHOP_BUY3
+wait_until widget TEST_STORE_BUY 5
+click TEST_STORE_BUY
+wait_until text labelCoinCount 30200 10
+click BTN_UISHOP_BACK
+wait_until scene 1 10
+wait_until widget BTN_UIMAINMENU_PACKAGE_BUY_NORMAL 5
+$(for _ in 1 2 3; do printf '%s\n' "click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL" "click BTN_UIMAINMENU_PACKAGE_OPEN_NORMAL" \
+        "click BTN_UIMAINMENU_PACKAGE_OPEN_SKIP" "click BTN_UIMAINMENU_PACKAGE_OPEN_NEXT"; done)
+click BTN_UIMAINMENU_PACKAGEBACK
+click BTN_UIMAINMENU_LEVEL
+wait_until scene 8 20
+click BTN_UICHOOSELEVEL_NEXT
+click BTN_UICHOOSELEVEL_NEXT
+wait_until widget labelLocation 2
+click BTN_UICHOOSELEVEL_NEXT
+wait_until scene 3 20
+click BTN_UICHOOSECLOTHE_NEXT
+wait_until court_state Playing 40
+wait_until hud_screen gameover 600
+wait 1
+click BTN_UIGAME_RESUME
+wait_until hud_screen reward 5
+click BTN_UIGAME_RESUME
+wait_until scene 8 20
+wait_until widget textureWin 2
+wait 1
+screenshot $out/level-won-$1.png
+click BTN_UICHOOSELEVEL_BACK
+wait 1
+screenshot $out/level-map-$1.png
+drag scrollLevels -900 0 0.8
+wait 2
+screenshot $out/level-gate-$1.png
+click BTN_UICHOOSELEVEL_NEXT
+wait 0.8
+screenshot $out/level-quest-$1.png
+click BTN_UICHOOSELEVEL_NEXT
+wait 0.2
+key_down d
+key_up d
+wait 1
+screenshot $out/level-teams-$1.png
+quit
+SCRIPT
+    "$build/fastbreak" --size "$1" --seed 3 --frame-time 0.05 --clock 2025-03-14T10:00:00 --autoplay \
+        --skill 90 --data-dir "$dir" --mute --script "$script"
+    rm -rf "$dir"
+}
+levels 800x480
+levels 1280x720
 # A match played through the window's events at every window shape the HUD must fit: the HUD in
 # play and the quarter-end card.
 played() { # SIZE

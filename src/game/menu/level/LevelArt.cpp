@@ -118,7 +118,7 @@ std::shared_ptr<engine::Image> LevelArt::lockedCover() {
         cached = draw(kItemW, kItemH, [](SdfCanvas& c) {
             c.fill(SdfCanvas::roundRect({1, 1}, {kItemW - 1, kItemH - 1}, 16), rgb(6, 10, 24, 0.74f));
             // A padlock.
-            const vec2 o{75, 40};
+            const vec2 o{75, 32};
             c.fill(SdfCanvas::intersect(SdfCanvas::ring(o + vec2(0, -12), 15, 5),
                                         SdfCanvas::polygon({o + vec2(-25, -34), o + vec2(25, -34),
                                                             o + vec2(25, -10), o + vec2(-25, -10)})),
