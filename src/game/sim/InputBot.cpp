@@ -450,7 +450,7 @@ void InputBot::offence(TeamUser& team, Player& pc) {
                 want = 35 - 10 * s + 50 * hurry;
             } else if (!inside && !blocked && !seesContest && goodLook && DSS::IsCanShoot(&pc)) {
                 // Most people like the long shot more than its odds deserve.
-                want = 30 + 10 * s + 50 * hurry;
+                want = 50 + 20 * s + 50 * hurry;
             } else if (blocked || seesContest) {
                 want = 6 * (1 - s) * (1 - s);
             }
