@@ -323,3 +323,70 @@ for size in 800x480 1280x720 1600x600 1000x1000; do
     played "$size"
 done
 
+# Quick play from the menu to the rewards as a new player goes: the team and kit selections, a
+# whole match played with the joystick, SHOOT and PASS, the game-over card and the reward screen
+# with its rows coming up.
+quickplay() { # SIZE
+    local dir script quarter
+    dir=$(mktemp -d)
+    script="$dir/quickplay.script"
+    quarter='wait_until court_state Playing 60
+drag joystick 60 20 1.2
+click BTN_UIGAME_PASS
+wait 1
+press BTN_UIGAME_SHOOT 0.45
+wait 1.5
+drag joystick 40 -50 1.2
+click BTN_UIGAME_PASS
+wait 1
+press BTN_UIGAME_SHOOT 0.45
+wait 1.5
+drag joystick -30 60 1.2
+click BTN_UIGAME_PASS
+wait 1
+press BTN_UIGAME_SHOOT 0.45
+wait 1.5'
+    cat >"$script" <<SCRIPT
+wait_until scene 1 20
+wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
+click BTN_UIMAIN_DAILYBONUS_CLAIM
+click BTN_UIMAIN_DAILYBONUS_BACK
+click BTN_UIMAINMENU_QUICKPLAY
+wait_until scene 2 20
+wait 1.2
+screenshot $out/team-selection-$1.png
+click BTN_UICHOOSETEAM_NEXT
+wait_until scene 3 20
+wait 1.5
+screenshot $out/kit-selection-$1.png
+click BTN_UICHOOSECLOTHE_NEXT
+wait_until court_state Opening 20
+tap 0 0
+$quarter
+wait_until hud_screen quarterend 200
+wait 2
+tap 0 0
+$quarter
+wait_until hud_screen quarterend 200
+wait 2
+tap 0 0
+$quarter
+wait_until hud_screen quarterend 200
+wait 2
+tap 0 0
+$quarter
+wait_until hud_screen gameover 400
+wait 1.5
+screenshot $out/game-over-$1.png
+click BTN_UIGAME_RESUME
+wait_until hud_screen reward 5
+wait 1.2
+screenshot $out/rewards-$1.png
+quit
+SCRIPT
+    "$build/fastbreak" --size "$1" --seed "${QUICKPLAY_SEED:-3}" --frame-time 0.05 \
+        --clock 2025-03-14T10:00:00 --data-dir "$dir" --mute --script "$script"
+    rm -rf "$dir"
+}
+quickplay 800x480
+quickplay 1280x720

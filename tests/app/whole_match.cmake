@@ -1,20 +1,79 @@
-# A whole 4 x 60 s match in the window on a fresh data folder, driven through SDL's event queue
-# by whole_match.script, faster than real time; then the progress it saved.
+# The quick-play loop in the window on a fresh data folder, driven through SDL's event queue:
+# a first start takes the day's bonus and quits; the second plays a whole 4 x 60 s match by
+# whole_match.script, faster than real time, through the game-over card and the rewards back to
+# team selection. Each time the program has gone, its store is read back: a point of stamina
+# spent, the result's coins and gems paid, the lifetime counters grown.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
-execute_process(COMMAND ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.08 --seed 3
-        --script ${SCRIPT}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the scripted match exited with ${rc}:\n${out}\n${err}")
+set(keys desktop_host_coins desktop_host_gems HeartCount Achieve_Win Achieve_Score Achieve_Pass
+    Achieve_GetCoinCount Achieve_GetGemCount IsFinishTutorial)
+
+function(run script what)
+    execute_process(COMMAND ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.08 --seed 3
+            --script ${script}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${what} exited with ${rc}:\n${out}\n${err}")
+    endif()
+    if(NOT err STREQUAL "")
+        message(FATAL_ERROR "${what} wrote to standard error:\n${err}")
+    endif()
+endfunction()
+
+# Reads the keys into variables PREFIX_KEY.
+function(read_store prefix)
+    execute_process(COMMAND ${STORE_READ} ${WORK}/progress.db ${keys}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "the store could not be read back (${rc}): ${err}")
+    endif()
+    string(REPLACE "\n" ";" lines "${out}")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^([A-Za-z_0-9]+) (-?[0-9]+)$")
+            set(${prefix}_${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+        endif()
+    endforeach()
+    message(STATUS "${prefix}: ${out}")
+endfunction()
+
+function(expect what actual expected)
+    if(NOT "${actual}" STREQUAL "${expected}")
+        message(FATAL_ERROR "${what}: ${actual}, not ${expected}")
+    endif()
+endfunction()
+
+run(${BEFORE_SCRIPT} "the first start")
+read_store(before)
+expect("stamina before the match" "${before_HeartCount}" 10)
+expect("tutorial finished" "${before_IsFinishTutorial}" 1)
+
+run(${SCRIPT} "the scripted match")
+read_store(after)
+math(EXPR coins "${after_desktop_host_coins} - ${before_desktop_host_coins}")
+math(EXPR gems "${after_desktop_host_gems} - ${before_desktop_host_gems}")
+math(EXPR won "${after_Achieve_Win} - ${before_Achieve_Win}")
+math(EXPR got "${after_Achieve_GetCoinCount} - ${before_Achieve_GetCoinCount}")
+math(EXPR gotGems "${after_Achieve_GetGemCount} - ${before_Achieve_GetGemCount}")
+math(EXPR scored "${after_Achieve_Score} - ${before_Achieve_Score}")
+math(EXPR passed "${after_Achieve_Pass} - ${before_Achieve_Pass}")
+math(EXPR stamina "${before_HeartCount} - ${after_HeartCount}")
+message(STATUS "the match: ${coins} coins, ${gems} gems, ${won} won, ${scored} points, ${passed} passes, "
+    "${stamina} stamina spent")
+expect("stamina spent on the match" ${stamina} 1)
+if(NOT (won EQUAL 0 OR won EQUAL 1))
+    message(FATAL_ERROR "one match added ${won} wins")
 endif()
-if(NOT err STREQUAL "")
-    message(FATAL_ERROR "the match wrote to standard error:\n${err}")
+math(EXPR gemsDue "1 + ${won}")
+expect("gems paid (2 for a win, 1 for a loss)" ${gems} ${gemsDue})
+expect("gems counted as got" ${gotGems} ${gems})
+expect("coins counted as got" ${got} ${coins})
+math(EXPR least "100 + 100 * ${won}")
+if(coins LESS least)
+    message(FATAL_ERROR "the match paid ${coins} coins, less than its result's ${least}")
 endif()
-# SQLite keeps the keys as text: a saved progress names them.
-file(STRINGS ${WORK}/progress.db saved REGEX "IsFinishTutorial|TeamLevel7")
-if(saved STREQUAL "")
-    message(FATAL_ERROR "the match saved no progress")
+# The script makes at least three passes (it waits for them); its shots need not go in.
+if(scored LESS 0 OR passed LESS 3)
+    message(FATAL_ERROR "the counters did not take the match: ${scored} points, ${passed} passes")
 endif()

@@ -8,6 +8,8 @@
 #include "game/team/TeamUser.h"
 #include "game/ui/HudWidgets.h"
 
+#include <algorithm>
+
 namespace fb {
 
 namespace {
@@ -15,20 +17,32 @@ using engine::Label;
 using engine::Widget;
 using H = HudWidgets;
 
-constexpr float kTop = 62;
-constexpr float kRowHeight = 31;
+constexpr float kTop = 46;
+constexpr float kRowHeight = 30;
 constexpr float kWidth = 500;
+constexpr float kPanelTop = 95;
 } // namespace
+
+void UIGameReward::fitPanel(int rowCount) {
+    // The panel grows with its rows, from under the title down; a few rows never leave an
+    // empty sheet behind them.
+    const float h = 62 + kRowHeight * static_cast<float>(std::max(rowCount, 1));
+    panel->size.y = h;
+    panel->position.y = kPanelTop - h / 2;
+}
 
 void UIGameReward::build(Widget& parent, UIGame& /*game*/) {
     Widget& reward = parent.add<Widget>("widgetReward");
     root = &reward;
-    H::sprite(reward, "panel_bg", "sprite_dialog_bg", {0, -36}, {kWidth + 40, 262}, true);
+    panel = &H::sprite(reward, "panel_bg", "sprite_dialog_bg", {0, 0}, {kWidth + 40, 0}, true);
+    fitPanel(kRows);
     labelRewardScore = &H::label(reward, "labelRewardScore", "", 44, {0, -10}, H::kInk);
 
     Widget& table = reward.add<Widget>("ojTable");
     ojTable = &table;
-    H::label(table, "", "REWARD", 14, {-kWidth / 2 + 8, kTop + 22}, H::kWhite).pivot = {0, 0.5f};
+    // The panel's band carries the match's result.
+    labelRewardTitle =
+        &H::label(table, "labelRewardTitle", "", 16, {0, kTop + 36}, H::kWhite, Label::Effect::Shadow);
     for (std::size_t i = 0; i < kRows; ++i) {
         const float y = kTop - kRowHeight * static_cast<float>(i);
         Widget& row = table.add<Widget>("rewardRow" + std::to_string(i));
@@ -60,8 +74,14 @@ void UIGameReward::clear(const Court* c, bool isWatched) {
     for (Widget* r : rows) {
         r->visible = false;
     }
+    fitPanel(isWatched ? kRows : 1);
     ojRewardGem->visible = false;
     ojTable->visible = !isWatched;
+    if (c && c->teamUser && c->teamComputer) {
+        H::setText(labelRewardTitle, c->lableTeamUserName.text + "  " + std::to_string(c->teamUser->Score) +
+                                         " - " + std::to_string(c->teamComputer->Score) + "  " +
+                                         c->lableTeamComputerName.text);
+    }
     labelRewardScore->visible = isWatched;
     if (isWatched && c && c->teamUser && c->teamComputer) {
         H::setText(labelRewardScore,
@@ -79,6 +99,7 @@ void UIGameReward::showRow(int index, const std::string& name, const std::string
     H::setText(labelStatus[i], status);
     H::setText(labelCount[i], count);
     rows[i]->visible = true;
+    fitPanel(std::max(shownRows(), index + 1));
     // Each row arrives with a small pop.
     engine::Tween& pop = engine::Tween::scaleTo(*rows[i], 0.25f, {1, 1});
     pop.from = {1.12f, 1.12f, 0, 0};

@@ -28,9 +28,13 @@ public:
     void showGems(int gems);
     // Rows shown now.
     int shownRows() const;
+    // The panel's height for that many rows.
+    void fitPanel(int rowCount);
 
     engine::Widget* root = nullptr; // widgetReward
+    engine::Widget* panel = nullptr;
     engine::Widget* ojTable = nullptr;
+    engine::Label* labelRewardTitle = nullptr;
     std::array<engine::Widget*, kRows> rows{};
     std::array<engine::Label*, kRows> labelAchievement{};
     std::array<engine::Label*, kRows> labelStatus{};
