@@ -19,6 +19,9 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    if (object_) {
+        object_->scene().runnersChanged();
+    }
     if (!object_ || !object_->activeInHierarchy() || !awake_) {
         return;
     }

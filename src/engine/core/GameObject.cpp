@@ -98,6 +98,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
+    scene_->runnersChanged();
     if (parent_) {
         parent_->children_.push_back(this);
     }
@@ -149,6 +150,7 @@ void GameObject::setActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     active_ = active;
+    scene_->runnersChanged();
     notifyActiveChanged(wasActive);
 }
 

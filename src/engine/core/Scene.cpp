@@ -50,6 +50,7 @@ void Scene::destroy(GameObject& object) {
     for (GameObject* o : tree) {
         if (!o->destroyed_) {
             o->destroyed_ = true;
+            runnersChanged();
             destroyComponents(*o);
         }
     }
@@ -96,6 +97,7 @@ std::vector<GameObject*> Scene::roots() const {
 void Scene::registerComponent(Component* c) {
     components_.push_back(c);
     componentsDirty_ = true;
+    runnersChanged();
 }
 
 std::vector<Component*> Scene::activeComponentsSnapshot() {
@@ -128,28 +130,46 @@ void Scene::runStarts() {
     }
 }
 
-void Scene::runUpdate(float dt) {
-    for (Component* c : activeComponentsSnapshot()) {
-        if (c->started_ && runs(c)) {
-            c->update(dt);
+template <class Call> void Scene::runPass(Call call) {
+    if (inPass_) {
+        // A pass started from inside another keeps the outer pass's list intact.
+        for (Component* c : activeComponentsSnapshot()) {
+            if (c->started_ && runs(c)) {
+                call(c);
+            }
+        }
+        return;
+    }
+    if (componentsDirty_ || runnersAt_ != runnersVersion_) {
+        runners_ = activeComponentsSnapshot();
+        runnersAt_ = runnersVersion_;
+    }
+    struct InPass {
+        bool& flag;
+        explicit InPass(bool& f) : flag(f) { flag = true; }
+        ~InPass() { flag = false; }
+        InPass(const InPass&) = delete;
+        InPass& operator=(const InPass&) = delete;
+    } guard(inPass_);
+    const unsigned long long at = runnersVersion_;
+    for (Component* c : runners_) {
+        // Until something changes, every one of them still runs.
+        if (c->started_ && (runnersVersion_ == at || runs(c))) {
+            call(c);
         }
     }
+}
+
+void Scene::runUpdate(float dt) {
+    runPass([dt](Component* c) { c->update(dt); });
 }
 
 void Scene::runLateUpdate(float dt) {
-    for (Component* c : activeComponentsSnapshot()) {
-        if (c->started_ && runs(c)) {
-            c->lateUpdate(dt);
-        }
-    }
+    runPass([dt](Component* c) { c->lateUpdate(dt); });
 }
 
 void Scene::runFixedUpdate(float dt) {
-    for (Component* c : activeComponentsSnapshot()) {
-        if (c->started_ && runs(c)) {
-            c->fixedUpdate(dt);
-        }
-    }
+    runPass([dt](Component* c) { c->fixedUpdate(dt); });
 }
 
 void Scene::flushDestroyed() {
@@ -166,6 +186,7 @@ void Scene::flushDestroyed() {
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->object_->destroyed_; }),
                       components_.end());
+    runnersChanged();
     for (const auto& o : objects_) {
         if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) {
             auto& sib = o->parent_->children_;
@@ -209,6 +230,7 @@ void Scene::moveRootTo(GameObject& root, Scene& target) {
         for (auto& c : o->components_) {
             components_.erase(std::remove(components_.begin(), components_.end(), c.get()),
                               components_.end());
+            runnersChanged();
             target.registerComponent(c.get());
         }
         target.objects_.push_back(std::move(*it));

@@ -55,18 +55,30 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
     void registerComponent(Component* c);
     void collectTree(GameObject& o, std::vector<GameObject*>& out);
     void destroyComponents(GameObject& o);
     std::vector<Component*> activeComponentsSnapshot();
     // Not destroyed, enabled and active in the hierarchy (isActiveAndEnabled, inlined).
     static bool runs(const Component* c);
+    // Something that decides which components run has changed (a component added, removed or
+    // enabled, an object activated, moved under another parent or destroyed).
+    void runnersChanged() { ++runnersVersion_; }
+    // Calls `call` on every started component that runs, in execution order: those that ran at
+    // the start of the pass and still do when their turn comes.
+    template <class Call> void runPass(Call call);
 
     std::string name_;
     int index_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // by execution order, then creation
     bool componentsDirty_ = false;
+    // The components that ran when runnersVersion_ was runnersAt_: most steps change nothing
+    // that decides it, so the passes reuse the list instead of walking every hierarchy again.
+    std::vector<Component*> runners_;
+    unsigned long long runnersVersion_ = 1, runnersAt_ = 0;
+    bool inPass_ = false;
     Scheduler scheduler_;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -61,6 +62,91 @@ TEST_F(LoopTest, CallbacksRunInLifecycleOrderAndFixedStepsFollowAccumulatedTime)
     Engine::tick(0.02f);
     EXPECT_EQ((std::vector<std::string>{"disable", "destroy"}), log);
     EXPECT_EQ(nullptr, scene->find("a"));
+}
+
+struct Counter : Component {
+    int updates = 0;
+    std::function<void()> onUpdate;
+    void update(float) override {
+        ++updates;
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
+
+// Every change that decides whether a component runs takes effect on the next frame, and
+// undoing it brings the component back.
+TEST_F(LoopTest, WhatRunsFollowsEveryChangeBetweenFrames) {
+    GameObject& parent = scene->createObject("parent");
+    GameObject& child = scene->createObject("child", &parent);
+    GameObject& elsewhere = scene->createObject("elsewhere");
+    Counter& c = child.addComponent<Counter>();
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const std::vector<Case> cases = {
+        {"object off", [&] { child.setActive(false); }, [&] { child.setActive(true); }},
+        {"parent off", [&] { parent.setActive(false); }, [&] { parent.setActive(true); }},
+        {"component off", [&] { c.setEnabled(false); }, [&] { c.setEnabled(true); }},
+        {"under an inactive parent",
+         [&] {
+             elsewhere.setActive(false);
+             child.setParent(&elsewhere, false);
+         },
+         [&] {
+             child.setParent(&parent, false);
+             elsewhere.setActive(true);
+         }},
+    };
+    Engine::tick(0.01f);
+    for (const Case& k : cases) {
+        c.updates = 0;
+        Engine::tick(0.01f);
+        EXPECT_EQ(1, c.updates) << k.what;
+        k.change();
+        Engine::tick(0.01f);
+        EXPECT_EQ(1, c.updates) << k.what;
+        k.undo();
+        Engine::tick(0.01f);
+        EXPECT_EQ(2, c.updates) << k.what;
+    }
+    // A component added during play starts and runs on the next frame; a destroyed one never
+    // runs again, while the others go on.
+    Counter& late = elsewhere.addComponent<Counter>();
+    Engine::tick(0.01f);
+    EXPECT_EQ(1, late.updates);
+    scene->destroy(child);
+    Engine::tick(0.01f);
+    EXPECT_EQ(nullptr, scene->find("child"));
+    Engine::tick(0.01f);
+    EXPECT_EQ(3, late.updates);
+}
+
+// Within one frame a component switched off by another does not run; one switched on waits for
+// the next frame.
+TEST_F(LoopTest, ChangesDuringAFrameTakeEffectAsTheyHappen) {
+    Counter& first = scene->createObject("first").addComponent<Counter>();
+    GameObject& secondObject = scene->createObject("second");
+    Counter& second = secondObject.addComponent<Counter>();
+    GameObject& thirdObject = scene->createObject("third");
+    Counter& third = thirdObject.addComponent<Counter>();
+    thirdObject.setActive(false);
+    Engine::tick(0.01f);
+    first.updates = second.updates = 0;
+    first.onUpdate = [&] {
+        second.setEnabled(false);
+        thirdObject.setActive(true);
+    };
+    Engine::tick(0.01f);
+    EXPECT_EQ(1, first.updates);
+    EXPECT_EQ(0, second.updates);
+    EXPECT_EQ(0, third.updates);
+    first.onUpdate = nullptr;
+    Engine::tick(0.01f);
+    EXPECT_EQ(0, second.updates);
+    EXPECT_EQ(1, third.updates);
 }
 
 TEST_F(LoopTest, TimeScaleZeroStopsFixedStepsAndGameTimeButNotRealTime) {
