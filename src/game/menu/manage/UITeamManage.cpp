@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/Tween.h"
+#include "engine/ui/UiRoot.h"
 #include "game/audio/AudioController.h"
 #include "game/data/GameData.h"
 #include "game/data/GameHelper.h"
@@ -24,6 +25,8 @@
 #include "game/menu/common/UICard.h"
 #include "game/menu/common/UICoinGroup.h"
 #include "game/menu/common/UIDialog.h"
+#include "game/menu/main/PackageOpenView.h"
+#include "game/menu/main/PackageSparkles.h"
 #include "game/menu/main/UIMain.h"
 #include "game/menu/shop/UIShop.h"
 #include "game/scene/SceneController.h"
@@ -37,6 +40,17 @@
 namespace fb {
 
 namespace {
+
+// Rays behind a card or a prize swell and settle, as on the package opening.
+void breathe(engine::Sprite& rays) {
+    engine::Tween& t = rays.addTween(engine::TweenProperty::Scale);
+    t.from = {0.92f, 0.92f, 0, 0};
+    t.to = {1.06f, 1.06f, 0, 0};
+    t.duration = 1.6f;
+    t.style = engine::TweenStyle::PingPong;
+    t.ease = engine::Ease::EaseInOut;
+    t.restart(true);
+}
 
 using MW = MenuWidgets;
 
@@ -250,7 +264,10 @@ void UITeamManage::buildSuccess(engine::Widget& root) {
     w.group = true; // drawn as one over the views
     w.pressedTint = glm::vec4(1);
     widgetSuccess = &w;
-    MW::sprite(w, "glow", "sprite_rays", {-170, 10}, {380, 380}).colour = {1, 0.85f, 0.4f, 0.6f};
+    engine::Sprite& rays = MW::sprite(w, "rays", "sprite_rays", {-170, 10}, {420, 420});
+    rays.colour = {1, 0.85f, 0.4f, 0.6f};
+    breathe(rays);
+    successGlow = &MW::sprite(w, "glow", "sprite_glow_soft", {-170, 10}, {380, 380});
     auto& card = w.add<UICard>("cardUpGrade_Success", 0);
     card.isUseUpdateThings = true;
     card.position = {-170, 10};
@@ -353,7 +370,10 @@ void UITeamManage::buildUnlock(engine::Widget& root) {
     w.group = true;
     w.pressedTint = glm::vec4(1);
     widgetUnlock = &w;
-    MW::sprite(w, "rays", "sprite_rays", {0, 40}, {380, 380}).colour = {1, 0.9f, 0.5f, 0.7f};
+    engine::Sprite& rays = MW::sprite(w, "rays", "sprite_rays", {0, 40}, {400, 400});
+    rays.colour = {1, 0.9f, 0.5f, 0.7f};
+    breathe(rays);
+    MW::sprite(w, "glow", "sprite_glow_soft", {0, 40}, {300, 300}).colour = {1, 0.85f, 0.45f, 0.8f};
     unlockPicture = &MW::sprite(w, "picture", "sprite_teammanage_ball", {0, 40}, {150, 150});
     unlockPicture->add<engine::TextureWidget>("texture").size = {120, 120};
     unlockCaption = &MW::label(w, "labelUnlock", "", 34, {0, -70}, MW::kGold, MW::Style::Outline);
@@ -471,7 +491,30 @@ void UITeamManage::selectTab(TeamManageType type) {
     }
 }
 
+PackageSparkles* UITeamManage::addSparkles(engine::Widget& parent, glm::vec4 tint, glm::vec2 at,
+                                           glm::vec2 area) {
+    auto& sparkles = parent.add<PackageSparkles>(tint, area);
+    sparkles.position = at;
+    sparkles.depth = 5;
+    return &sparkles;
+}
+
+void UITeamManage::clearSparkles(PackageSparkles*& sparkles) {
+    if (!sparkles) {
+        return;
+    }
+    // Taps come while the tree is being walked: the sparks go after it.
+    if (engine::UiRoot* ui = sparkles->ui()) {
+        ui->destroyLater(*sparkles);
+    } else if (engine::Widget* parent = sparkles->parent()) {
+        parent->removeChild(*sparkles);
+    }
+    sparkles = nullptr;
+}
+
 void UITeamManage::hideViews() {
+    clearSparkles(successSparkles);
+    clearSparkles(successTeamSparkles);
     for (engine::Widget* w : {widgetTeam, widgetUpgrade, widgetCoach, widgetItems, widgetSuccess}) {
         setShown(w, false);
     }
@@ -766,6 +809,21 @@ void UITeamManage::showUpgrade_Success() {
         labelSuccessGain[i]->visible = successGains_[i] > 0;
     }
     successClock_ = 0;
+    // The glow takes the team's colour; the sparks only where the phone can afford them.
+    const glm::vec4 tint = PackageOpenView::glowColour(t);
+    successGlow->colour = {glm::vec3(tint), 0.85f};
+    engine::Tween& glowIn = engine::Tween::alphaTo(*successGlow, 0.25f, 0.85f);
+    glowIn.from = {0, 0, 0, 0};
+    glowIn.restart(true);
+    clearSparkles(successSparkles);
+    clearSparkles(successTeamSparkles);
+    const glm::vec2 cardArea = glm::vec2(UICard::kWidth, UICard::kHeight) * 1.2f;
+    if (MyScreen::phoneType != PhoneType::LOW) {
+        successSparkles = addSparkles(*widgetSuccess, {1, 0.85f, 0.4f, 1}, {-170, 10}, cardArea);
+        if (GameHelper::getRateIndex(team.data_rate) >= 3) {
+            successTeamSparkles = addSparkles(*widgetSuccess, tint, {-170, 10}, cardArea);
+        }
+    }
     model.hide();
     playSound(AudioType::Sound_levelup);
     Platform::closeFeatureView();
@@ -1046,6 +1104,10 @@ void UITeamManage::showUnlock(ItemKind kind, int slot) {
     unlockPicture->colour = {1, 1, 1, image ? 0.0f : 1.0f};
     unlockCaption->setText(ItemUnlocks::newCaption(kind));
     setShown(widgetUnlock, true);
+    clearSparkles(unlockSparkles);
+    if (MyScreen::phoneType != PhoneType::LOW) {
+        unlockSparkles = addSparkles(*widgetUnlock, {1, 0.9f, 0.5f, 1}, {0, 40}, {150, 150});
+    }
     engine::Tween& pop = engine::Tween::scaleTo(*unlockPicture, 0.25f, {1, 1});
     pop.from = {0.3f, 0.3f, 0, 0};
     pop.restart(true);
@@ -1056,6 +1118,7 @@ void UITeamManage::showUnlock(ItemKind kind, int slot) {
 
 void UITeamManage::hideUnlock() {
     setShown(widgetUnlock, false);
+    clearSparkles(unlockSparkles);
     unlockKind_ = -1;
     showModelForItems();
     refreshItems();

@@ -22,6 +22,7 @@ class Widget;
 } // namespace engine
 
 struct MenuScreen;
+class PackageSparkles;
 class TutorialHand;
 class UICard;
 class UIDialog;
@@ -95,6 +96,11 @@ public:
     UICard* cardUpGrade_Success = nullptr;
     std::array<engine::Label*, 8> labelSuccessValue{};
     std::array<engine::Label*, 8> labelSuccessGain{};
+    engine::Sprite* successGlow = nullptr;
+    // The success view's sparks: gold for any team, and a second set in the team's colour for a
+    // rate-A or rate-S team. None on LOW phones.
+    PackageSparkles* successSparkles = nullptr;
+    PackageSparkles* successTeamSparkles = nullptr;
     engine::Widget* widgetCoach = nullptr;
     std::array<std::array<engine::Label*, 8>, 5> labelCoach{};
     std::array<std::array<engine::Label*, 8>, 5> labelCoachAdd{};
@@ -115,6 +121,7 @@ public:
     engine::Widget* widgetUnlock = nullptr;
     engine::Sprite* unlockPicture = nullptr;
     engine::Label* unlockCaption = nullptr;
+    PackageSparkles* unlockSparkles = nullptr;
     UIDialog* dialog = nullptr;
     TutorialHand* hand = nullptr;
     engine::Button* backButton = nullptr;
@@ -159,6 +166,8 @@ private:
     ItemKind itemKind() const;
     void showModelForItems();
     void refreshDots();
+    PackageSparkles* addSparkles(engine::Widget& parent, glm::vec4 tint, glm::vec2 at, glm::vec2 area);
+    void clearSparkles(PackageSparkles*& sparkles);
 
     // Timed steps of the two ticking animations: the coach's "+n" running into the row, and the
     // success view's gains running into the values.

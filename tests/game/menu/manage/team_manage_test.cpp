@@ -5,8 +5,10 @@
 #include "game/menu/common/UICard.h"
 #include "game/menu/common/UICoinGroup.h"
 #include "game/menu/common/UIDialog.h"
+#include "game/menu/main/PackageSparkles.h"
 #include "game/menu/manage/UITeamManage.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/utils/MyScreen.h"
 
 namespace fb::test {
 namespace {
@@ -72,6 +74,42 @@ TEST_F(TeamManage, CardsMakingForARateCTeamTakesEighteenOfTwentyFive) {
     EXPECT_EQ(GameData::CardsCount[static_cast<std::size_t>(donor)], 7);
     EXPECT_EQ(Platform::getCoinCount(), 200);
     EXPECT_TRUE(s().widgetSuccess->visible);
+}
+
+TEST_F(TeamManage, ALevelUpSparklesInGoldAndARateATeamAlsoInItsColourExceptOnLowPhones) {
+    struct Case {
+        PhoneType phone;
+        int team;
+        bool gold, own;
+    };
+    const Case cases[] = {{PhoneType::MIDDLE, GameHelper::getRateATeam()[0], true, true},
+                          {PhoneType::HIGH, GameHelper::getRateDTeam()[0], true, false},
+                          {PhoneType::LOW, GameHelper::getRateATeam()[1], false, false}};
+    for (const Case& c : cases) {
+        own(c.team, 1, 200);
+    }
+    purse(100000, 0);
+    open();
+    const PhoneType was = MyScreen::phoneType;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.team);
+        MyScreen::phoneType = c.phone;
+        openUpgradeOf(c.team);
+        tap("btnUpgradeNext");
+        ASSERT_TRUE(s().widgetSuccess->visible);
+        EXPECT_EQ(s().successSparkles != nullptr, c.gold);
+        EXPECT_EQ(s().successTeamSparkles != nullptr, c.own);
+        if (s().successSparkles) {
+            EXPECT_GT(s().successSparkles->sparks(), 0);
+        }
+        tap("BTN_UITEAMMANAGE_UPGRADE_SUCCESS_BG");
+        EXPECT_FALSE(s().widgetSuccess->visible);
+        EXPECT_EQ(s().successSparkles, nullptr);
+        EXPECT_EQ(s().successTeamSparkles, nullptr);
+        frames(2);
+        EXPECT_EQ(ui().find("PackageSparkles"), nullptr); // gone from the screen, not only forgotten
+    }
+    MyScreen::phoneType = was;
 }
 
 TEST_F(TeamManage, TheUpgradeButtonPaysCoinsToLevelSevenGemsFromEightAndLeadsToPackagesAtTen) {
@@ -158,8 +196,10 @@ TEST_F(TeamManage, ABoughtBallIsEquippedOnlyByASecondTap) {
     EXPECT_EQ(GameData::indexOfUseingBall, 0);
     EXPECT_TRUE(s().widgetUnlock->visible);
     EXPECT_EQ(s().unlockCaption->text(), "NEW BALL");
+    ASSERT_NE(s().unlockSparkles, nullptr); // a MIDDLE phone sparkles
     tap("BTN_UIMAINMENU_PACKAGE_OPEN_NEXT");
     EXPECT_FALSE(s().widgetUnlock->visible);
+    EXPECT_EQ(s().unlockSparkles, nullptr);
     EXPECT_EQ(text("labelItemCost4"), "EQUIP");
     tap("BTN_UITEAMMANAGE_BUY_BALL4");
     EXPECT_EQ(GameData::indexOfUseingBall, 3);
