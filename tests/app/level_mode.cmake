@@ -6,7 +6,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
-set(run ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.08)
+set(run ${FASTBREAK} --data-dir ${WORK} --size 320x200 --frame-time 0.1)
 execute_process(COMMAND ${run} --seed 3 --autoplay --skill 90 --script ${SOURCE}/level_first_run.script
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

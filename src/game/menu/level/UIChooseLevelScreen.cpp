@@ -241,6 +241,18 @@ void UIChooseLevelScreen::update(float /*dt*/) {
         return;
     }
     const engine::Input& in = engine::Input::main();
+    if (currentWidget == widgetChooseLevel) {
+        // The arrows (and A and D) step to the level beside the selected one, when it is open.
+        const int step = (in.keyPressed(SDLK_d) || in.keyPressed(SDLK_RIGHT) ? 1 : 0) -
+                         (in.keyPressed(SDLK_a) || in.keyPressed(SDLK_LEFT) ? 1 : 0);
+        const int to = selected() + step;
+        if (step != 0 && to >= 0 && to < static_cast<int>(levelItems.size()) &&
+            !levelItems[static_cast<std::size_t>(to)]->isLocked()) {
+            play(AudioType::Sound_tag);
+            onClickItem(to);
+            scrollTo(to);
+        }
+    }
     if (currentWidget == widgetChooseTeam) {
         if (in.keyPressed(SDLK_a) || in.keyPressed(SDLK_LEFT)) {
             ToLeft();

@@ -104,6 +104,25 @@ TEST_F(ChooseLevel, TenStarsLeaveLevelTenLockedBehindItsGate) {
     EXPECT_NEAR(centre, s().scrollView->worldCentre().x, 1);
 }
 
+TEST_F(ChooseLevel, TheArrowKeysStepThroughTheOpenLevels) {
+    for (int l = 0; l <= 2; ++l) {
+        MatchResult::recordLevelStars(l, true, false, false);
+    }
+    open();
+    ASSERT_EQ(UIChooseLevel::currentSelectLevel, 3);
+    pressKey(SDLK_RIGHT); // level 4 is locked
+    EXPECT_EQ(UIChooseLevel::currentSelectLevel, 3);
+    pressKey(SDLK_LEFT);
+    pressKey(SDLK_a);
+    EXPECT_EQ(UIChooseLevel::currentSelectLevel, 1);
+    EXPECT_EQ(item(1).scale, glm::vec2(1));
+    EXPECT_TRUE(s().scrollView->worldRect().contains(item(1).worldCentre()));
+    pressKey(SDLK_d);
+    EXPECT_EQ(UIChooseLevel::currentSelectLevel, 2);
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(text("labelScreenTitle"), "LEVEL 3");
+}
+
 TEST_F(ChooseLevel, FirstAndThirdMissionsLightTwoStarsOnTheMapAndTheirOwnInTheQuest) {
     MatchResult::recordLevelStars(0, true, false, true);
     open();
