@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,6 +73,46 @@ std::string timestamp() {
 }
 
 // SQLite would create the file with the umask's permissions; progress is nobody else's business.
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A new owner-only file holding `bytes`, on the disk before this returns.
+bool writeNew(const std::string& path, const std::string& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        why = "cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            why = "cannot write " + path + ": " + std::strerror(errno);
+            ::close(fd);
+            ::unlink(path.c_str());
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        why = "cannot write " + path + ": " + std::strerror(errno);
+        ::unlink(path.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool createOwnerOnly(const std::string& path, std::string& why) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
@@ -113,6 +156,9 @@ struct Store::Impl {
     int transactionDepth = 0;
     bool transactionOpen = false;   // BEGIN went through for the outermost Transaction
     bool transactionFailed = false; // a write inside it failed: it ends in a rollback
+    // The file and its rollback journal as they were before the checking connection, which plays
+    // a journal left by a killed program back into the file as it reads.
+    std::optional<std::pair<std::string, std::string>> beforeJournal;
 
     std::string lastError() const { return db ? sqlite3_errmsg(db) : "no database"; }
 
@@ -242,6 +288,16 @@ struct Store::Impl {
         }
         std::error_code ec;
         const bool hadWal = fs::exists(file + "-wal", ec), hadShm = fs::exists(file + "-shm", ec);
+        beforeJournal.reset();
+        if (!memory && fs::file_size(file + "-journal", ec) > 0 && !ec) {
+            auto bytes = readAll(file);
+            auto journal = readAll(file + "-journal");
+            if (!bytes || !journal) {
+                why = "its rollback journal could not be read";
+                return OpenResult::Failed;
+            }
+            beforeJournal.emplace(std::move(*bytes), std::move(*journal));
+        }
         const OpenResult r = checkedOpen(file, memory, why);
         if (r == OpenResult::Damaged) {
             // The check's own empty log and index are no part of what is kept aside.
@@ -330,7 +386,9 @@ struct Store::Impl {
         const std::string base = file + ".damaged-" + timestamp();
         std::string aside = base;
         std::error_code ec;
-        for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) {
+        for (int n = 1;
+             fs::exists(aside, ec) || fs::exists(aside + "-wal", ec) || fs::exists(aside + "-journal", ec);
+             ++n) {
             aside = base + "-" + std::to_string(n);
         }
         return aside;
@@ -348,11 +406,22 @@ struct Store::Impl {
         return true;
     }
 
-    // Keeps the bad file (and its journal) under a new name; nothing is ever deleted.
+    // Keeps the bad file (and its journal) under a new name; nothing is ever deleted but the file
+    // a played-back journal changed, once what it was is kept.
     std::string moveAside(const std::string& file) {
         const std::string aside = asideName(file);
         std::string why;
-        if (!keep(file, aside, why)) {
+        if (beforeJournal) {
+            if (!writeNew(aside, beforeJournal->first, why) ||
+                !writeNew(aside + "-journal", beforeJournal->second, why)) {
+                ::unlink(aside.c_str());
+                Log::error("cannot keep damaged store aside: " + why);
+                return {};
+            }
+            std::error_code ec;
+            fs::remove(file + "-journal", ec);
+            fs::remove(file, ec);
+        } else if (!keep(file, aside, why)) {
             Log::error("cannot keep damaged store aside: " + why);
             return {};
         }
@@ -375,31 +444,38 @@ struct Store::Impl {
         return same;
     }
 
-    // A write-ahead log with no database beside it (or an empty one) would be deleted by SQLite
-    // as it opens: it may hold every byte of the last saves, so it is kept aside first.
+    // A write-ahead log or rollback journal with no database beside it (or an empty one) would be
+    // deleted by SQLite as it opens: a log may hold every byte of the last saves, so it is kept
+    // aside first.
     bool keepOrphanLog(const std::string& file) {
         std::error_code ec;
-        const std::string wal = file + "-wal";
-        const auto walBytes = fs::file_size(wal, ec);
-        if (ec || walBytes == 0) {
-            return true;
-        }
         const auto dbBytes = fs::file_size(file, ec);
         if (!ec && dbBytes > 0) {
             return true;
         }
-        const std::string aside = asideName(file);
-        std::string why;
-        if (!keep(wal, aside + "-wal", why)) {
-            Log::error("store " + file + " has a write-ahead log but no database, and " + why);
-            return false;
+        for (const std::string suffix : {"-wal", "-journal"}) {
+            const std::string log = file + suffix;
+            const auto logBytes = fs::file_size(log, ec);
+            if (ec || logBytes == 0) {
+                continue;
+            }
+            const std::string aside = asideName(file);
+            std::string why;
+            if (!keep(log, aside + suffix, why)) {
+                Log::error("store " + file + " has a " + kind(suffix) + " but no database, and " + why);
+                return false;
+            }
+            if (suffix == "-wal" && fs::exists(file + "-shm", ec)) {
+                keep(file + "-shm", aside + "-shm", why);
+            }
+            Log::error("store " + file + " has a " + kind(suffix) + " but no database; kept it as " + aside +
+                       suffix + " and started a fresh store");
         }
-        if (fs::exists(file + "-shm", ec)) {
-            keep(file + "-shm", aside + "-shm", why);
-        }
-        Log::error("store " + file + " has a write-ahead log but no database; kept the log as " + aside +
-                   "-wal and started a fresh store");
         return true;
+    }
+
+    static const char* kind(const std::string& suffix) {
+        return suffix == "-wal" ? "write-ahead log" : "rollback journal";
     }
 
     bool writeRow(const std::string& key, int value) {

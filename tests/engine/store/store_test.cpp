@@ -460,26 +460,76 @@ TEST(Store, ADamagedStoreIsKeptAsideWithItsWriteAheadLogByteForByte) {
     }
 }
 
-TEST(Store, AWriteAheadLogWithNoStoreBesideItIsKeptAside) {
-    for (const bool emptyStore : {false, true}) {
-        test::TempDir dir;
-        const auto [bytes, wal] = foreignStoreWithLog(dir, false);
-        const std::string path = dir.file("progress.db");
-        writeBytes(path + "-wal", wal);
-        if (emptyStore) {
-            writeBytes(path, "");
+// A damaged store (another program's database) left mid-transaction with its rollback journal: the
+// checking connection plays the journal back into the file as it reads, so what is kept aside must
+// be the two files as they were before it opened.
+std::pair<std::string, std::string> foreignStoreWithHotJournal(const test::TempDir& dir) {
+    const std::string path = dir.file("foreign-journal.db");
+    sqlite3* db = nullptr;
+    EXPECT_EQ(SQLITE_OK, sqlite3_open(path.c_str(), &db));
+    EXPECT_EQ(SQLITE_OK, sqlite3_exec(db,
+                                      "PRAGMA journal_mode=DELETE; CREATE TABLE other (x);"
+                                      "INSERT INTO other VALUES (randomblob(20000)); PRAGMA cache_size=1;"
+                                      "BEGIN; UPDATE other SET x = randomblob(30000);",
+                                      nullptr, nullptr, nullptr));
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(SQLITE_OK,
+                  sqlite3_exec(db, "INSERT INTO other VALUES (randomblob(5000))", nullptr, nullptr, nullptr));
+    }
+    // What a program killed here would leave: the file half written, the journal to undo it.
+    std::pair<std::string, std::string> left = {readBytes(path), readBytes(path + "-journal")};
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return left;
+}
+
+TEST(Store, ADamagedStoreIsKeptAsideWithItsRollbackJournalByteForByte) {
+    test::TempDir dir;
+    const auto [bytes, journal] = foreignStoreWithHotJournal(dir);
+    ASSERT_GT(journal.size(), 10000u) << "the journal must hold real pages, or this proves nothing";
+    const std::string path = dir.file("progress.db");
+    writeBytes(path, bytes);
+    writeBytes(path + "-journal", journal);
+    test::LogCapture log;
+    Store s;
+    ASSERT_TRUE(s.open(path));
+    const auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
+    ASSERT_EQ(2u, aside.size()) << "the file and its journal";
+    const std::string kept = *std::min_element(aside.begin(), aside.end());
+    EXPECT_TRUE(bytes == readBytes(kept)) << "kept file differs";
+    EXPECT_TRUE(journal == readBytes(kept + "-journal")) << "kept journal differs";
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(kept.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+    EXPECT_FALSE(fs::exists(path + "-journal"));
+    EXPECT_TRUE(s.all().empty());
+    s.setInt("HeartCount", 2);
+    EXPECT_EQ(2, s.getInt("HeartCount"));
+}
+
+TEST(Store, AWriteAheadLogOrJournalWithNoStoreBesideItIsKeptAside) {
+    for (const std::string suffix : {"-wal", "-journal"}) {
+        for (const bool emptyStore : {false, true}) {
+            SCOPED_TRACE(suffix + (emptyStore ? " beside an empty file" : " alone"));
+            test::TempDir dir;
+            const auto [bytes, wal] = foreignStoreWithLog(dir, false);
+            const std::string path = dir.file("progress.db");
+            writeBytes(path + suffix, wal);
+            if (emptyStore) {
+                writeBytes(path, "");
+            }
+            test::LogCapture log;
+            Store s;
+            ASSERT_TRUE(s.open(path));
+            const auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
+            ASSERT_EQ(1u, aside.size());
+            EXPECT_EQ(suffix, aside[0].substr(aside[0].size() - suffix.size()));
+            EXPECT_TRUE(wal == readBytes(aside[0]));
+            EXPECT_EQ(1, log.countAt(LogLevel::Error));
+            EXPECT_TRUE(log.contains(aside[0]));
+            s.setInt("HeartCount", 3);
+            EXPECT_EQ(3, s.getInt("HeartCount"));
         }
-        test::LogCapture log;
-        Store s;
-        ASSERT_TRUE(s.open(path));
-        const auto aside = filesStartingWith(dir.path(), "progress.db.damaged-");
-        ASSERT_EQ(1u, aside.size());
-        EXPECT_EQ("-wal", aside[0].substr(aside[0].size() - 4));
-        EXPECT_TRUE(wal == readBytes(aside[0]));
-        EXPECT_EQ(1, log.countAt(LogLevel::Error));
-        EXPECT_TRUE(log.contains(aside[0]));
-        s.setInt("HeartCount", 3);
-        EXPECT_EQ(3, s.getInt("HeartCount"));
     }
 }
 
