@@ -1,7 +1,11 @@
 #pragma once
+#include "game/data/CoinType.h"
+#include "game/data/GameMode.h"
+#include "game/data/Purchase.h"
 #include "game/utils/GameHelperCourt.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +95,55 @@ public:
     // True when the first of two computer teams wins their game.
     static bool SimulateNPCGameResult(const std::string& rate1, const std::string& rate2, int level1,
                                       int level2, int type1, int type2);
+
+    // ---- Leagues -------------------------------------------------------------------------
+    // One 8-slot bracket's saved arrays (junior, senior, both coast cups, world cup).
+    struct Bracket {
+        int* userIndex = nullptr;
+        std::array<int, 8>* team = nullptr;
+        std::array<int, 8>* result = nullptr;
+        std::array<int, 8>* level = nullptr;
+        int winCount = 1; // wins that take a series
+    };
+    // The bracket of `mode`; all null for the finals, quick play and level mode.
+    static Bracket getBracket(GameMode mode);
+
+    // The seven computer teams of a new bracket, in slot order.
+    static std::array<int, 7> getParaTeam_ShortSeason(int userTeam);
+    static std::array<int, 7> getParaTeam_LongSeason(int userTeam);
+    static std::array<int, 7> getParaTeam_PlayOffs(bool isEast, int userTeam);
+    static std::array<int, 7> getParaTeam_WorldCup();
+    static int getParaTeam_Finals(int userTeam);
+    // A run of league `mode` with the user's team: the bracket (or the finals) drawn and the
+    // run flag set. Nothing happens for a closed league or a team that is no club team.
+    static bool startLeagueRun(GameMode mode, int userTeam);
+
+    // Who the user meets next in a run of `mode`.
+    struct Fixture {
+        int userTeam = 0;
+        int comTeam = 0;
+        int comLevel = 1;
+    };
+    static Fixture getNextFixture(GameMode mode);
+
+    static bool isFinishLeague(GameMode mode);
+    static bool isWinLeague(GameMode mode);
+    // Gems a won run pays, by league.
+    static constexpr std::array<int, 6> winLeagueGems = {3, 5, 8, 8, 8, 10};
+    // What confirming a run's result did.
+    struct RunEnd {
+        bool won = false;
+        int gems = 0;          // paid with `pay`
+        int unlockedMode = -1; // the league it opened for the first time, -1 for none
+    };
+    using Payer = std::function<void(int amount, CoinType type)>;
+    // Confirms the result of a finished run: a win pays its gems, counts the cup and opens the
+    // next league; won or lost, the league is reset. Nothing for a run still going.
+    static RunEnd endLeagueRun(GameMode mode, const Payer& pay);
+    // Back to no run: every slot team 0, level 1, result 0, the user in slot 0.
+    static void resetLeague(GameMode mode);
+    // A closed league bought for gems.
+    static PurchaseResult buyLeague(GameMode mode, const Spend& spend);
 
     // A team of the rate list, favouring teams with few cards (both packages use it).
     static int pickWeighted(const std::vector<int>& list);
