@@ -3,24 +3,16 @@
 #include "engine/core/SceneManager.h"
 #include "game/scene/ChooseClotheSceneBuilder.h"
 #include "game/scene/ChooseLevelSceneBuilder.h"
+#include "game/scene/ChooseModeSceneBuilder.h"
 #include "game/scene/ChooseTeamSceneBuilder.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/scene/LoadingSceneBuilder.h"
 #include "game/scene/MainMenuSceneBuilder.h"
-#include "game/scene/PlaceholderScreen.h"
 #include "game/scene/ShopSceneBuilder.h"
 #include "game/scene/TeamManageSceneBuilder.h"
 #include "game/utils/Global.h"
 
 namespace fb {
-namespace {
-
-void placeholder(int index, const char* name, PlaceholderScreen::Spec spec) {
-    engine::SceneManager::registerScene(
-        index, name, [spec](engine::Scene& scene) { PlaceholderScreen::build(scene, spec); });
-}
-
-} // namespace
 
 void SceneRegistry::registerAll() {
     using engine::SceneManager;
@@ -29,8 +21,7 @@ void SceneRegistry::registerAll() {
     SceneManager::registerScene(Global::sceneChooseTeam, "ChooseTeam", ChooseTeamSceneBuilder::build);
     SceneManager::registerScene(Global::sceneChooseClothe, "ChooseClothe", ChooseClotheSceneBuilder::build);
     SceneManager::registerScene(Global::sceneGame, "Game", GameSceneBuilder::build);
-    placeholder(Global::sceneChooseMode, "ChooseMode",
-                {Global::sceneChooseMode, "LEAGUES", ButtonID::BTN_UICHOOSEMODE_BACK, Global::sceneMainmenu});
+    SceneManager::registerScene(Global::sceneChooseMode, "ChooseMode", ChooseModeSceneBuilder::build);
     SceneManager::registerScene(Global::sceneTeamManage, "TeamManage", TeamManageSceneBuilder::build);
     SceneManager::registerScene(Global::sceneShop, "Shop", ShopSceneBuilder::build);
     SceneManager::registerScene(Global::sceneChooseLevel, "ChooseLevel", ChooseLevelSceneBuilder::build);

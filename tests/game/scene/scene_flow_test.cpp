@@ -69,6 +69,8 @@ TEST_F(SceneFlow, GoingBackWithNoPreviousSceneOnlySaves) {
 
 TEST_F(SceneFlow, EveryPlaceholderSceneHasATitleAndAWayBack) {
     startGame();
+    // The league screen's first-visit notice has its own tests.
+    GameData::IsFirstEnterLeague = false;
     const struct {
         int scene;
         const char* back;
