@@ -194,14 +194,11 @@ void UIChooseModeScreen::buildModes(engine::Widget& root, engine::Widget& conten
         textureModes[k] = &face;
         auto& band = MW::sprite(tile, "", "sprite_white", {0, 58}, {kTileW - 16, 118});
         band.colour = kTileColour[k];
-        band.depth = 1;
         textureCup[k] =
             &MW::sprite(tile, "textureCup" + std::to_string(i), "sprite_icon_trophy", {0, 62}, {92, 92});
-        textureCup[k]->depth = 2;
         spriteLock[k] = &MW::sprite(tile, "", "sprite_icon_lock", {0, 62}, {56, 56});
-        spriteLock[k]->depth = 3;
         engine::Label& name =
-            MW::label(tile, "", Global::str_leagueName[k], 17, {0, -16}, MW::kInk, MW::Style::Plain);
+            MW::label(tile, "", Global::str_leagueName[k], 17, {0, -16}, MW::kWhite, MW::Style::Shadow);
         MW::fit(name, kTileW - 20, 11);
         engine::Label& format =
             MW::label(tile, "", kFormat[k], 13, {0, -42}, MW::kMuted, MW::Style::Plain, false);
@@ -209,7 +206,6 @@ void UIChooseModeScreen::buildModes(engine::Widget& root, engine::Widget& conten
 
         auto& cups = MW::sprite(tile, "spriteCupCount" + std::to_string(i), "sprite_menu_pill",
                                 {-kTileW / 2 + 44, kTileH / 2 - 30}, {76, 30}, true);
-        cups.depth = 4;
         MW::sprite(cups, "", "sprite_icon_trophy", {-20, 0}, {22, 22});
         labelCupCount[k] =
             &MW::label(cups, "labelCupCount", "x0", 15, {12, 0}, MW::kGold, MW::Style::Outline);
@@ -219,13 +215,11 @@ void UIChooseModeScreen::buildModes(engine::Widget& root, engine::Widget& conten
             MW::button(tile, static_cast<ButtonID>(static_cast<int>(ButtonID::BTN_UICHOOSEMODE_INFO1) + i),
                        "sprite_teammanage_infobtn", "", {kTileW / 2 - 24, kTileH / 2 - 30}, {34, 34});
         info.type = engine::Sprite::Type::Simple;
-        info.depth = 4;
         btnInfo[k] = &info;
 
         // What the league pays and opens, over the tile's picture.
         auto& panel = MW::sprite(tile, "spriteInfoBg" + std::to_string(i), "sprite_panel", {0, 46},
                                  {kTileW - 12, 150}, true);
-        panel.depth = 6;
         const std::string opens =
             i < kLeagues - 1 ? "Opens " + std::string(Global::str_leagueName[k + 1]) : "";
         engine::Label& text = MW::label(panel, "", "", 14, {0, 0}, MW::kWhite, MW::Style::Shadow, false);
@@ -238,7 +232,6 @@ void UIChooseModeScreen::buildModes(engine::Widget& root, engine::Widget& conten
         auto& cost = MW::button(
             tile, static_cast<ButtonID>(static_cast<int>(ButtonID::BTN_UICHOOSEMODE_SHORT_COST) + i),
             "sprite_btn_bg2", "PLAY", {0, -kTileH / 2 + 28}, {150, 50});
-        cost.depth = 5;
         btnModeCost[k] = &cost;
         labelModeInfo[k] = MW::caption(cost);
     }
