@@ -4,10 +4,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Prefab.h"
 #include "engine/render/Texture.h"
 #include "game/menu/select/KitStage.h"
 #include "game/player/Player.h"
 #include "game/utils/Global.h"
+#include "game/utils/MyScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,7 @@ void ManageModel::showPlayer(int teamRow, int player, glm::vec3 position, float 
         scene_->destroy(*figure.object);
         figure = KitFigure{};
         ball = {};
+        ballEffect = clotheEffect = nullptr; // they went with him
     }
     if (!figure.object) {
         const int kit = teamRow >= 0 && teamRow < static_cast<int>(Global::clotheIndex.size())
@@ -40,6 +44,7 @@ void ManageModel::showPlayer(int teamRow, int player, glm::vec3 position, float 
             ball = content::buildBall(*scene_, hand, ballIndex);
             ball.object->setLocalPosition({0, -0.14f, 0.02f});
         }
+        refreshEffects();
     }
     figure.object->setActive(true);
     figure.player->setPositon(position);
@@ -67,6 +72,7 @@ void ManageModel::playMove(const std::string& clip) {
 
 void ManageModel::wearClothe(int clotheIndex) {
     figure.setClothe(clotheIndex);
+    refreshEffects();
 }
 
 void ManageModel::holdBall(int index) {
@@ -74,6 +80,62 @@ void ManageModel::holdBall(int index) {
     if (ball.material) {
         ball.material->mainTexture =
             engine::Resources::load<engine::Texture>("Ball/" + std::to_string(index));
+    }
+    refreshEffects();
+}
+
+std::string ManageModel::ballEffectName(int index) {
+    switch (index) {
+    case 6:
+        return "Effect/partical_ball_ice";
+    case 7:
+        return "Effect/partical_ball_fire";
+    case 8:
+        return "Effect/partical_ball_light";
+    default:
+        return {};
+    }
+}
+
+std::string ManageModel::clotheEffectName(int clotheIndex) {
+    // The match's auras, by costume: 15 light, 16 fire, 17 ice.
+    return clotheIndex >= 15 && clotheIndex <= 17 ? "Effect/" + std::to_string(clotheIndex - 15)
+                                                  : std::string();
+}
+
+void ManageModel::refreshEffects() {
+    const bool high = MyScreen::phoneType == PhoneType::HIGH;
+    // The ball's sparks hang on the hand beside the ball, so its spin does not swirl them.
+    engine::GameObject* hand = ball.object ? ball.object->parent() : nullptr;
+    setEffect(ballEffect, high ? ballEffectName(ballIndex) : std::string(), hand);
+    if (ballEffect && ball.object) {
+        ballEffect->setLocalPosition(ball.object->localPosition());
+    }
+    setEffect(clotheEffect, high ? clotheEffectName(figure.clotheIndex) : std::string(), figure.object);
+}
+
+void ManageModel::setEffect(engine::GameObject*& slot, const std::string& path, engine::GameObject* parent) {
+    if (!scene_) {
+        return;
+    }
+    if (slot && (slot->name() != path || slot->parent() != parent)) {
+        scene_->destroy(*slot);
+        slot = nullptr;
+    }
+    if (slot || path.empty() || !parent) {
+        return;
+    }
+    slot = &scene_->createObject(path, parent);
+    slot->setLocalPosition(glm::vec3(0));
+    if (auto prefab = engine::Resources::load<engine::Prefab>(path)) {
+        prefab->instantiate(*scene_, slot);
+    }
+    // The figure's bones are posed as it is drawn, so the sparks are kept round the object rather
+    // than left where they were born.
+    for (engine::GameObject* o : slot->children()) {
+        if (auto* ps = o->getComponent<engine::ParticleSystem>()) {
+            ps->settings.worldSpace = false;
+        }
     }
 }
 

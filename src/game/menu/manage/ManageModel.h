@@ -9,6 +9,7 @@
 namespace fb {
 
 namespace engine {
+class GameObject;
 class Scene;
 } // namespace engine
 
@@ -37,9 +38,18 @@ public:
     int row = -1;
     int playerIndex = -1;
     int ballIndex = 0;
+    // The special effects on HIGH phones, as in a match: balls 6-8 sparkle round the ball, costumes
+    // 15-17 rise round the player. Null when the held ball or the worn costume has none.
+    engine::GameObject* ballEffect = nullptr;
+    engine::GameObject* clotheEffect = nullptr;
+    // "Effect/..." of a ball or a costume, empty for the plain ones.
+    static std::string ballEffectName(int ballIndex);
+    static std::string clotheEffectName(int clotheIndex);
     static constexpr const char* kIdle = "dribble_stay_crossleg";
 
 private:
+    void refreshEffects();
+    void setEffect(engine::GameObject*& slot, const std::string& path, engine::GameObject* parent);
     engine::Scene* scene_ = nullptr;
     bool shown_ = false;
     bool withBall_ = false;

@@ -1,5 +1,6 @@
 #include "../MenuFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/GameHelper.h"
 #include "game/menu/common/TutorialHand.h"
 #include "game/menu/common/UICard.h"
@@ -219,6 +220,56 @@ TEST_F(TeamManage, ALevelLockedCostumeIsTriedOnWithoutUnlocking) {
     EXPECT_FALSE(GameData::IsUnlockClothe[2]);
     EXPECT_FALSE(GameData::IsUnlockClothe[3]);
     EXPECT_FALSE(s().widgetUnlock->visible);
+}
+
+TEST_F(TeamManage, OnHighPhonesTheSpecialBallsAndCostumesShowTheirEffectsOnTheModel) {
+    const PhoneType was = MyScreen::phoneType;
+    MyScreen::phoneType = PhoneType::HIGH;
+    open();
+    // The special items are on the last rows: the list is scrolled down to them, and up for the first.
+    const auto scrollTo = [this](bool end) {
+        s().scrollItems->setScroll(end ? s().scrollItems->maxScroll() : glm::vec2(0));
+        frames();
+    };
+    tap("BTN_UITEAMMANAGE_BALL");
+    scrollTo(true);
+    // Ball slots 6, 7, 8 are the pictures BUYCARD1 to 3; slot 0 is BUY1.
+    const std::pair<const char*, const char*> balls[] = {
+        {"BTN_UISHOP_BUYCARD1", "Effect/partical_ball_ice"},
+        {"BTN_UISHOP_BUYCARD2", "Effect/partical_ball_fire"},
+        {"BTN_UISHOP_BUYCARD3", "Effect/partical_ball_light"}};
+    for (const auto& [picture, effect] : balls) {
+        tap(picture);
+        ASSERT_NE(s().model.ballEffect, nullptr) << picture;
+        EXPECT_EQ(s().model.ballEffect->name(), effect);
+        EXPECT_EQ(s().model.ballEffect->parent(), s().model.ball.object->parent()); // beside the ball
+    }
+    scrollTo(false);
+    tap("BTN_UISHOP_BUY1");
+    EXPECT_EQ(s().model.ballEffect, nullptr);
+    EXPECT_EQ(s().model.clotheEffect, nullptr);
+
+    tap("BTN_UITEAMMANAGE_CLOTHE");
+    scrollTo(true);
+    const std::pair<const char*, const char*> costumes[] = {{"BTN_UISHOP_BUYCARD5", "Effect/0"},
+                                                            {"BTN_UISHOP_BUYCARD6", "Effect/1"},
+                                                            {"BTN_UISHOP_BUYCARD7", "Effect/2"}};
+    for (const auto& [picture, effect] : costumes) {
+        tap(picture);
+        ASSERT_NE(s().model.clotheEffect, nullptr) << picture;
+        EXPECT_EQ(s().model.clotheEffect->name(), effect);
+    }
+    scrollTo(false);
+    tap("BTN_UISHOP_BUY1");
+    EXPECT_EQ(s().model.clotheEffect, nullptr);
+    scrollTo(true);
+
+    // A middle phone tries them on without the effects.
+    MyScreen::phoneType = PhoneType::MIDDLE;
+    tap("BTN_UISHOP_BUYCARD7");
+    EXPECT_EQ(s().model.figure.clotheIndex, 17);
+    EXPECT_EQ(s().model.clotheEffect, nullptr);
+    MyScreen::phoneType = was;
 }
 
 TEST_F(TeamManage, TheFirstVisitOfEachItemTabExplainsItOnceAndClearsItsDot) {
