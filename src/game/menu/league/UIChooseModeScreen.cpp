@@ -194,6 +194,7 @@ void UIChooseModeScreen::buildModes(engine::Widget& root, engine::Widget& conten
         textureModes[k] = &face;
         auto& band = MW::sprite(tile, "", "sprite_white", {0, 58}, {kTileW - 16, 118});
         band.colour = kTileColour[k];
+        textureBands_[k] = &band;
         textureCup[k] =
             &MW::sprite(tile, "textureCup" + std::to_string(i), "sprite_icon_trophy", {0, 62}, {92, 92});
         spriteLock[k] = &MW::sprite(tile, "", "sprite_icon_lock", {0, 62}, {56, 56});
@@ -350,11 +351,11 @@ void UIChooseModeScreen::buildFinals(engine::Widget& content) {
         texture_Finals[k] = &view.add<engine::TextureWidget>("texture_Finals" + std::to_string(i));
         texture_Finals[k]->position = {x, 62};
         labelName_Finals[k] = &MW::label(view, "labelName_Finals" + std::to_string(i), "", 18, {x, -40},
-                                         MW::kInk, MW::Style::Plain);
+                                         MW::kWhite, MW::Style::Shadow);
         labelRate_Finals[k] = &MW::label(view, "labelRate_Finals" + std::to_string(i), "", 20, {x - 50, -82},
                                          MW::kGold, MW::Style::Outline);
         labelLevel_Finals[k] = &MW::label(view, "labelLevel_Finals" + std::to_string(i), "", 18,
-                                          {x + 40, -82}, MW::kInk, MW::Style::Plain);
+                                          {x + 40, -82}, MW::kWhite, MW::Style::Shadow);
         labelSocre_Finals[k] = &MW::label(view, "labelSocre_Finals" + std::to_string(i), "0", 64,
                                           {i == 0 ? -52.0f : 52.0f, 20}, MW::kWhite, MW::Style::Outline);
     }
@@ -545,6 +546,7 @@ void UIChooseModeScreen::init_Gray() {
         const bool open = GameData::IsUnLockMode[k];
         const glm::vec4 tint = open ? glm::vec4(1) : glm::vec4(0.42f, 0.42f, 0.42f, 1);
         textureModes[k]->colour = tint;
+        textureBands_[k]->colour = kTileColour[k] * tint;
         textureCup[k]->colour = open ? glm::vec4(1) : glm::vec4(0.3f, 0.3f, 0.3f, 1);
         spriteLock[k]->visible = !open;
         btnInfo[k]->setSpriteName(open ? "sprite_teammanage_infobtn" : "sprite_teammanage_infobtn2");

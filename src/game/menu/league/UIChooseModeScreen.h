@@ -189,6 +189,7 @@ private:
 
     engine::Label* title_ = nullptr;
     engine::Widget* root_ = nullptr;
+    std::array<engine::Sprite*, 6> textureBands_{}; // each tile's league colour behind its cup
     std::array<engine::Button*, 2> btnTurn_{};
     engine::Button* btnNextTeam_ = nullptr;
     float viewWidth_ = 0;
