@@ -231,6 +231,12 @@ void PlayerAIState_ChaseBall::fixedUpdate(PlayerAI& ai) {
         ai.do_defense_defense();
         return;
     }
+    // A chase begun before the ball went out (a block's hand-off comes late) ends with the
+    // inbound: the ball is dead and a chaser standing over it keeps the inbounder from it.
+    if (p.match().isCourtInBaseLine() && !acting<PlayerStateBehavior_Rebound>(p)) {
+        ai.do_offense_findpos();
+        return;
+    }
     if (acting<PlayerStateBehavior_Rebound>(p)) {
         return;
     }
