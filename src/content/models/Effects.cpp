@@ -20,6 +20,7 @@ std::shared_ptr<engine::Material> additive(std::shared_ptr<engine::Texture> tex)
     auto m = std::make_shared<engine::Material>("particles", "Particles/Additive");
     m->mainTexture = std::move(tex);
     m->queue = 10;
+    m->doubleSided = true;
     return m;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Prefab.h"
 #include "engine/render/Screenshot.h"
 #include "support/RenderTestSupport.h"
@@ -60,6 +61,25 @@ TEST(RenderContent, EveryPathTheGameLoadsResolves) {
     EXPECT_EQ(Resources::load<Texture>("Logo/x"), nullptr);
     EXPECT_EQ(Resources::load<engine::Prefab>("Effect/none"), nullptr);
     EXPECT_GE(log.countAt(engine::LogLevel::Warning), 3);
+    Resources::clearAll();
+}
+
+TEST(RenderContent, ParticlesAreDrawnFromEitherSide) {
+    // Camera-facing quads wind one way or the other as the view flips z: culling would drop them.
+    Resources::clearAll();
+    content::registerRenderContent();
+    engine::Scene scene("effects", 0);
+    for (const char* p :
+         {"Effect/0", "Effect/1", "Effect/2", "Effect/partical_ball_ice", "Effect/partical_ball_fire",
+          "Effect/partical_ball_light", "Effect/partical_flashlight", "Effect/partical_team_rateS",
+          "Effect/partical_upgradesuccess", "Effect/partical_unlock"}) {
+        auto prefab = Resources::load<engine::Prefab>(p);
+        ASSERT_NE(prefab, nullptr) << p;
+        auto* ps = prefab->instantiate(scene).getComponentInChildren<engine::ParticleSystem>();
+        ASSERT_NE(ps, nullptr) << p;
+        ASSERT_NE(ps->material, nullptr) << p;
+        EXPECT_TRUE(ps->material->doubleSided) << p;
+    }
     Resources::clearAll();
 }
 
