@@ -1,8 +1,10 @@
 #include "../MenuFixture.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
 #include "game/court/MatchSelections.h"
 #include "game/data/GameHelper.h"
+#include "game/data/GameOverLogic.h"
 #include "game/menu/common/UICard.h"
 #include "game/menu/common/UIDialog.h"
 #include "game/menu/league/UIChooseModeScreen.h"
@@ -196,6 +198,42 @@ TEST_F(ChooseMode, ACoastCupListsItsOwnCoastAndTheLocationButtonsDoNothing) {
     EXPECT_TRUE(s().labelEmptyHint->visible);
     tap("BTN_UICHOOSEMODE_NEXT");
     EXPECT_FALSE(GameData::IsModeChooseTeam[3]);
+}
+
+// A whole junior run through the screen: each match's end goes into the bracket as the results
+// screen records it, the scene comes back on the bracket, and the run ends in its result dialog.
+TEST_F(ChooseMode, AJuniorRunComesBackToItsBracketAfterEveryMatchUntilItsResult) {
+    engine::Random::seed(11);
+    open();
+    tap("BTN_UICHOOSEMODE_NEXT");
+    tap("BTN_UICHOOSEMODE_NEXT");
+    ASSERT_TRUE(GameData::IsModeChooseTeam[0]);
+    const int gems = Platform::getGemCount();
+    int matches = 0;
+    bool won = false;
+    while (!dialogUp()) {
+        ASSERT_LT(matches, 3) << "a junior run is three matches at most";
+        tap("BTN_UICHOOSEMODE_NEXT");
+        ASSERT_TRUE(runUntil([] { return scene() == Global::sceneChooseClothe; }));
+        // The user wins his first two matches and loses the final.
+        won = matches < 2;
+        GameOverLogic::handleGameOverLogic(GameMode::SHORTSEASON, won);
+        ++matches;
+        SceneController::loadNextScene(Global::sceneChooseMode);
+        ASSERT_TRUE(runUntil([] { return scene() == Global::sceneChooseMode; }));
+        frames(30);
+        ASSERT_TRUE(s().widgetPlayOffs->visibleInTree()) << "back on the bracket after match " << matches;
+        const int u = GameData::UserIndexInPlayOffs_KnockJ;
+        EXPECT_EQ(s().playoffs.middle[static_cast<std::size_t>(u / 2)]->visible, matches >= 1);
+    }
+    EXPECT_EQ(matches, 3);
+    EXPECT_TRUE(log.contains("show_dialog 2"));
+    tap("BTN_DIALOG_OK");
+    frames(40);
+    EXPECT_TRUE(s().widgetChooseMode->visibleInTree());
+    EXPECT_EQ(Platform::getGemCount(), gems);
+    EXPECT_FALSE(GameData::IsUnLockMode[1]);
+    EXPECT_FALSE(GameData::IsModeChooseTeam[0]);
 }
 
 TEST_F(ChooseMode, TheBoardShowsEachRoundsWinsOfTheTeamThatGotThere) {
