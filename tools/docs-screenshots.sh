@@ -87,7 +87,8 @@ menus 1280x720
 # The shop and team management on a fresh data folder, a Tuesday set: the shop's first visit, the
 # packs bought through the test store, today's cards and their dialog, the stamina bottles; then a
 # second day's cards, a team upgraded twice (the level-up view, the upgrade view with its player),
-# the team list, a training, and the moves, costumes and balls with the player trying them on.
+# the team list, a training, and the moves, costumes and balls with the player trying them on; on a
+# high phone, so the level-up and the unlock sparkle and the fire ball burns.
 shop_and_teams() { # SIZE
     local dir script
     dir=$(mktemp -d)
@@ -217,7 +218,7 @@ screenshot $out/manage-balls-$1.png
 quit
 SCRIPT
     "$build/fastbreak" --size "$1" --seed 7 --frame-time 0.05 --clock 2026-03-10T10:00:00 --data-dir "$dir" \
-        --mute --script "$script"
+        --quality high --mute --script "$script"
     rm -rf "$dir"
 }
 shop_and_teams 800x480
