@@ -21,26 +21,32 @@ jobs="${FB_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 targets=(tables script store)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DFB_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     ${FB_FUZZ_CMAKE_ARGS:-} >/dev/null
+[ $# -ge 2 ] && targets=("$2")
+for t in "${targets[@]}"; do
+    case "$t" in
+    tables | script | store) ;;
+    *) echo "fuzz.sh: no target '$t' (tables, script, store)" >&2; exit 2 ;;
+    esac
+done
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 if [ "${1:-}" = "--seeds" ]; then
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300
+    only=$(IFS="|"; echo "${targets[*]}")
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 -R "^fuzz\.fuzz_($only)\."
     exit 0
 fi
 
 seconds="${1:-300}"
-[ $# -ge 2 ] && targets=("$2")
 mkdir -p "$build/findings"
 for t in "${targets[@]}"; do
     case "$t" in
     tables) seeds=(assets/data tests/fuzz/corpus/tables) ;;
     script) seeds=(tests/fuzz/corpus/script) ;;
     store) seeds=(tests/fuzz/corpus/store) ;;
-    *) echo "fuzz.sh: no target '$t' (tables, script, store)" >&2; exit 2 ;;
     esac
     mkdir -p "$build/corpus/$t"
     echo "fuzzing $t for ${seconds}s on $jobs processes"
-    "$build/fuzz_$t" -fork="$jobs" -max_total_time="$seconds" -max_len=70000 -timeout=20 -rss_limit_mb=2048 \
+    "$build/tests/fuzz/fuzz_$t" -fork="$jobs" -max_total_time="$seconds" -max_len=70000 -timeout=20 -rss_limit_mb=2048 \
         -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "${seeds[@]}"
 done
