@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace fb {
@@ -81,6 +83,48 @@ std::shared_ptr<engine::Image> UIGameArt::fromTexture(const engine::Texture& tex
     const auto& src = texture.pixels();
     if (src.size() == img->pixels().size()) {
         std::memcpy(img->pixels().data(), src.data(), src.size());
+    }
+    img->touch();
+    return img;
+}
+
+std::shared_ptr<engine::Image> UIGameArt::ballPicture(const engine::Texture& texture, int size) {
+    auto img = std::make_shared<engine::Image>(size, size);
+    const auto& src = texture.pixels();
+    const int tw = texture.width(), th = texture.height();
+    const bool haveTexels = tw > 0 && th > 0 && src.size() >= static_cast<std::size_t>(tw) * th * 4;
+    const glm::vec3 light = glm::normalize(glm::vec3(-0.45f, 0.6f, 0.65f));
+    const float half = static_cast<float>(size) * 0.5f;
+    const float radius = half - 1;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* out = img->pixel(x, y);
+            const float px = (static_cast<float>(x) + 0.5f - half) / radius;
+            const float py = (half - static_cast<float>(y) - 0.5f) / radius;
+            const float d = std::sqrt(px * px + py * py);
+            // A pixel-wide soft edge.
+            const float cover = std::clamp((1 - d) * radius + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0 || !haveTexels) {
+                out[0] = out[1] = out[2] = out[3] = 0;
+                continue;
+            }
+            const float k = std::min(d, 1.0f);
+            const glm::vec3 n(px / std::max(d, 1.0f), py / std::max(d, 1.0f), std::sqrt(1 - k * k));
+            // Turned a little so a seam crosses the face, as the ball is seen in a hand.
+            const float u = 0.5f + std::atan2(n.x, n.z) / (2 * 3.14159265f) + 0.1f;
+            const float v = 0.5f + std::asin(std::clamp(n.y, -1.0f, 1.0f)) / 3.14159265f;
+            const int tx = static_cast<int>((u - std::floor(u)) * static_cast<float>(tw)) % tw;
+            const int ty = std::clamp(static_cast<int>((1 - v) * static_cast<float>(th)), 0, th - 1);
+            const std::uint8_t* t = &src[(static_cast<std::size_t>(ty) * tw + tx) * 4];
+            const float lit = 0.55f + 0.55f * std::max(0.0f, glm::dot(n, light));
+            const float shine =
+                std::pow(std::max(0.0f, glm::dot(n, glm::normalize(light + glm::vec3(0, 0, 1)))), 24.0f);
+            for (int c = 0; c < 3; ++c) {
+                out[c] = static_cast<std::uint8_t>(
+                    std::clamp(static_cast<float>(t[c]) * lit + 90 * shine, 0.0f, 255.0f));
+            }
+            out[3] = static_cast<std::uint8_t>(255 * cover);
+        }
     }
     img->touch();
     return img;

@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<engine::Image> changeEnds();
     // A UI copy of a court texture (a team logo), rows top first.
     static std::shared_ptr<engine::Image> fromTexture(const engine::Texture& texture);
+    // A ball's own texture wrapped round a lit sphere, `size` pixels across, clear outside it: the
+    // picture of that ball in the menus.
+    static std::shared_ptr<engine::Image> ballPicture(const engine::Texture& texture, int size);
 };
 
 } // namespace fb

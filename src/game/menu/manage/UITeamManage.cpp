@@ -108,7 +108,11 @@ std::shared_ptr<engine::Image> itemImage(ItemKind kind, int slot) {
         return nullptr;
     }
     auto texture = engine::Resources::load<engine::Texture>(path);
-    return texture ? UIGameArt::fromTexture(*texture) : nullptr;
+    if (!texture) {
+        return nullptr;
+    }
+    // A ball is shown as the ball itself; a costume as its kit.
+    return kind == ItemKind::BALL ? UIGameArt::ballPicture(*texture, 96) : UIGameArt::fromTexture(*texture);
 }
 
 // The tutorial's step that brings the player here to train the coach once.

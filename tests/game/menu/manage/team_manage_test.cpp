@@ -1,6 +1,7 @@
 #include "../MenuFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextureWidget.h"
 #include "game/data/GameHelper.h"
 #include "game/menu/common/TutorialHand.h"
 #include "game/menu/common/UICard.h"
@@ -270,6 +271,38 @@ TEST_F(TeamManage, OnHighPhonesTheSpecialBallsAndCostumesShowTheirEffectsOnTheMo
     EXPECT_EQ(s().model.figure.clotheIndex, 17);
     EXPECT_EQ(s().model.clotheEffect, nullptr);
     MyScreen::phoneType = was;
+}
+
+TEST_F(TeamManage, EachBallIsPicturedAsARoundBallInItsOwnColours) {
+    open();
+    tap("BTN_UITEAMMANAGE_BALL");
+    std::vector<std::array<int, 3>> centres;
+    for (std::size_t slot = 0; slot < 9; ++slot) {
+        SCOPED_TRACE(slot);
+        auto* texture = s().itemPictures[slot]->findAs<engine::TextureWidget>("texture");
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(texture->image(), nullptr);
+        const engine::Image& img = *texture->image();
+        const int n = img.width();
+        EXPECT_EQ(img.pixel(0, 0)[3], 0); // round: the corners are clear
+        EXPECT_EQ(img.pixel(n - 1, n - 1)[3], 0);
+        EXPECT_EQ(img.pixel(n / 2, n / 2)[3], 255);
+        // The average of the middle, to tell the balls apart.
+        std::array<int, 3> sum{};
+        for (int y = n / 4; y < 3 * n / 4; ++y) {
+            for (int x = n / 4; x < 3 * n / 4; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    sum[static_cast<std::size_t>(c)] += img.pixel(x, y)[c];
+                }
+            }
+        }
+        centres.push_back(sum);
+    }
+    for (std::size_t a = 0; a < centres.size(); ++a) {
+        for (std::size_t b = a + 1; b < centres.size(); ++b) {
+            EXPECT_NE(centres[a], centres[b]) << a << " and " << b << " look alike";
+        }
+    }
 }
 
 TEST_F(TeamManage, TheFirstVisitOfEachItemTabExplainsItOnceAndClearsItsDot) {
