@@ -1,6 +1,7 @@
 #include "game/ui/UIGameArt.h"
 
 #include "content/ui/SdfCanvas.h"
+#include "engine/core/MathConstants.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -111,8 +112,8 @@ std::shared_ptr<engine::Image> UIGameArt::ballPicture(const engine::Texture& tex
             const float k = std::min(d, 1.0f);
             const glm::vec3 n(px / std::max(d, 1.0f), py / std::max(d, 1.0f), std::sqrt(1 - k * k));
             // Turned a little so a seam crosses the face, as the ball is seen in a hand.
-            const float u = 0.5f + std::atan2(n.x, n.z) / (2 * 3.14159265f) + 0.1f;
-            const float v = 0.5f + std::asin(std::clamp(n.y, -1.0f, 1.0f)) / 3.14159265f;
+            const float u = 0.5f + std::atan2(n.x, n.z) / engine::kTwoPi + 0.1f;
+            const float v = 0.5f + std::asin(std::clamp(n.y, -1.0f, 1.0f)) / engine::kPi;
             const int tx = static_cast<int>((u - std::floor(u)) * static_cast<float>(tw)) % tw;
             const int ty = std::clamp(static_cast<int>((1 - v) * static_cast<float>(th)), 0, th - 1);
             const std::uint8_t* t = &src[(static_cast<std::size_t>(ty) * tw + tx) * 4];
