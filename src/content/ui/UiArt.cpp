@@ -521,6 +521,63 @@ std::vector<Def> definitions() {
                                    o + V2(r * 0.55f, -r * 0.15f), o + V2(r * 0.05f, -r * 0.15f)}),
                SdfCanvas::vertical(o.y - r, o.y + r, rgb(255, 245, 150), kOrange));
     });
+    // One picture per move: the hoop, the ball and the way it goes there (an arc for a lay-up, a
+    // zigzag for the euro step, a turn for the spins, crossed legs), with one or two hands for dunks.
+    struct Move {
+        std::vector<V2> path; // in radii from the centre, y down; the arrow ends at the last point
+        int hands;            // 0 lay-up, 1 one-hand dunk, 2 two-hand dunk
+        bool turn, cross;
+    };
+    const std::vector<Move> moves = {
+        {{{-0.75f, 0.7f}, {-0.45f, -0.2f}, {-0.05f, -0.55f}, {0.3f, -0.45f}}, 0, false, false},
+        {{{0.05f, 0.5f}, {0.3f, -0.25f}, {0.42f, -0.3f}}, 1, false, false},
+        {{{-0.85f, 0.75f}, {-0.6f, -0.3f}, {-0.1f, -0.75f}, {0.35f, -0.45f}}, 1, false, false},
+        {{{0.2f, 0.75f}, {0.85f, 0.25f}, {0.55f, -0.3f}}, 1, false, false},
+        {{{0.45f, 0.8f}, {0.9f, 0.1f}, {0.6f, -0.4f}}, 0, false, false},
+        {{{0.05f, 0.5f}, {0.3f, -0.25f}, {0.42f, -0.3f}}, 2, false, false},
+        {{{-0.8f, 0.8f}, {-0.35f, 0.45f}, {-0.7f, 0.1f}, {-0.15f, -0.2f}, {0.3f, -0.45f}}, 0, false, false},
+        {{{-0.2f, 0.7f}, {0.3f, -0.3f}}, 1, true, false},
+        {{{-0.2f, 0.7f}, {0.3f, -0.3f}}, 1, false, true},
+        {{{-0.5f, 0.75f}, {0.2f, -0.4f}}, 0, true, false},
+        {{{-0.2f, 0.7f}, {0.3f, -0.3f}}, 2, false, true},
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Move m = moves[i];
+        icon("sprite_teammanage_action" + std::to_string(i + 1), 96, [m](SdfCanvas& c, V2 o, float r) {
+            const auto at = [o, r](V2 p) { return o + p * r; };
+            const C4 line = rgb(255, 235, 150);
+            const float t = r * 0.075f;
+            // Hoop: board, rim and net.
+            c.fill(SdfCanvas::segment(at({0.85f, -0.9f}), at({0.85f, -0.2f}), t * 1.2f), kWhite);
+            c.fill(SdfCanvas::segment(at({0.25f, -0.4f}), at({0.8f, -0.4f}), t * 1.1f), kOrange);
+            for (float x : {0.3f, 0.52f, 0.75f}) {
+                c.fill(
+                    SdfCanvas::segment(at({x, -0.4f}), at({0.52f + (x - 0.52f) * 0.6f, -0.08f}), t * 0.45f),
+                    withAlpha(kWhite, 0.8f));
+            }
+            for (std::size_t k = 0; k + 2 < m.path.size(); ++k) {
+                c.fill(SdfCanvas::segment(at(m.path[k]), at(m.path[k + 1]), t), line);
+            }
+            const std::size_t n = m.path.size();
+            arrow(c, at(m.path[n - 2]), at(m.path[n - 1]), t, r * 0.2f, line);
+            if (m.turn) {
+                c.fill(SdfCanvas::intersect(SdfCanvas::ring(at({-0.35f, 0.3f}), r * 0.42f, t),
+                                            SdfCanvas::circle(at({-0.6f, 0.05f}), r * 0.5f)),
+                       line);
+                arrow(c, at({-0.72f, 0.38f}), at({-0.76f, 0.5f}), t, r * 0.16f, line);
+            }
+            if (m.cross) {
+                c.fill(SdfCanvas::segment(at({-0.8f, 0.35f}), at({-0.35f, 0.85f}), t * 1.3f), kWhite);
+                c.fill(SdfCanvas::segment(at({-0.35f, 0.35f}), at({-0.8f, 0.85f}), t * 1.3f), kWhite);
+            }
+            const V2 ballAt = m.hands > 0 ? V2(0.35f, -0.62f) : m.path.front();
+            basketball(c, at(ballAt), r * 0.24f, rgb(255, 120, 20), rgb(90, 30, 0));
+            for (int h = 0; h < m.hands; ++h) {
+                hand(c, at({0.05f - 0.35f * static_cast<float>(h), -0.2f + 0.12f * static_cast<float>(h)}),
+                     r * 0.36f, rgb(240, 190, 150));
+            }
+        });
+    }
     auto package = [&](const std::string& name, C4 base, C4 ribbon) {
         icon(name, 128, [base, ribbon](SdfCanvas& c, V2 o, float r) {
             c.fill(

@@ -992,8 +992,9 @@ void UITeamManage::refreshItems() {
         texture->visible = image != nullptr;
         texture->size = kind == ItemKind::CLOTHE ? glm::vec2(84, 84) : glm::vec2(70, 70);
         itemArt[s]->visible = image == nullptr;
-        itemArt[s]->setSpriteName(kind == ItemKind::ACTION ? "sprite_teammanage_action"
-                                                           : "sprite_teammanage_ball");
+        itemArt[s]->setSpriteName(kind == ItemKind::ACTION
+                                      ? "sprite_teammanage_action" + std::to_string(i + 1)
+                                      : "sprite_teammanage_ball");
         const ItemUnlocks::State st = ItemUnlocks::state(kind, i);
         const bool equipped = ItemUnlocks::isEquipped(kind, i);
         engine::Button& b = *itemButtons[s];
@@ -1104,7 +1105,8 @@ void UITeamManage::showUnlock(ItemKind kind, int slot) {
     auto* texture = unlockPicture->findAs<engine::TextureWidget>("texture");
     texture->setImage(image);
     texture->visible = image != nullptr;
-    unlockPicture->setSpriteName("sprite_teammanage_action");
+    unlockPicture->setSpriteName("sprite_teammanage_action" +
+                                 std::to_string(kind == ItemKind::ACTION ? slot + 1 : 1));
     unlockPicture->colour = {1, 1, 1, image ? 0.0f : 1.0f};
     unlockCaption->setText(ItemUnlocks::newCaption(kind));
     setShown(widgetUnlock, true);

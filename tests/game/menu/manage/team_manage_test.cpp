@@ -273,6 +273,21 @@ TEST_F(TeamManage, OnHighPhonesTheSpecialBallsAndCostumesShowTheirEffectsOnTheMo
     MyScreen::phoneType = was;
 }
 
+TEST_F(TeamManage, EachMoveHasItsOwnPictureInItsSlotAndOnTheUnlockScreen) {
+    purse(100000, 0);
+    open();
+    tap("BTN_UITEAMMANAGE_MOVE");
+    for (std::size_t slot = 0; slot < 11; ++slot) {
+        EXPECT_EQ(s().itemArt[slot]->spriteName(), "sprite_teammanage_action" + std::to_string(slot + 1));
+        EXPECT_TRUE(s().itemArt[slot]->visible);
+    }
+    tap("BTN_UITEAMMANAGE_BUY_BALL5"); // the first move for coins
+    ASSERT_NE(UITeamManage::instance, nullptr);
+    ASSERT_TRUE(s().widgetUnlock->visible);
+    EXPECT_EQ(s().unlockCaption->text(), "NEW ACTION");
+    EXPECT_EQ(s().unlockPicture->spriteName(), "sprite_teammanage_action5");
+}
+
 TEST_F(TeamManage, EachBallIsPicturedAsARoundBallInItsOwnColours) {
     open();
     tap("BTN_UITEAMMANAGE_BALL");
