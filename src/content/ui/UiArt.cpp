@@ -543,7 +543,7 @@ std::vector<Def> definitions() {
     };
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const Move m = moves[i];
-        icon("sprite_teammanage_action" + std::to_string(i + 1), 96, [m](SdfCanvas& c, V2 o, float r) {
+        icon("sprite_teammanage_action" + std::to_string(i + 1), 64, [m](SdfCanvas& c, V2 o, float r) {
             const auto at = [o, r](V2 p) { return o + p * r; };
             const C4 line = rgb(255, 235, 150);
             const float t = r * 0.075f;
