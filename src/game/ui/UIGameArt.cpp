@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace fb {
 
@@ -125,6 +126,60 @@ std::shared_ptr<engine::Image> UIGameArt::ballPicture(const engine::Texture& tex
                     std::clamp(static_cast<float>(t[c]) * lit + 90 * shine, 0.0f, 255.0f));
             }
             out[3] = static_cast<std::uint8_t>(255 * cover);
+        }
+    }
+    img->touch();
+    return img;
+}
+
+std::shared_ptr<engine::Image> UIGameArt::shirtPicture(const engine::Texture& texture, int size) {
+    auto img = std::make_shared<engine::Image>(size, size);
+    const auto& src = texture.pixels();
+    const int tw = texture.width(), th = texture.height();
+    const bool haveTexels = tw > 0 && th > 0 && src.size() >= static_cast<std::size_t>(tw) * th * 4;
+    // The shirt's outline in [-1, 1], y down: collar, sleeves, body.
+    const std::vector<glm::vec2> outline = {
+        {-0.35f, -0.85f}, {-0.12f, -0.85f}, {0, -0.7f},      {0.12f, -0.85f}, {0.35f, -0.85f},
+        {0.92f, -0.5f},   {0.7f, -0.1f},    {0.48f, -0.25f}, {0.48f, 0.9f},   {-0.48f, 0.9f},
+        {-0.48f, -0.25f}, {-0.7f, -0.1f},   {-0.92f, -0.5f}};
+    const auto inside = [&outline](glm::vec2 p) {
+        bool in = false;
+        for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const glm::vec2 a = outline[i], b = outline[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                in = !in;
+            }
+        }
+        return in;
+    };
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            std::uint8_t* out = img->pixel(x, y);
+            int covered = 0;
+            for (int k = 0; k < 4; ++k) {
+                const glm::vec2 p(
+                    (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(k % 2) - half) / half,
+                    (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(k / 2) - half) / half);
+                covered += inside(p) ? 1 : 0;
+            }
+            if (covered == 0 || !haveTexels) {
+                out[0] = out[1] = out[2] = out[3] = 0;
+                continue;
+            }
+            // The upper half of the kit texture is the shirt.
+            const float u = static_cast<float>(x) / static_cast<float>(size);
+            const float v = static_cast<float>(y) / static_cast<float>(size) * 0.5f;
+            const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
+            const int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
+            const std::uint8_t* t = &src[(static_cast<std::size_t>(ty) * tw + tx) * 4];
+            // A little shade down the sides gives it a body.
+            const float side = std::abs((static_cast<float>(x) + 0.5f - half) / half);
+            const float lit = 1.05f - 0.3f * side * side;
+            for (int c = 0; c < 3; ++c) {
+                out[c] = static_cast<std::uint8_t>(std::clamp(static_cast<float>(t[c]) * lit, 0.0f, 255.0f));
+            }
+            out[3] = static_cast<std::uint8_t>(255 * covered / 4);
         }
     }
     img->touch();

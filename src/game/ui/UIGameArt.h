@@ -25,6 +25,8 @@ public:
     // A ball's own texture wrapped round a lit sphere, `size` pixels across, clear outside it: the
     // picture of that ball in the menus.
     static std::shared_ptr<engine::Image> ballPicture(const engine::Texture& texture, int size);
+    // A kit's texture cut to the shape of a shirt, `size` pixels across: the picture of a costume.
+    static std::shared_ptr<engine::Image> shirtPicture(const engine::Texture& texture, int size);
 };
 
 } // namespace fb

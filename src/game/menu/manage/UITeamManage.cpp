@@ -111,8 +111,9 @@ std::shared_ptr<engine::Image> itemImage(ItemKind kind, int slot) {
     if (!texture) {
         return nullptr;
     }
-    // A ball is shown as the ball itself; a costume as its kit.
-    return kind == ItemKind::BALL ? UIGameArt::ballPicture(*texture, 96) : UIGameArt::fromTexture(*texture);
+    // A ball is shown as the ball itself; a costume as a shirt in its kit.
+    return kind == ItemKind::BALL ? UIGameArt::ballPicture(*texture, 96)
+                                  : UIGameArt::shirtPicture(*texture, 96);
 }
 
 // The tutorial's step that brings the player here to train the coach once.
@@ -990,7 +991,7 @@ void UITeamManage::refreshItems() {
         auto* texture = itemPictures[s]->findAs<engine::TextureWidget>("texture");
         texture->setImage(image);
         texture->visible = image != nullptr;
-        texture->size = kind == ItemKind::CLOTHE ? glm::vec2(84, 84) : glm::vec2(70, 70);
+        texture->size = kind == ItemKind::CLOTHE ? glm::vec2(76, 76) : glm::vec2(70, 70);
         itemArt[s]->visible = image == nullptr;
         itemArt[s]->setSpriteName(kind == ItemKind::ACTION
                                       ? "sprite_teammanage_action" + std::to_string(i + 1)

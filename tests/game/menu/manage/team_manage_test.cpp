@@ -288,6 +288,22 @@ TEST_F(TeamManage, EachMoveHasItsOwnPictureInItsSlotAndOnTheUnlockScreen) {
     EXPECT_EQ(s().unlockPicture->spriteName(), "sprite_teammanage_action5");
 }
 
+TEST_F(TeamManage, EachCostumeIsPicturedAsAShirtInItsKit) {
+    open();
+    tap("BTN_UITEAMMANAGE_CLOTHE");
+    for (std::size_t slot = 0; slot < 13; ++slot) {
+        SCOPED_TRACE(slot);
+        auto* texture = s().itemPictures[slot]->findAs<engine::TextureWidget>("texture");
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(texture->image(), nullptr);
+        const engine::Image& img = *texture->image();
+        const int n = img.width();
+        EXPECT_EQ(img.pixel(n / 2, 1)[3], 0); // the collar's notch
+        EXPECT_EQ(img.pixel(1, n - 2)[3], 0); // under the sleeves
+        EXPECT_EQ(img.pixel(n / 2, n / 2)[3], 255);
+    }
+}
+
 TEST_F(TeamManage, EachBallIsPicturedAsARoundBallInItsOwnColours) {
     open();
     tap("BTN_UITEAMMANAGE_BALL");
