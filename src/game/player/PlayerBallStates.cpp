@@ -405,6 +405,11 @@ void PlayerStateBehavior_Block::fixedUpdate(Player& player) {
         return;
     }
     player.block_is_handoff = true;
+    // Knocked out of bounds before the hand-off: the inbound has given every player his part, and
+    // sending them after a dead ball would take the inbounder away from it.
+    if (player.match().isCourtInBaseLine()) {
+        return;
+    }
     Player* matchUp = player.paraPlayer;
     Player* shooter = player.match().ballShooter();
     if (!player.isUser()) {
