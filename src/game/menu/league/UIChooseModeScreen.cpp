@@ -619,51 +619,20 @@ void UIChooseModeScreen::show_chooseteam() {
 }
 
 void UIChooseModeScreen::initCards() {
-    GameHelper::resetUserHaveTeam();
     const bool east = labelLocation->text() == Global::str_location[0];
-    carousel.init(east ? GameHelper::indexHaveTeam_East : GameHelper::indexHaveTeam_West);
-    const bool empty = carousel.empty();
-    for (std::size_t card = 0; card < cards_ChooseTeam.size(); ++card) {
-        UICard* c = cards_ChooseTeam[card];
-        c->visible = !empty;
-        if (!empty) {
-            c->indexInTeamData = carousel.team[card];
-            c->refreshInfomation();
-        }
-        c->OnUnFocus();
-    }
-    labelEmptyHint->visible = empty;
+    const bool any = TeamCardRing::deal(cards_ChooseTeam, carousel, east);
+    labelEmptyHint->visible = !any;
     for (engine::Button* b : btnTurn_) {
-        b->visible = !empty;
+        b->visible = any;
     }
-    btnNextTeam_->interactable = !empty;
-    changeTeam(engine::Time::kFixedDeltaTime);
-}
-
-void UIChooseModeScreen::changeTeam(float speed) {
-    for (int slot = 0; slot < 4; ++slot) {
-        UICard* c = cards_ChooseTeam[static_cast<std::size_t>(carousel.cardAt(slot))];
-        const std::size_t s = static_cast<std::size_t>(slot);
-        c->depth = slot == 0 ? 30 : slot == 2 ? 5 : 20;
-        for (engine::Tween* t : {&engine::Tween::position(*c, speed, pos_texture[s]),
-                                 &engine::Tween::scaleTo(*c, speed, glm::vec2(scale_texture[s])),
-                                 &engine::Tween::colourTo(*c, speed, color_texture[s])}) {
-            t->ease = engine::Ease::EaseOut;
-            t->from = t->current();
-            t->restart();
-        }
-    }
+    btnNextTeam_->interactable = any;
 }
 
 void UIChooseModeScreen::ToRight() {
     if (currentWidget != widgetChooseTeam || carousel.empty()) {
         return;
     }
-    carousel.towardRight();
-    UICard* back = cards_ChooseTeam[static_cast<std::size_t>(carousel.cardAt(1))];
-    back->indexInTeamData = carousel.teamAt(1);
-    back->refreshInfomation();
-    changeTeam(changeLogoSpeed);
+    TeamCardRing::turn(cards_ChooseTeam, carousel, true, changeLogoSpeed);
     play(AudioType::Sound_changeModeOrTeam);
 }
 
@@ -671,11 +640,7 @@ void UIChooseModeScreen::ToLeft() {
     if (currentWidget != widgetChooseTeam || carousel.empty()) {
         return;
     }
-    carousel.towardLeft();
-    UICard* back = cards_ChooseTeam[static_cast<std::size_t>(carousel.cardAt(3))];
-    back->indexInTeamData = carousel.teamAt(3);
-    back->refreshInfomation();
-    changeTeam(changeLogoSpeed);
+    TeamCardRing::turn(cards_ChooseTeam, carousel, false, changeLogoSpeed);
     play(AudioType::Sound_changeModeOrTeam);
 }
 

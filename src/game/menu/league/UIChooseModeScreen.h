@@ -2,6 +2,7 @@
 #include "game/data/GameMode.h"
 #include "game/data/LevelMode.h"
 #include "game/input/ButtonID.h"
+#include "game/menu/common/TeamCardRing.h"
 #include "game/utils/Instance.h"
 
 #include <glm/glm.hpp>
@@ -46,12 +47,9 @@ public:
     static inline WidgetType_Mode willShowWidgetType = WidgetType_Mode::MODE;
 
     // The carousel's places: 0 front, 1 left, 2 back, 3 right.
-    static inline const std::array<glm::vec2, 4> pos_texture = {glm::vec2{0, -35}, glm::vec2{-200, 0},
-                                                                glm::vec2{0, 0}, glm::vec2{200, 0}};
-    static inline const std::array<float, 4> scale_texture = {1.5f, 1.1f, 0.7f, 1.1f};
-    static inline const std::array<glm::vec4, 4> color_texture = {
-        glm::vec4{1, 1, 1, 1}, glm::vec4{0.5f, 0.5f, 0.5f, 0.5f}, glm::vec4{0, 0, 0, 0},
-        glm::vec4{0.5f, 0.5f, 0.5f, 0.5f}};
+    static inline const auto& pos_texture = TeamCardRing::pos_texture;
+    static inline const auto& scale_texture = TeamCardRing::scale_texture;
+    static inline const auto& color_texture = TeamCardRing::color_texture;
     static inline float changeLogoSpeed = 0.4f;
 
     // What a bracket shows for user slot u, results r and w wins a series.
@@ -182,7 +180,6 @@ private:
     void init_playoffs(BracketWidgets& b, int u, const std::array<int, 8>& result,
                        const std::array<int, 8>& team, int w);
     void init_finals();
-    void changeTeam(float speed);
     void setMatchSelection(GameMode mode);
     void showResultIfFinished();
     void fitStrip();

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/data/LevelMode.h"
 #include "game/input/ButtonID.h"
+#include "game/menu/common/TeamCardRing.h"
 #include "game/utils/Instance.h"
 
 #include <glm/glm.hpp>
@@ -31,12 +32,9 @@ struct MenuScreen;
 class UIChooseLevelScreen : public Instance<UIChooseLevelScreen> {
 public:
     // The carousel's slots: 0 front, 1 left, 2 back, 3 right.
-    static inline const std::array<glm::vec2, 4> pos_texture = {glm::vec2{0, -35}, glm::vec2{-200, 0},
-                                                                glm::vec2{0, 0}, glm::vec2{200, 0}};
-    static inline const std::array<float, 4> scale_texture = {1.5f, 1.1f, 0.7f, 1.1f};
-    static inline const std::array<glm::vec4, 4> color_texture = {
-        glm::vec4{1, 1, 1, 1}, glm::vec4{0.5f, 0.5f, 0.5f, 0.5f}, glm::vec4{0, 0, 0, 0},
-        glm::vec4{0.5f, 0.5f, 0.5f, 0.5f}};
+    static inline const auto& pos_texture = TeamCardRing::pos_texture;
+    static inline const auto& scale_texture = TeamCardRing::scale_texture;
+    static inline const auto& color_texture = TeamCardRing::color_texture;
     static inline float changeLogoSpeed = 0.4f;
 
     void build(const MenuScreen& screen);
@@ -95,7 +93,6 @@ private:
     void layoutMap();
     void fitScrollWidth();
     void scrollTo(int level);
-    void changingCards(float speed);
     void switchConference();
     void startLevel();
 
