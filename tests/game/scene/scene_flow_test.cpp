@@ -67,7 +67,7 @@ TEST_F(SceneFlow, GoingBackWithNoPreviousSceneOnlySaves) {
     EXPECT_EQ(scene(), Global::sceneMainmenu);
 }
 
-TEST_F(SceneFlow, EveryPlaceholderSceneHasATitleAndAWayBack) {
+TEST_F(SceneFlow, EveryMenuSceneReachedFromTheMainMenuHasATitleAndAWayBack) {
     startGame();
     // The league screen's first-visit notice has its own tests.
     GameData::IsFirstEnterLeague = false;
