@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
+#include "game/host/SheetWidgets.h"
 #include "game/input/ClickListener.h"
 
 #include <algorithm>
@@ -27,22 +28,8 @@ using engine::Label;
 using engine::Sprite;
 using engine::Widget;
 
-Label& text(Widget& parent, const std::string& name, const std::string& s, float size, glm::vec2 pos,
-            glm::vec4 colour, bool bold = true) {
-    auto& l = parent.add<Label>(name, s, size);
-    l.setFace(bold ? engine::FontFace::Bold : engine::FontFace::Regular);
-    l.position = pos;
-    l.colour = colour;
-    return l;
-}
-
-Sprite& box(Widget& parent, const std::string& name, glm::vec2 pos, glm::vec2 size, glm::vec4 colour) {
-    auto& s = parent.add<Sprite>(name, "sprite_white");
-    s.position = pos;
-    s.size = size;
-    s.colour = colour;
-    return s;
-}
+using sheet::box;
+using sheet::text;
 
 constexpr float kBarWidth = 420;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiRoot.h"
+#include "game/host/SheetWidgets.h"
 #include "game/input/ClickListener.h"
 
 namespace fb {
@@ -14,23 +15,8 @@ using engine::Label;
 using engine::Sprite;
 using engine::Widget;
 
-Label& text(Widget& parent, const std::string& name, const std::string& s, float size, glm::vec2 pos,
-            glm::vec4 colour, bool bold = true) {
-    auto& l = parent.add<Label>(name, s, size);
-    l.setFace(bold ? engine::FontFace::Bold : engine::FontFace::Regular);
-    l.position = pos;
-    l.colour = colour;
-    return l;
-}
-
-Sprite& box(Widget& parent, const std::string& name, glm::vec2 pos, glm::vec2 size, glm::vec4 colour) {
-    auto& s = parent.add<Sprite>(name, "sprite_white");
-    s.type = Sprite::Type::Sliced;
-    s.position = pos;
-    s.size = size;
-    s.colour = colour;
-    return s;
-}
+using sheet::box;
+using sheet::text;
 
 constexpr float kSheetHeight = 230;
 
@@ -51,7 +37,7 @@ void DesktopStoreSheet::build() {
     root.depth = kDepth;
     root.visible = false;
     root_ = &root;
-    Sprite& shade = box(root, "testStoreShade", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f});
+    Sprite& shade = box(root, "testStoreShade", {0, 0}, {4000, 2000}, {0, 0, 0, 0.55f}, Sprite::Type::Sliced);
     shade.blocksInput = true;
 
     // A plain light sheet from the bottom edge, unlike anything of the game's own.
@@ -59,9 +45,11 @@ void DesktopStoreSheet::build() {
     sheet.vAnchor = engine::VAnchor::Bottom;
     sheet.size = {540, kSheetHeight};
     sheet.position = {0, kSheetHeight / 2};
-    Sprite& face = box(sheet, "testStoreFace", {0, 0}, sheet.size, {0.97f, 0.97f, 0.98f, 1});
+    Sprite& face =
+        box(sheet, "testStoreFace", {0, 0}, sheet.size, {0.97f, 0.97f, 0.98f, 1}, Sprite::Type::Sliced);
     face.blocksInput = true;
-    box(sheet, "testStoreStripe", {0, kSheetHeight / 2 - 20}, {540, 40}, {1, 0.55f, 0.1f, 1});
+    box(sheet, "testStoreStripe", {0, kSheetHeight / 2 - 20}, {540, 40}, {1, 0.55f, 0.1f, 1},
+        Sprite::Type::Sliced);
     text(sheet, "", "TEST STORE", 19, {-180, kSheetHeight / 2 - 20}, {1, 1, 1, 1});
     text(sheet, "", "desktop host", 14, {190, kSheetHeight / 2 - 20}, {1, 1, 1, 0.85f}, false);
     product_ = &text(sheet, "testStoreProduct", "", 26, {0, 46}, {0.1f, 0.12f, 0.16f, 1});
