@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialController.h"
 
 #include "game/data/GameData.h"
+#include "game/host/Platform.h"
 
 namespace fb {
 
@@ -16,14 +17,83 @@ bool TutorialController::isTraining() {
     return isTrainingAt(preTutorialType);
 }
 
-void TutorialController::do_tutorial(TutorialType tutorialType) {
+bool TutorialController::isDue(TutorialType step) {
     if (isFinished()) {
+        return false;
+    }
+    switch (step) {
+    case TutorialType::Main_GetCard:
+        // Once the real match was started the menus pick up here, whatever came before.
+        return Platform::IsEnterRealGame();
+    case TutorialType::Main_League:
+        return preTutorialType == TutorialType::Main_GetCard;
+    case TutorialType::NULL_:
+        return false;
+    default:
+        // Main_Welcome after nothing, each training step after the one before it, the real
+        // match after the lay-up.
+        return static_cast<int>(step) == static_cast<int>(preTutorialType) + 1;
+    }
+}
+
+int TutorialController::eventOf(TutorialType step) {
+    switch (step) {
+    case TutorialType::Main_Welcome:
+    case TutorialType::Game_JumpBall:
+    case TutorialType::Game_Move:
+    case TutorialType::Game_Pass:
+    case TutorialType::Game_Shoot:
+    case TutorialType::Game_Steal:
+    case TutorialType::Game_LayUp:
+        return static_cast<int>(step) + 1;
+    default:
+        // The real match step sends none; the card step sends its own once its dialog is up.
+        return 0;
+    }
+}
+
+void TutorialController::do_tutorial(TutorialType tutorialType) {
+    if (!isDue(tutorialType)) {
         return;
     }
-    // The step scripts come with the tutorial; for now a step is only recorded when it follows the
-    // one before it.
-    if (static_cast<int>(tutorialType) == static_cast<int>(preTutorialType) + 1) {
-        preTutorialType = tutorialType;
+    // Recorded before any wait, so a trigger arriving during the step's routine is already a repeat.
+    preTutorialType = tutorialType;
+    switch (tutorialType) {
+    case TutorialType::Main_Welcome:
+        enterWelcome();
+        break;
+    case TutorialType::Game_JumpBall:
+        enterJumpBall();
+        break;
+    case TutorialType::Game_Move:
+        enterMove();
+        break;
+    case TutorialType::Game_Pass:
+        enterPass();
+        break;
+    case TutorialType::Game_Shoot:
+        enterShoot();
+        break;
+    case TutorialType::Game_Steal:
+        enterSteal();
+        break;
+    case TutorialType::Game_LayUp:
+        enterLayUp();
+        break;
+    case TutorialType::Game_RealGame:
+        enterRealGame();
+        break;
+    case TutorialType::Main_GetCard:
+        enterGetCard();
+        break;
+    case TutorialType::Main_League:
+        enterLeague();
+        break;
+    case TutorialType::NULL_:
+        break;
+    }
+    if (const int event = eventOf(tutorialType); event > 0) {
+        Platform::flurryTutorial(event);
     }
 }
 
