@@ -17,6 +17,7 @@
 #include "game/menu/shop/UIShop.h"
 #include "game/scene/SceneController.h"
 #include "game/scene/SceneRegistry.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/utils/Global.h"
 #include "game/utils/MyScreen.h"
 #include "game/view/MatchView.h"
@@ -43,6 +44,8 @@ protected:
         LoadData::LoadDataInResource();
         GameData::load(engine::Store::main());
         GameData::IsFinishTutorial = true;
+        TutorialController::preTutorialType = TutorialType::NULL_;
+        TutorialController::willShowEnd = false;
         // The program's art, as the window registers it.
         content::registerRenderContent();
         MatchView::registerTeamArt();
@@ -61,6 +64,8 @@ protected:
         engine::Clock::unpin();
         engine::Store::main().close();
         GameData::resetToDefaults();
+        TutorialController::preTutorialType = TutorialType::NULL_;
+        TutorialController::willShowEnd = false;
         InputFixture::TearDown();
     }
 

@@ -408,7 +408,14 @@ void UICoinGroup::ClickPlusBtn_Gem() {
 }
 
 void UICoinGroup::ClickPlusBtn_Physical() {
-    if (plusLocked() || !dialog) {
+    if (plusLocked()) {
+        return;
+    }
+    openRefillDialog();
+}
+
+void UICoinGroup::openRefillDialog() {
+    if (!dialog) {
         return;
     }
     dialog->show();

@@ -49,6 +49,9 @@ public:
     void ClickPlusBtn_Coin();
     void ClickPlusBtn_Gem();
     void ClickPlusBtn_Physical();
+    // The refill dialog itself, as a start without stamina opens it: the tutorial's real match
+    // too, where the plus buttons stay dead.
+    void openRefillDialog();
     void ClickDiaolg_Yes();
     void ClickDiaolg_No();
     void playCoinSound();

@@ -177,7 +177,7 @@ void UIDialog::clickClose() {
 }
 
 void UIDialog::answerBack() {
-    if (isDismissing()) {
+    if (isDismissing() || ignoreBackKey) {
         return; // already going; the key must not reach the screen below either
     }
     for (Button* b : {btnNo, bntClose, btnOk}) {
@@ -197,6 +197,7 @@ void UIDialog::onEnable() {
 }
 
 void UIDialog::onDisable() {
+    ignoreBackKey = false;
     ClickListener::removeModal(this);
 }
 

@@ -50,6 +50,10 @@ public:
     void showCloseOnly();
     void hideBtnClose();
 
+    // The back key leaves the dialog alone until it hides (a tutorial step's, which only its OK
+    // may answer).
+    bool ignoreBackKey = false;
+
     // Shown (and not yet hidden again; a dismissal still counts as shown).
     bool isShowing() const;
     bool isDismissing() const;

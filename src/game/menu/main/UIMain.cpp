@@ -115,6 +115,11 @@ void UIMain::build(const MenuScreen& screen) {
     widgetExit = &UIDialog::create(*scene_, "UIMainExit");
     widgetExit->setAnswers([this] { handleClick(B::BTN_UIMAINMENU_EXITYES); },
                            [this] { handleClick(B::BTN_UIMAINMENU_EXITNO); });
+    // A player who has played before can leave the tutorial from its first dialog.
+    btnSkipTutorial = &MenuWidgets::button(*dialog->panel, "BTN_TUTORIAL_SKIP", "sprite_dialog_btn3",
+                                           "SKIP TUTORIAL", {-88, dialog->btnOk->position.y},
+                                           dialog->btnOk->size, [this] { skipTutorial(); });
+    btnSkipTutorial->visible = false;
     adReward = &ADReward::create(*scene_);
     achievements->adButton->adReward = adReward;
     adReward->adButton = achievements->adButton;
@@ -743,20 +748,52 @@ void UIMain::dialogYes() {
         showHand({static_cast<float>(DeviceUtil::GetNotchWidth()) - 340, -25});
         return;
     case TutorialType::Main_League:
-        dialog->close();
-        setAcceptID(0);
-        showHand({190, -142});
-        GameData::IsFinishTutorial = true;
-        GameData::CardsCount[7] = 0;
-        UICoinGroup::reward(1000, CoinType::COIN);
-        main->playBonusGain(1000, {50, -100}, {50, -80});
-        Platform::flurryTutorial(15);
-        rollCalendar();
-        autoOpenDailyBonus();
+        finishTutorial();
         return;
     default:
         return;
     }
+}
+
+void UIMain::showTutorialDialog(const std::string& title, const std::string& content, bool offerSkip) {
+    dialogUse_ = DialogUse::NONE;
+    dialog->show();
+    dialog->showOk();
+    dialog->hideBtnClose();
+    dialog->setContent(content);
+    dialog->setTitle(title);
+    dialog->ignoreBackKey = true;
+    // With the skip beside it, OK takes the right-hand place of a yes.
+    btnSkipTutorial->visible = offerSkip;
+    dialog->btnOk->position.x = offerSkip ? 88.0f : 0.0f;
+    setAcceptID(static_cast<int>(B::BTN_DIALOG_YES));
+}
+
+void UIMain::skipTutorial() {
+    if (GameData::IsFinishTutorial || !dialog->isShowing() || dialog->isDismissing() ||
+        TutorialController::preTutorialType != TutorialType::Main_Welcome) {
+        return;
+    }
+    finishTutorial();
+}
+
+void UIMain::finishTutorial() {
+    dialog->close();
+    btnSkipTutorial->visible = false;
+    dialog->btnOk->position.x = 0;
+    setAcceptID(0);
+    showHand({190, -142});
+    GameData::IsFinishTutorial = true;
+    GameData::CardsCount[7] = 0;
+    // The payment saves the progress, now that it is kept.
+    UICoinGroup::reward(1000, CoinType::COIN);
+    if (UICoinGroup::instance && dialog->panel->parent()) {
+        UICoinGroup::instance->rewardAnimation(CoinType::COIN, {0, -90}, 1000, dialog->panel->parent());
+    }
+    main->playBonusGain(1000, {50, -100}, {50, -80});
+    Platform::flurryTutorial(15);
+    rollCalendar();
+    autoOpenDailyBonus();
 }
 
 void UIMain::handleBackEvent() {

@@ -10,6 +10,7 @@
 namespace fb {
 
 namespace engine {
+class Button;
 class Scene;
 class Widget;
 } // namespace engine
@@ -82,6 +83,12 @@ public:
     // The tutorial's hand, pointing at `spot` of the frame.
     void showHand(glm::vec2 spot);
     void hideHand();
+    // A tutorial step's dialog: OK only, no way to close it, and nothing but OK accepted. The
+    // first one also offers "skip tutorial" beside OK.
+    void showTutorialDialog(const std::string& title, const std::string& content, bool offerSkip = false);
+    // The tutorial ends for good: saved as finished, team 7's cards back to 0, 1000 coins paid.
+    // The closing dialog's OK, and "skip tutorial" on the first one.
+    void finishTutorial();
 
     static std::string screenName(Screen screen);
 
@@ -94,6 +101,7 @@ public:
     TutorialController* tutorial = nullptr;
     ADReward* adReward = nullptr;
     engine::Widget* ojBg = nullptr;
+    engine::Button* btnSkipTutorial = nullptr; // on the dialog, shown only by the first step
     NotchAdaptorMainMenu* notch = nullptr;
 
     std::unique_ptr<MainView> main;
@@ -122,6 +130,7 @@ private:
     void toggleSound();
     void settingBack();
     void dialogYes();
+    void skipTutorial();
     void showTips(const std::string& title, const std::string& content);
     bool offerShowing() const;
 

@@ -881,6 +881,7 @@ void UITeamManage::explainCoach() {
         },
         {});
     dialog->show();
+    dialog->ignoreBackKey = true; // only its OK leads on
 }
 
 void UITeamManage::train(int button) {

@@ -245,7 +245,8 @@ void UIChooseClotheScreen::pressStart() {
         isStartPending_ = true;
         invoke("startGame", kStartDelay, [this] { startGame(); });
     } else if (UICoinGroup::instance) {
-        UICoinGroup::instance->ClickPlusBtn_Physical();
+        // Also in the tutorial, whose plus buttons are dead: the player must see why nothing starts.
+        UICoinGroup::instance->openRefillDialog();
     }
     if (!GameData::IsFinishTutorial) {
         Platform::setEnterRealGame();

@@ -215,5 +215,30 @@ TEST_F(ChooseClothe, InTheTutorialOnlyStartActsAndMarksTheRealMatch) {
     EXPECT_NE(events.find("\"flurryTutorial\", \"value\": 11"), std::string::npos) << events;
 }
 
+TEST_F(ChooseClothe, InTheTutorialAStartWithoutStaminaOffersTheRefillAndStillMarksTheRealMatch) {
+    GameData::IsFinishTutorial = false;
+    TutorialController::preTutorialType = TutorialType::Game_RealGame;
+    GameData::HeartCount = 0;
+    GameData::TimeLackOfHeart = UICoinGroup::clockStamp();
+    open();
+    tap("BTN_COINGROUP_PHYSICAL"); // the bar's own plus stays dead in the tutorial
+    frames(30);
+    ASSERT_NE(UICoinGroup::instance, nullptr);
+    EXPECT_FALSE(UICoinGroup::instance->isDialogShowing());
+    tap("BTN_UICHOOSECLOTHE_NEXT");
+    frames(30);
+    EXPECT_TRUE(UICoinGroup::instance->isDialogShowing());
+    EXPECT_EQ(text("labelTitle"), "MORE PHYSICAL POINTS REQUIRED");
+    EXPECT_FALSE(s().isStartPending());
+    EXPECT_EQ(GameData::HeartCount, 0);
+    EXPECT_TRUE(Platform::IsEnterRealGame());
+    EXPECT_EQ(ui().findShown("textureTutorialHand"), nullptr);
+    EXPECT_NE(analytics().find("\"flurryTutorial\", \"value\": 11"), std::string::npos) << analytics();
+    tap("BTN_DIALOG_NO");
+    frames(30);
+    EXPECT_FALSE(UICoinGroup::instance->isDialogShowing());
+    EXPECT_EQ(scene(), Global::sceneChooseClothe);
+}
+
 } // namespace
 } // namespace fb::test
