@@ -2,11 +2,13 @@
 #include "content/models/RenderContent.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiLayer.h"
 #include "engine/ui/UiRoot.h"
 #include "game/data/GameData.h"
 #include "game/data/LoadData.h"
@@ -29,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fb::test {
 
@@ -130,6 +133,46 @@ protected:
         frames();
         input().injectKey(key, false);
         frames();
+    }
+
+    // What the scene draws over a dialog that is up: every shown widget after the first one of
+    // the dialog's layer that is not part of that layer. A dialog covers its whole scene.
+    static std::vector<std::string> drawnOverDialog(const engine::Component& dialog) {
+        const auto* layer = dialog.gameObject().getComponent<engine::UiLayer>();
+        if (!layer || !dialog.gameObject().activeInHierarchy()) {
+            return {"<the dialog is not up>"};
+        }
+        const engine::Widget* top = &const_cast<engine::UiLayer*>(layer)->widget();
+        std::vector<std::string> over;
+        bool reached = false;
+        for (const auto& item : ui().drawList()) {
+            bool inDialog = false;
+            for (const engine::Widget* w = item.widget; w; w = w->parent()) {
+                inDialog = inDialog || w == top;
+            }
+            reached = reached || inDialog;
+            if (reached && !inDialog) {
+                over.push_back(item.widget->name().empty() ? "<unnamed>" : item.widget->name());
+            }
+        }
+        if (!reached) {
+            return {"<the dialog draws nothing>"};
+        }
+        return over;
+    }
+    // Whether `w` is drawn before the first widget of the dialog's layer (so under it).
+    static bool drawnUnderDialog(const engine::Widget& w, const engine::Component& dialog) {
+        const engine::Widget* top =
+            &const_cast<engine::UiLayer*>(dialog.gameObject().getComponent<engine::UiLayer>())->widget();
+        for (const auto& item : ui().drawList()) {
+            if (item.widget == &w) {
+                return true;
+            }
+            if (item.widget == top) {
+                return false;
+            }
+        }
+        return false;
     }
 
     static std::string text(const std::string& labelName) {

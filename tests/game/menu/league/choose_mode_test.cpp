@@ -53,6 +53,9 @@ TEST_F(ChooseMode, TheFirstVisitExplainsTheLeaguesAndOnlyTheJuniorIsOpen) {
     EXPECT_EQ(text("labelTitle"), "JOIN LEAGUE");
     EXPECT_TRUE(log.contains("dialog.show() UIChooseMode 1."));
     EXPECT_TRUE(s().textureHand->visible);
+    frames(30);
+    EXPECT_TRUE(drawnUnderDialog(*s().textureHand, *s().dialog)) << "the dialog covers the hand";
+    EXPECT_EQ(drawnOverDialog(*s().dialog), std::vector<std::string>{});
     EXPECT_FALSE(GameData::IsFirstEnterLeague);
     tap("BTN_DIALOG_CLOSE");
     frames(40);

@@ -262,6 +262,14 @@ TEST_F(MainMenu, TheTutorialsHandPointsWhereItIsPut) {
     EXPECT_EQ(menu().ojHand->spot(), glm::vec2(190, -20));
     frames(30);
     EXPECT_LT(glm::distance(menu().ojHand->position, glm::vec2(190, -20)), 12.0f) << "tapping on its spot";
+    // A dialog over the menu covers the hand with the rest of the page.
+    pressKey(SDLK_ESCAPE);
+    frames(30);
+    ASSERT_TRUE(menu().widgetExit->isShowing());
+    EXPECT_TRUE(menu().ojHand->visibleInTree());
+    EXPECT_TRUE(drawnUnderDialog(*menu().ojHand, *menu().widgetExit));
+    EXPECT_EQ(drawnOverDialog(*menu().widgetExit), std::vector<std::string>{});
+    pressKey(SDLK_ESCAPE);
     menu().show_main();
     EXPECT_FALSE(menu().ojHand->visibleInTree()) << "the main page starts without it";
 }

@@ -345,6 +345,10 @@ TEST_F(TeamManage, TheFirstVisitOfEachItemTabExplainsItOnceAndClearsItsDot) {
     EXPECT_EQ(s().dialog->labelTitle->text(), "BASKETBALL");
     EXPECT_FALSE(GameData::IsFirstEnterBall);
     EXPECT_FALSE(s().dots[4]->visible);
+    frames(30);
+    ASSERT_TRUE(s().hand->visibleInTree()) << "the hand shows the first ball";
+    EXPECT_TRUE(drawnUnderDialog(*s().hand, *s().dialog)) << "the dialog covers the hand";
+    EXPECT_EQ(drawnOverDialog(*s().dialog), std::vector<std::string>{});
     pressKey(SDLK_ESCAPE);
     frames(30);
     EXPECT_FALSE(s().dialog->isShowing());
@@ -376,6 +380,10 @@ TEST_F(TeamManage, TheTutorialLeadsFromTheCoachTabThroughOneTrainingBackToTheMai
     ASSERT_TRUE(s().dialog->isShowing());
     EXPECT_EQ(s().dialog->labelTitle->text(), "UPGRADE YOUR COACH");
     frames(30);
+    if (s().hand->visibleInTree()) {
+        EXPECT_TRUE(drawnUnderDialog(*s().hand, *s().dialog)) << "the dialog covers the hand";
+    }
+    EXPECT_EQ(drawnOverDialog(*s().dialog), std::vector<std::string>{});
     tap("BTN_DIALOG_OK");
     EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_TRAINING1));
     frames(30);
