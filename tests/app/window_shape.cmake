@@ -1,9 +1,9 @@
-# The window's match HUD from 4:3 to beyond 21:9, and narrower than 4:3 (letterboxed), in small
+# The window's match HUD at 4:3, 16:9, 21:9 and 8:3, and narrower than 4:3 (letterboxed), in small
 # windows of those shapes (the layout goes by shape alone); then a
 # window resized while the match runs, where a display can resize (Xvfb; the offscreen driver
 # keeps its first surface).
 file(REMOVE_RECURSE ${WORK})
-foreach(size 640x480 840x360 800x300 300x500)
+foreach(size 640x480 640x360 840x360 800x300 300x500)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
             ${FASTBREAK} --size ${size} --frame-time 0.05 --seed 2 --data-dir ${WORK}/${size} --script ${SCRIPT}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -76,6 +76,26 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// The box round all a widget draws: itself and its shown children (a button's caption below it).
+void growByChildren(const Widget& w, Rect& r) {
+    for (const auto& c : w.children()) {
+        if (!c->visible) {
+            continue;
+        }
+        const Rect inner = c->worldRect();
+        if (inner.size().x > 0 && inner.size().y > 0) {
+            r.min = glm::min(r.min, inner.min);
+            r.max = glm::max(r.max, inner.max);
+        }
+        growByChildren(*c, r);
+    }
+}
+Rect drawnBounds(const Widget& w) {
+    Rect r = w.worldRect();
+    growByChildren(w, r);
+    return r;
+}
+
 // Well clear of the ids SDL gives real fingers.
 constexpr std::int64_t kScriptFinger = 0x5c417;
 
@@ -93,7 +113,7 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
         if (!w || !w->visibleInTree()) {
             return false;
         }
-        const Rect r = w->worldRect();
+        const Rect r = drawnBounds(*w);
         const Rect screen = ui_.top().worldRect();
         return r.min.x >= screen.min.x && r.min.y >= screen.min.y && r.max.x <= screen.max.x &&
                r.max.y <= screen.max.y;

@@ -62,10 +62,11 @@ void UIGamePlaying::build(Widget& parent, UIGame& game, MyJoystick* stick) {
     btnShoot->size = {112, 112};
     btnPass = &ClickListener::create(play, ButtonID::BTN_UIGAME_PASS, "sprite_game_pass", true);
     btnPass->hAnchor = engine::HAnchor::Right;
-    btnPass->position = {238 - 400, -194};
+    // High enough that its caption keeps clear of the bottom edge.
+    btnPass->position = {238 - 400, -188};
     btnPass->size = {86, 86};
     H::label(*btnShoot, "caption", "SHOOT", 15, {0, -50}, H::kWhite, Label::Effect::Outline);
-    H::label(*btnPass, "caption", "PASS", 13, {0, -40}, H::kWhite, Label::Effect::Outline);
+    H::label(*btnPass, "caption", "PASS", 13, {0, -38}, H::kWhite, Label::Effect::Outline);
 
     buildBanners(play);
 

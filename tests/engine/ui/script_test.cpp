@@ -161,6 +161,26 @@ TEST_F(Script, ClickingAHiddenOrCoveredButtonFails) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Script, OnScreenTakesInWhatAWidgetDrawsBelowIt) {
+    // The frame is 1280 x 720 pixels, 800 x 480 units: its bottom edge at y = -240.
+    Widget& caption = ui.find("BTN_UIGAME_PASS")->add<Widget>("caption");
+    caption.size = {60, 16};
+    const struct {
+        float y; // the caption's centre under the button's
+        bool shown;
+        bool onScreen;
+    } cases[] = {{-30, true, true}, {-132, true, true}, {-134, true, false}, {-134, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        caption.position = {0, c.y};
+        caption.visible = c.shown;
+        ScriptRunner runner2{input, ui};
+        ASSERT_TRUE(runner2.loadText("wait_until on_screen BTN_UIGAME_PASS 0\n", "test.script"));
+        runner2.update(0.02f);
+        EXPECT_EQ(runner2.finished(), c.onScreen) << runner2.error();
+    }
+}
+
 TEST_F(Script, AClickWaitsForAWidgetStillToComeAndAWidgetConditionSeesItShown) {
     ASSERT_TRUE(
         runner.loadText("click BTN_UIGAME_NEXT\nwait_until widget cardShade 2\nclick BTN_UIGAME_PASS\n"));
