@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScreenFrame.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mipmaps.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/ui/UiRoot.h"
 
@@ -128,10 +129,7 @@ unsigned UiRenderer::textureFor(const Image* image) {
         }
     }
     glBindTexture(GL_TEXTURE_2D, tex);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pm.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    uploadMipmapped(image->width(), image->height(), pm.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
