@@ -36,6 +36,20 @@ float Reverb::process(float x) {
     return out;
 }
 
+namespace {
+thread_local const std::atomic<bool>* stopFlag = nullptr;
+} // namespace
+
+void checkpoint() {
+    if (stopFlag && stopFlag->load(std::memory_order_relaxed)) {
+        throw Abandoned{};
+    }
+}
+
+void watchStopFlag(const std::atomic<bool>* flag) {
+    stopFlag = flag;
+}
+
 void addInto(Buffer& dst, const Buffer& src, std::size_t offset, float gain) {
     if (dst.size() < offset + src.size()) {
         dst.resize(offset + src.size(), 0.0f);
@@ -76,6 +90,7 @@ void fadeEdges(Buffer& b, float inSeconds, float outSeconds) {
 }
 
 void addReverb(Buffer& b, float wet, float size, float damp, float tailSeconds) {
+    checkpoint();
     b.resize(b.size() + frames(tailSeconds), 0.0f);
     Reverb room(size, damp);
     for (float& s : b) {

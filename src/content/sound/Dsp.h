@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/MathConstants.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -178,6 +179,14 @@ private:
     float feedback_;
     float damp_;
 };
+
+// Long renders call this now and then. On a thread given a stop flag that has been raised, it
+// abandons the render by throwing Abandoned (the sound bank's warm-up workers catch it);
+// anywhere else it does nothing.
+struct Abandoned {};
+void checkpoint();
+// The flag this thread's renders watch (null: none).
+void watchStopFlag(const std::atomic<bool>* flag);
 
 // Buffer helpers.
 void addInto(Buffer& dst, const Buffer& src, std::size_t offset, float gain = 1.0f);

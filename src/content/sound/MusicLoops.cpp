@@ -24,6 +24,7 @@ struct Mix {
     explicit Mix(float seconds)
         : left(frames(seconds), 0.0f), right(frames(seconds), 0.0f), send(left.size(), 0.0f) {}
     void add(const Buffer& track, float gain, float pan, float reverbSend) {
+        dsp::checkpoint();
         const float l = gain * std::sqrt(0.5f * (1.0f - pan));
         const float r = gain * std::sqrt(0.5f * (1.0f + pan));
         std::size_t n = std::min(track.size(), left.size());
@@ -35,6 +36,7 @@ struct Mix {
     }
     // The room is run over the whole render (including the ring-out) before the loop is folded.
     Buffer finish(std::size_t loopFrames, float size) {
+        dsp::checkpoint();
         dsp::Reverb roomL(size, 0.35f, 0), roomR(size, 0.35f, 11);
         for (std::size_t i = 0; i < left.size(); ++i) {
             left[i] += roomL.process(send[i]);
@@ -181,6 +183,7 @@ Buffer menuLoop() {
         {57, 60, 64}, {53, 57, 60}, {55, 60, 64}, {55, 59, 62}};
     const float sixteenth = beat / 4.0f;
     for (int bar = 0; bar < bars; ++bar) {
+        dsp::checkpoint();
         float t0 = bar * 4 * beat;
         for (int s : {0, 7, 8, 10}) {
             kick(drums, t0 + s * sixteenth, 0.9f);
@@ -244,6 +247,7 @@ Buffer calmLoop() {
     const std::initializer_list<float> chordNotes[4] = {
         {53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}};
     for (int bar = 0; bar < bars; ++bar) {
+        dsp::checkpoint();
         float t0 = bar * 4 * beat;
         kick(drums, t0, 0.45f);
         kick(drums, t0 + 2.5f * beat, 0.35f);

@@ -88,7 +88,7 @@ const Recipe* recipe(std::string_view name) {
 // One slot per recipe: the first caller makes the clip (a worker of the warm-up, or whoever asks
 // first), anyone else asking meanwhile waits for that one.
 struct Slot {
-    std::once_flag made;
+    std::mutex making;
     std::shared_ptr<engine::AudioClip> clip;
 };
 Slot& slotOf(const Recipe& r) {
@@ -96,17 +96,21 @@ Slot& slotOf(const Recipe& r) {
     return (*slots)[static_cast<std::size_t>(&r - recipes().data())];
 }
 
-// The warm-up's workers: each takes the next recipe not yet taken, in the bank's order.
-struct WarmUp {
-    std::vector<std::thread> workers;
+// One warm-up's workers: each takes the next recipe not yet taken, in the bank's order. A run is
+// shared by its workers, so one left running at exit still has it whatever starts after.
+struct WarmUpRun {
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
     std::mutex mutex;
     std::condition_variable done;
     int running = 0;
 };
+struct WarmUp {
+    std::vector<std::thread> workers;
+    std::shared_ptr<WarmUpRun> run;
+};
 WarmUp& warmUpState() {
-    static auto* w = new WarmUp(); // outlives a worker left running at exit
+    static auto* w = new WarmUp();
     return *w;
 }
 
@@ -149,7 +153,11 @@ std::shared_ptr<engine::AudioClip> SoundBank::clip(std::string_view name) {
         return nullptr;
     }
     Slot& slot = slotOf(*r);
-    std::call_once(slot.made, [&] { slot.clip = synthesise(name); });
+    // Held while the clip is made; a render abandoned on the way leaves the slot empty.
+    std::lock_guard<std::mutex> lock(slot.making);
+    if (!slot.clip) {
+        slot.clip = synthesise(name);
+    }
     return slot.clip;
 }
 
@@ -164,21 +172,29 @@ void SoundBank::startWarmUp(int threads) {
     if (!w.workers.empty()) {
         return;
     }
-    w.stop = false;
-    w.next = 0;
-    w.running = std::max(1, threads);
-    for (int t = 0; t < w.running; ++t) {
-        w.workers.emplace_back([&w] {
+    auto run = std::make_shared<WarmUpRun>();
+    run->running = std::max(1, threads);
+    w.run = run;
+    for (int t = 0; t < run->running; ++t) {
+        w.workers.emplace_back([run] {
 #ifdef __linux__
             // Behind the thread that draws: on a busy machine the screens come first.
             setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #endif
-            for (std::size_t i; !w.stop && (i = w.next++) < recipes().size();) {
-                clip(recipes()[i].info.name);
+            // Told to stop, a render in progress is dropped at its next checkpoint, unfinished
+            // and unkept: whoever asks for that clip later makes it whole.
+            dsp::watchStopFlag(&run->stop);
+            for (std::size_t i; !run->stop && (i = run->next++) < recipes().size();) {
+                try {
+                    clip(recipes()[i].info.name);
+                } catch (const dsp::Abandoned&) {
+                    break;
+                }
             }
-            std::lock_guard<std::mutex> lock(w.mutex);
-            --w.running;
-            w.done.notify_all();
+            dsp::watchStopFlag(nullptr);
+            std::lock_guard<std::mutex> lock(run->mutex);
+            --run->running;
+            run->done.notify_all();
         });
     }
 }
@@ -188,13 +204,15 @@ void SoundBank::finishWarmUp(bool stopEarly) {
     if (w.workers.empty()) {
         return;
     }
-    w.stop = stopEarly;
+    WarmUpRun& run = *w.run;
+    run.stop = stopEarly;
     bool finished = true;
     if (stopEarly) {
-        // A long clip half made is not worth holding up the exit for: its worker is left to be
-        // ended with the process (it only touches what is never destroyed).
-        std::unique_lock<std::mutex> lock(w.mutex);
-        finished = w.done.wait_for(lock, std::chrono::milliseconds(30), [&] { return w.running == 0; });
+        // Renders stop at their next checkpoint, a few milliseconds apart. A worker the
+        // machine gives no time meanwhile is left to end with the process: it only touches
+        // its run and what is never destroyed.
+        std::unique_lock<std::mutex> lock(run.mutex);
+        finished = run.done.wait_for(lock, std::chrono::milliseconds(10), [&] { return run.running == 0; });
     }
     for (std::thread& t : w.workers) {
         if (finished) {
@@ -204,6 +222,7 @@ void SoundBank::finishWarmUp(bool stopEarly) {
         }
     }
     w.workers.clear();
+    w.run.reset();
 }
 
 int SoundBank::warmUpThreads() {

@@ -36,8 +36,8 @@ public:
     // The same on worker threads, music first, while the caller goes on: a clip asked for
     // meanwhile is made at once by whoever gets to it first (a caller waits only for that one).
     static void startWarmUp(int threads = warmUpThreads());
-    // Waits for the workers; stopEarly lets them finish only the clips they are making, and
-    // waits for those only briefly (the program is leaving).
+    // Waits for the workers; stopEarly (the program is leaving) has them drop the clips they are
+    // making, unkept, and waits for that only briefly.
     static void finishWarmUp(bool stopEarly = false);
     static int warmUpThreads();
     // Registers the "Sound/" resource prefix; safe to call again.

@@ -139,6 +139,7 @@ void crowd(Buffer& b, Noise& rng, float start, float length, const CrowdStyle& s
     b.resize(std::max(b.size(), s0 + n), 0.0f);
     const float gain = 1.0f / std::sqrt(static_cast<float>(std::max(1, s.voices)));
     for (int v = 0; v < s.voices; ++v) {
+        dsp::checkpoint();
         float f0 = rng.range(s.pitchLo, s.pitchHi);
         float jitter = rng.range(0.97f, 1.03f);
         Svf f1(s.vowel.f1 * jitter, 6.0f), f2(s.vowel.f2 * jitter, 8.0f), f3(s.vowel.f3 * jitter, 9.0f);
@@ -185,6 +186,7 @@ void crowd(Buffer& b, Noise& rng, float start, float length, const CrowdStyle& s
 
 // Room tone of a full arena: dark, slowly breathing noise.
 void roomNoise(Buffer& b, Noise& rng, float start, float length, float gain, float cutoff) {
+    dsp::checkpoint();
     std::size_t s0 = frames(start);
     std::size_t n = frames(length);
     b.resize(std::max(b.size(), s0 + n), 0.0f);
@@ -363,6 +365,7 @@ Buffer crowdBed() {
     crowd(b, rng, 0.0f, loop + over, ooh,
           [](float t) { return 0.5f + 0.5f * std::sin(dsp::kTwoPi * t / 3.5f); });
     roomNoise(b, rng, 0.0f, loop + over, 0.5f, 900.0f);
+    dsp::checkpoint();
     dsp::Reverb room(0.85f, 0.4f);
     for (float& s : b) {
         s += 0.35f * room.process(s);

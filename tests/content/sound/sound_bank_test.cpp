@@ -126,3 +126,21 @@ TEST(SoundBankTest, WarmUpOnWorkersMakesEachClipOnceWhileOthersAsk) {
 }
 
 } // namespace
+
+// Leaving while the workers are still making the first clips: they drop those unfinished, and
+// nothing half made is kept: each clip asked for afterwards is whole, as a fresh render.
+TEST(SoundBankTest, WarmUpStoppedEarlyKeepsNoHalfMadeClip) {
+    SoundBank::startWarmUp(3);
+    SoundBank::finishWarmUp(true);
+    for (const char* name : {"Music_main", "Music_ui", "Sound_audience_man", "Sound_audience_playing"}) {
+        const auto kept = SoundBank::clip(name);
+        ASSERT_TRUE(kept) << name;
+        EXPECT_EQ(SoundBank::synthesise(name)->samples(), kept->samples()) << name;
+    }
+    // A later warm-up picks up where that one stopped.
+    SoundBank::startWarmUp(2);
+    SoundBank::finishWarmUp();
+    for (const auto& info : SoundBank::entries()) {
+        EXPECT_TRUE(SoundBank::clip(info.name)) << info.name;
+    }
+}
