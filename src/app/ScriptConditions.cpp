@@ -3,12 +3,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ScriptRunner.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
 #include "game/team/TeamUser.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGame.h"
 #include "game/view/MatchView.h"
 
@@ -66,6 +68,23 @@ std::string wholeNumber(const std::string& s, const char* what, long lo, long hi
     return "";
 }
 
+const std::vector<std::pair<std::string, TutorialType>>& tutorialSteps() {
+    static const std::vector<std::pair<std::string, TutorialType>> steps = {
+        {"NULL", TutorialType::NULL_},
+        {"Main_Welcome", TutorialType::Main_Welcome},
+        {"Game_JumpBall", TutorialType::Game_JumpBall},
+        {"Game_Move", TutorialType::Game_Move},
+        {"Game_Pass", TutorialType::Game_Pass},
+        {"Game_Shoot", TutorialType::Game_Shoot},
+        {"Game_Steal", TutorialType::Game_Steal},
+        {"Game_LayUp", TutorialType::Game_LayUp},
+        {"Game_RealGame", TutorialType::Game_RealGame},
+        {"Main_GetCard", TutorialType::Main_GetCard},
+        {"Main_League", TutorialType::Main_League},
+    };
+    return steps;
+}
+
 const std::vector<std::pair<std::string, int>>& userCounts() {
     static const std::vector<std::pair<std::string, int>> counts = {
         {"shots", 0}, {"passes", 1}, {"points", 2}};
@@ -113,6 +132,21 @@ void registerScriptConditions(engine::ScriptRunner& script) {
                        engine::Resources::load<engine::Texture>("Ball/" + a[0]);
         },
         [](const std::vector<std::string>& a) { return wholeNumber(a[0], "the ball", 0, 8); });
+    // The tutorial's last step entered.
+    script.registerCondition(
+        "tutorial_step", 1,
+        [](const std::vector<std::string>& a) {
+            for (const auto& [name, step] : tutorialSteps()) {
+                if (name == a[0]) {
+                    return TutorialController::preTutorialType == step;
+                }
+            }
+            return false;
+        },
+        [](const std::vector<std::string>& a) { return oneOf(a[0], tutorialSteps()); });
+    // Game time runs (the tutorial's frozen steps hold it at 0, as the pause screen does).
+    script.registerCondition("time_frozen", 0,
+                             [](const std::vector<std::string>&) { return engine::Time::timeScale() == 0; });
     // Four quarters and any number of overtimes.
     script.registerCondition(
         "quarter", 1,

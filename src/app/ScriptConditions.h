@@ -12,6 +12,8 @@ namespace fb::app {
 //   hud_screen NAME    the match HUD shows that screen (playing, pause, quarterend, gameover,
 //                      reward)
 //   quarter N          the match is in period N (5 is the first overtime)
+//   tutorial_step NAME the tutorial's last step entered (NULL, Main_Welcome, Game_JumpBall ..)
+//   time_frozen        game time stands still (a tutorial step waiting for its button, the pause)
 //   user_count NAME N  the user team has at least N of: shots (attempts, free throws too),
 //                      passes (attempted), points
 void registerScriptConditions(engine::ScriptRunner& script);

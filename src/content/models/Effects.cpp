@@ -103,6 +103,9 @@ std::shared_ptr<engine::Prefab> tutorialCircle() {
         }();
         auto mat = std::make_shared<engine::Material>("tutorial_circle", "Unlit/Transparent");
         mat->colour = {1, 0.85f, 0.2f, 0.85f};
+        // Over the floor paint like the players' rings, never hidden in it.
+        mat->queue = 4;
+        mat->depthWrite = false;
         GameObject& o = scene.createObject("PlaneTutorialCircle", parent);
         o.addComponent<engine::MeshRenderer>(mesh, std::vector<std::shared_ptr<engine::Material>>{mat});
         return o;

@@ -1,5 +1,6 @@
 #include "game/court/LiveMatch.h"
 
+#include "engine/core/Scene.h"
 #include "game/audio/AudioController.h"
 #include "game/ball/Ball.h"
 #include "game/camera/CameraController.h"
@@ -31,6 +32,20 @@ void LiveMatch::doTutorial(TutorialType step) {
 void LiveMatch::tutorialStealEnded(bool success) {
     if (MatchHud::current) {
         MatchHud::current->tutorialStealEnded(success);
+    }
+}
+
+void LiveMatch::tutorialStealReady() {
+    if (MyJoystick::instance) {
+        MyJoystick::instance->resetToCenterPos();
+    }
+    if (MatchHud::current) {
+        MatchHud::current->tutorialStealReady();
+    }
+    // The floor ring has done its work once he stands at the holder.
+    if (court_.ojTutorialCircleTip) {
+        court_.gameObject().scene().destroy(*court_.ojTutorialCircleTip);
+        court_.ojTutorialCircleTip = nullptr;
     }
 }
 

@@ -14,6 +14,7 @@ public:
     int countTutorialSteal() override;
     void doTutorial(TutorialType step) override;
     void tutorialStealEnded(bool success) override;
+    void tutorialStealReady() override;
 
     const std::array<int, 8>* teamAbility(const Player& player) const override;
     int teamRow(const Player& player) const override;

@@ -21,6 +21,8 @@ public:
     virtual void setLocks(bool pause, bool shoot, bool pass, bool joystick) = 0;
     // A steal of the tutorial's steal step is over: the controls and caption that follow.
     virtual void tutorialStealEnded(bool success) = 0;
+    // The player stands at the ball holder in the steal step: only the steal button, and its hint.
+    virtual void tutorialStealReady() = 0;
 
     virtual Screen shownScreen() const = 0;
     virtual bool countingDown() const = 0;

@@ -39,6 +39,8 @@ public:
     virtual void doTutorial(TutorialType /*step*/) {}
     // The end of a steal during the tutorial's steal step.
     virtual void tutorialStealEnded(bool /*success*/) {}
+    // The user reached the ball holder during the tutorial's steal step: the steal hint.
+    virtual void tutorialStealReady() {}
 
     // ---- Teams and players ------------------------------------------------------------------
     // The match's ability array of the player's team (null without one).

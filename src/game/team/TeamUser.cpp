@@ -331,6 +331,11 @@ void TeamUser::fixedUpdate(float dt) {
     if (holder && match().isBallIn(BallState_Dribble_Stay::getInstance()) &&
         MathHelper::getSqrDistance(holder->getPosition(), pc->getPosition()) < 2) {
         spriteShoot = "sprite_game_steal";
+        if (match().isTraining() && match().tutorialStep() == TutorialType::Game_Steal &&
+            pc->isInState(PlayerStateBehavior_Run::getInstance())) {
+            pc->do_idle();
+            match().tutorialStealReady();
+        }
     } else if (match().isCourtInFreeThrow() && match().courtFoulTeamType() == TeamType::COMPUTER) {
         spriteShoot = "sprite_game_shoot";
     } else {

@@ -4,6 +4,8 @@
 
 namespace fb {
 
+class Player;
+
 // The first-run tutorial's steps. One component sits on the court (the training match) and one
 // on the main menu; both share the last step entered. do_tutorial is the only way into a step:
 // it checks the step is due, records it, sends its analytics event and runs its body. The
@@ -39,6 +41,9 @@ private:
     void enterShoot();
     void enterSteal();
     void enterLayUp();
+    engine::Routine welcomeRoutine();
+    engine::Routine jumpBallRoutine();
+    engine::Routine passRoutine(Player* defender);
     // The menus after the training match (TutorialMenuSteps.cpp).
     void enterRealGame();
     void enterGetCard();

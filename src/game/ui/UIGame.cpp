@@ -111,6 +111,12 @@ void UIGame::tutorialStealEnded(bool success) {
     }
 }
 
+void UIGame::tutorialStealReady() {
+    setLocks(true, false, true, true);
+    showTutorialHandClickShoot();
+    showTutorialLabel("Tap steal button to steal the ball");
+}
+
 void UIGame::setLocks(bool pause, bool shoot, bool pass, bool joystick) {
     isLockPauseBtn = pause;
     isLockShootBtn = shoot;
@@ -629,10 +635,17 @@ void UIGame::showTutorialHandDragJoystick() {
     placeHand({-240, -170}, true);
 }
 void UIGame::showTutorialHandClickShoot() {
-    placeHand({345, -130}, false);
+    pointHandAt(playing.btnShoot);
 }
 void UIGame::showTutorialHandClickPass() {
-    placeHand({280, -210}, false);
+    pointHandAt(playing.btnPass);
+}
+
+void UIGame::pointHandAt(const engine::Widget* button) {
+    tutorialHandShown = true;
+    if (button) {
+        playing.pointHandAt(*button);
+    }
 }
 
 void UIGame::placeHand(glm::vec2 pos, bool movePosition) {

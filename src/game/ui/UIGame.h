@@ -101,6 +101,7 @@ public:
     void onApplicationPause(bool isPaused);
 
     void tutorialStealEnded(bool success) override;
+    void tutorialStealReady() override;
     Screen shownScreen() const override { return currentWidget; }
     bool countingDown() const override { return isCountingDown; }
     bool joystickLocked() const override { return isLockJoystick; }
@@ -177,6 +178,7 @@ private:
     void showCountdownPicture(const std::string& sprite);
     void interstitialOccasion();
     void placeHand(glm::vec2 pos, bool movePosition);
+    void pointHandAt(const engine::Widget* button);
     void setTitle(int index);
     void buildBottomButtons(engine::Widget& root);
     // Pictures made from the court's logo textures, by texture.

@@ -38,6 +38,21 @@ std::shared_ptr<engine::Image> UIGameArt::hand() {
     return cached;
 }
 
+std::shared_ptr<engine::Image> UIGameArt::handDown() {
+    static std::shared_ptr<engine::Image> cached;
+    if (cached) {
+        return cached;
+    }
+    const engine::Image& up = *hand();
+    auto img = std::make_shared<engine::Image>(up.width(), up.height());
+    for (int y = 0; y < up.height(); ++y) {
+        const std::uint8_t* from = up.pixel(0, up.height() - 1 - y);
+        std::copy(from, from + static_cast<std::size_t>(up.width()) * 4, img->pixel(0, y));
+    }
+    cached = img;
+    return cached;
+}
+
 std::shared_ptr<engine::Image> UIGameArt::arrow() {
     static std::shared_ptr<engine::Image> cached;
     if (cached) {

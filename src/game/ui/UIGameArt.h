@@ -16,6 +16,8 @@ public:
     static constexpr float kPixelsPerUnit = 2;
 
     static std::shared_ptr<engine::Image> hand();
+    // The same hand upside down: the fingertip at the bottom centre, for a spot low on the screen.
+    static std::shared_ptr<engine::Image> handDown();
     // Points left; the HUD mirrors it for the right edge.
     static std::shared_ptr<engine::Image> arrow();
     static std::shared_ptr<engine::Image> title(const std::string& text);

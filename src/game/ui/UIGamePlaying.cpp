@@ -237,6 +237,9 @@ void UIGamePlaying::placeHand(glm::vec2 pos, bool movePosition) {
     }
     // Fitted to the screen the way the buttons are: x grows with the frame's width.
     const glm::vec2 at{pos.x * MyScreen::factor, pos.y};
+    spriteTutorialHand->setImage(UIGameArt::hand());
+    spriteTutorialHand->pivot = {0.47f, 1.0f};
+    spriteTutorialHand->hAnchor = engine::HAnchor::Centre;
     spriteTutorialHand->visible = true;
     spriteTutorialHand->position = at;
     spriteTutorialHand->scale = glm::vec2(1);
@@ -251,6 +254,33 @@ void UIGamePlaying::placeHand(glm::vec2 pos, bool movePosition) {
                            ? engine::Tween::position(*spriteTutorialHand, 0.8f, at + glm::vec2(70, 40))
                            : engine::Tween::scaleTo(*spriteTutorialHand, 0.45f, {0.85f, 0.85f});
     t.from = movePosition ? glm::vec4(at, 0, 0) : glm::vec4(1, 1, 0, 0);
+    t.style = engine::TweenStyle::PingPong;
+    t.ease = engine::Ease::EaseInOut;
+    t.realTime = true;
+    t.restart();
+}
+
+void UIGamePlaying::pointHandAt(const engine::Widget& button) {
+    if (!spriteTutorialHand) {
+        return;
+    }
+    // The buttons sit in the bottom corner, so a hand pointing up from below them would hang off
+    // the screen and hide the caption: it comes down from above instead, in the button's anchor.
+    spriteTutorialHand->setImage(UIGameArt::handDown());
+    spriteTutorialHand->pivot = {0.47f, 0.0f};
+    spriteTutorialHand->hAnchor = button.hAnchor;
+    const glm::vec2 at = button.position + glm::vec2(6, button.size.y * 0.1f);
+    spriteTutorialHand->visible = true;
+    spriteTutorialHand->position = at;
+    spriteTutorialHand->scale = glm::vec2(1);
+    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Position)) {
+        t->stop();
+    }
+    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Scale)) {
+        t->stop();
+    }
+    engine::Tween& t = engine::Tween::scaleTo(*spriteTutorialHand, 0.45f, {0.85f, 0.85f});
+    t.from = glm::vec4(1, 1, 0, 0);
     t.style = engine::TweenStyle::PingPong;
     t.ease = engine::Ease::EaseInOut;
     t.realTime = true;

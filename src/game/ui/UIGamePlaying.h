@@ -40,6 +40,8 @@ public:
     void hideCountdown();
 
     void placeHand(glm::vec2 pos, bool movePosition);
+    // The hand pointing down onto one of the action buttons, clear of the caption under it.
+    void pointHandAt(const engine::Widget& button);
     void hideHand();
     void showTutorialLabel(const std::string& text);
     void hideTutorialLabel();

@@ -1,0 +1,54 @@
+# The training match in the window, through SDL's event queue, by tutorial_training.script. Until
+# a fresh install starts the tutorial by itself the data folder is seeded with what a first run's
+# store then holds: the tutorial not finished. (Drop the seeding once a fresh install is the
+# tutorial.) Read back afterwards: the analytics steps 1 to 8 each once and in order, the balances
+# emptied by the welcome and then paid the training rewards, and nothing of the unfinished
+# tutorial saved.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(ENV{SDL_VIDEODRIVER} offscreen)
+set(ENV{SDL_AUDIODRIVER} dummy)
+
+execute_process(COMMAND ${STORE_WRITE} ${WORK}/progress.db IsFinishTutorial=0 desktop_host_coins=5000
+        desktop_host_gems=7
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the store could not be seeded (${rc}): ${err}")
+endif()
+
+execute_process(COMMAND ${FASTBREAK} --data-dir ${WORK} --size 800x480 --frame-time 0.05 --seed 3
+        --script ${SCRIPT}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the training match exited with ${rc}:\n${out}\n${err}")
+endif()
+if(NOT err STREQUAL "")
+    message(FATAL_ERROR "the training match wrote to standard error:\n${err}")
+endif()
+
+file(STRINGS ${WORK}/analytics.jsonl events REGEX "\"flurryTutorial\"")
+set(steps "")
+foreach(line IN LISTS events)
+    if(line MATCHES "\"value\": ([0-9]+)")
+        list(APPEND steps ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+if(NOT "${steps}" STREQUAL "1;2;3;4;5;6;7;8")
+    message(FATAL_ERROR "the tutorial's analytics steps were ${steps}, not 1 to 8 once each")
+endif()
+
+execute_process(COMMAND ${STORE_READ} ${WORK}/progress.db desktop_host_coins desktop_host_gems
+        IsFinishTutorial
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the store could not be read back (${rc}): ${err}")
+endif()
+message(STATUS "after the training match: ${out}")
+# From 0 (the welcome took the seeded 5000 and 7 back): 300 for the result, 50 + 50 for the
+# steal and block bonuses, 1000 for the tutorial's quick play; one gem.
+if(NOT out MATCHES "desktop_host_coins 1400\n" OR NOT out MATCHES "desktop_host_gems 1\n")
+    message(FATAL_ERROR "the balances after the training match are not 1400 coins and 1 gem:\n${out}")
+endif()
+if(NOT out MATCHES "IsFinishTutorial 0\n")
+    message(FATAL_ERROR "the training match finished the tutorial:\n${out}")
+endif()
