@@ -40,6 +40,7 @@ void Mesh::markDirty() {
     dirty_ = true;
     if (vertices.empty()) {
         centre_ = glm::vec3(0);
+        halfSize_ = glm::vec3(0);
         radius_ = 0;
         return;
     }
@@ -49,7 +50,8 @@ void Mesh::markDirty() {
         hi = glm::max(hi, v.position);
     }
     centre_ = (lo + hi) * 0.5f;
-    radius_ = glm::length(hi - lo) * 0.5f;
+    halfSize_ = (hi - lo) * 0.5f;
+    radius_ = glm::length(halfSize_);
 }
 
 } // namespace fb::engine

@@ -45,8 +45,10 @@ public:
     void beginSubMesh();
     void endSubMesh();
 
-    // Bounding sphere in mesh space (recomputed by markDirty()).
+    // Bounds in mesh space (recomputed by markDirty()): the box's centre and half sizes, and the
+    // sphere round that box.
     glm::vec3 boundsCentre() const { return centre_; }
+    glm::vec3 boundsHalfSize() const { return halfSize_; }
     float boundsRadius() const { return radius_; }
     void markDirty();
     bool dynamic = false; // rewritten often (particles, nets): streamed rather than static
@@ -60,6 +62,7 @@ public:
 private:
     std::string name_;
     glm::vec3 centre_{0};
+    glm::vec3 halfSize_{0};
     float radius_ = 0;
     bool dirty_ = true;
 };

@@ -19,6 +19,28 @@ bool inView(const glm::vec3& c, float r, float tanY, float tanX, float nearC, fl
     const float sx = std::sqrt(1 + tanX * tanX), sy = std::sqrt(1 + tanY * tanY);
     return std::abs(c.x) - z * tanX <= r * sx && std::abs(c.y) - z * tanY <= r * sy;
 }
+// A box (centre and three half edges, in view space) against the same frustum: out only when it
+// lies wholly beyond one plane. Long flat things (the floor, the stands, a bench along the
+// sideline) have spheres far larger than themselves.
+bool boxInView(const glm::vec3& c, const glm::mat3& halfEdges, float tanY, float tanX, float nearC,
+               float farC) {
+    auto reach = [&](const glm::vec3& n) {
+        return std::abs(glm::dot(n, halfEdges[0])) + std::abs(glm::dot(n, halfEdges[1])) +
+               std::abs(glm::dot(n, halfEdges[2]));
+    };
+    const float z = -c.z, rz = reach({0, 0, 1});
+    if (z + rz < nearC || z - rz > farC) {
+        return false;
+    }
+    // Side planes through the eye, normals pointing out: x + z tanX <= 0 inside, and so on.
+    for (const glm::vec3& n :
+         {glm::vec3(1, 0, tanX), glm::vec3(-1, 0, tanX), glm::vec3(0, 1, tanY), glm::vec3(0, -1, tanY)}) {
+        if (glm::dot(n, c) > reach(n)) {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 std::vector<DrawItem> Renderer::collect(Scene& scene, Camera& camera, const Viewport& viewport) {
@@ -58,12 +80,21 @@ std::vector<DrawItem> Renderer::collect(Scene& scene, Camera& camera, const View
             const glm::mat4 model = obj->worldMatrix();
             const glm::vec3 s = obj->lossyScale();
             const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-            const glm::vec3 centre = glm::vec3(view * model * glm::vec4(mr->mesh->boundsCentre(), 1));
+            const glm::mat4 modelView = view * model;
+            const glm::vec3 centre = glm::vec3(modelView * glm::vec4(mr->mesh->boundsCentre(), 1));
             // Skinned bodies move away from their rest bounds; give them slack.
             auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(mr);
             const float radius = mr->mesh->boundsRadius() * scale * (skinned ? 1.5f : 1.0f);
             if (!inView(centre, radius, tanY, tanX, camera.nearClip, camera.farClip)) {
                 continue;
+            }
+            if (!skinned) {
+                const glm::vec3 h = mr->mesh->boundsHalfSize();
+                const glm::mat3 axes(modelView);
+                if (!boxInView(centre, glm::mat3(axes[0] * h.x, axes[1] * h.y, axes[2] * h.z), tanY, tanX,
+                               camera.nearClip, camera.farClip)) {
+                    continue;
+                }
             }
             Mesh* mesh = mr->mesh.get();
             if (mr->farMesh && -centre.z > camera.nearClip) {

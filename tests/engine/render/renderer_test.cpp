@@ -96,6 +96,45 @@ TEST(NullRenderer, CountsDrawsAndTrianglesOfVisibleObjectsOnly) {
     EXPECT_EQ(r.stats().triangles, 12);
 }
 
+// Things are culled by their own box, not only by the sphere round it: a tall pole beside the
+// view is left out although its sphere reaches in, and the same pole laid across the view, or
+// scaled so that it reaches in, is drawn. Behind the eye or past the far plane is out as well.
+TEST(NullRenderer, CullsByEachMeshsBoxTurnedAndScaledWithItsObject) {
+    struct Case {
+        const char* what;
+        glm::vec3 position;
+        glm::vec3 eulerDegrees;
+        glm::vec3 scale;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"pole standing beside the view", {10, 0, 2}, {0, 0, 0}, {1, 1, 1}, false},
+        {"pole laid across the view", {10, 0, 2}, {0, 0, 90}, {1, 1, 1}, true},
+        {"pole widened until it reaches in", {10, 0, 2}, {0, 0, 0}, {100, 1, 1}, true},
+        {"pole above the view, lying along it", {0, 20, 10}, {90, 0, 0}, {1, 1, 1}, false},
+        {"pole ahead", {0, 0, 10}, {0, 0, 0}, {1, 1, 1}, true},
+        {"pole behind the eye", {0, 0, -2}, {0, 0, 0}, {1, 1, 1}, false},
+        {"pole past the far plane", {0, 0, 2000}, {0, 0, 0}, {1, 1, 1}, false},
+    };
+    auto pole = std::make_shared<Mesh>("pole");
+    MeshBuilder(*pole).box(glm::vec3(0), glm::vec3(0.2f, 30, 0.2f));
+    pole->markDirty();
+    auto mat = colourMaterial("m", glm::vec4(1));
+    for (const Case& c : cases) {
+        Scene s("t", 0);
+        Camera& cam = addCamera(s);
+        cam.farClip = 1000;
+        GameObject& o = s.createObject("pole");
+        o.setPosition(c.position);
+        o.setRotation(glm::quat(glm::radians(c.eulerDegrees)));
+        o.setLocalScale(c.scale);
+        o.addComponent<MeshRenderer>(pole, std::vector<std::shared_ptr<Material>>{mat});
+        NullRenderer r;
+        r.render(s, cam, Viewport{});
+        EXPECT_EQ(r.stats().drawCalls, c.drawn ? 1 : 0) << c.what;
+    }
+}
+
 // A unit box (1.73 m across its bounds) seen through a 60 degree camera in a 480-pixel-tall view
 // stands 1.73 / (2 d tan 30) * 480 pixels tall: about 144 px at 5 m, 36 px at 20 m.
 TEST(NullRenderer, FarMeshDrawsOnlyWhereTheBodyIsSmallOnScreen) {
