@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Mipmaps.h"
@@ -367,7 +368,7 @@ void GlRenderer::render(Scene& scene, Camera& camera, const Viewport& vp) {
     glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
     glClear(camera.backdropCoversView ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const std::vector<DrawItem> items = collect(scene, camera, vp);
+    const std::vector<DrawItem> items = batcher_.merge(collect(scene, camera, vp));
     const glm::mat4 viewProj = camera.projectionMatrix(vp.aspect()) * camera.viewMatrix();
     const glm::vec3 camPos = camera.gameObject().position();
     const glm::vec3 toSun = -glm::normalize(lighting.sunDirection);

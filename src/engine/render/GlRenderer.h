@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/DrawBatcher.h"
 #include "engine/render/Renderer.h"
 
 #include <array>
@@ -42,6 +43,7 @@ private:
     void upload(Mesh& m);
 
     std::array<Program, kVariants> programs_{};
+    DrawBatcher batcher_;
     bool ok_ = true;
 };
 
