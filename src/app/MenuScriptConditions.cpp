@@ -8,6 +8,7 @@
 #include "engine/ui/UiRoot.h"
 #include "game/data/GameData.h"
 #include "game/scene/Loading.h"
+#include "game/utils/Global.h"
 
 #include <algorithm>
 #include <charconv>
@@ -110,11 +111,26 @@ void registerMenuScriptConditions(engine::ScriptRunner& script) {
         std::replace(want.begin(), want.end(), '_', ' ');
         return label && label->text() == want;
     });
-    script.registerCondition("tip", 1, [](const std::vector<std::string>& a) {
-        const engine::Scene* scene = engine::SceneManager::active();
-        const Loading* loading = scene ? scene->findComponent<Loading>() : nullptr;
-        return loading && std::to_string(loading->tipShown()) == a[0];
-    });
+    // The game's scenes only: a script waiting for one it cannot reach is refused as it loads.
+    script.registerCondition(
+        "scene", 1,
+        [](const std::vector<std::string>& a) {
+            return a[0] == std::to_string(engine::SceneManager::activeIndex());
+        },
+        [](const std::vector<std::string>& a) {
+            return engine::ScriptRunner::wholeNumberCheck(a[0], "the scene", 0, Global::sceneChooseLevel);
+        });
+    // The loading scene shows the tip of that number.
+    script.registerCondition(
+        "tip", 1,
+        [](const std::vector<std::string>& a) {
+            const engine::Scene* scene = engine::SceneManager::active();
+            const Loading* loading = scene ? scene->findComponent<Loading>() : nullptr;
+            return loading && std::to_string(loading->tipShown()) == a[0];
+        },
+        [](const std::vector<std::string>& a) {
+            return engine::ScriptRunner::wholeNumberCheck(a[0], "the tip", 0, Loading::kTipCount - 1);
+        });
 }
 
 } // namespace fb::app

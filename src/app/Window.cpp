@@ -220,6 +220,9 @@ int Window::loop(std::optional<float> seconds, engine::ScriptRunner* script, con
         }
         SDL_GL_SwapWindow(window_);
         if (closed || done(seconds, script)) {
+            if (script && (closed || engine::Engine::quitRequested())) {
+                script->programEnded();
+            }
             break; // the last frame waits for nothing: the window is leaving
         }
         frame.pacer.frameHanded();

@@ -37,7 +37,12 @@ foreach(case "wider spriteLine nan|the width must be a number from 0 to 10000, n
         "user_count dunks 3|\"dunks\" is none of shots, passes, points"
         "quarter inf|the quarter must be a whole number from 1 to 99, not \"inf\""
         "court_state Plaing 5|\"Plaing\" is none of Opening, JumpBall"
-        "lit_stars levelButton 1.5|the stars must be a whole number from 0 to 10000, not \"1.5\"")
+        "lit_stars levelButton 1.5|the stars must be a whole number from 0 to 10000, not \"1.5\""
+        "scene 9 5|the scene must be a whole number from 0 to 8, not \"9\""
+        "scene 01|the scene must be a whole number from 0 to 8, not \"01\""
+        "scene main|the scene must be a whole number from 0 to 8, not \"main\""
+        "tip 51 2|the tip must be a whole number from 0 to 50, not \"51\""
+        "tip -1|the tip must be a whole number from 0 to 50, not \"-1\"")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 condition)
     list(GET case 1 reason)

@@ -101,10 +101,24 @@ constexpr std::int64_t kScriptFinger = 0x5c417;
 
 } // namespace
 
+std::string ScriptRunner::wholeNumberCheck(const std::string& s, const char* what, int least, int most) {
+    int v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec == std::errc() && p == end && v >= least && v <= most && std::to_string(v) == s) {
+        return "";
+    }
+    return std::string(what) + " must be a whole number from " + std::to_string(least) + " to " +
+           std::to_string(most) + ", not \"" + s.substr(0, 40) + "\"";
+}
+
 ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
-    registerCondition("scene", 1, [](const std::vector<std::string>& a) {
-        return a[0] == std::to_string(SceneManager::activeIndex());
-    });
+    registerCondition(
+        "scene", 1,
+        [](const std::vector<std::string>& a) { return a[0] == std::to_string(SceneManager::activeIndex()); },
+        [](const std::vector<std::string>& a) { return wholeNumberCheck(a[0], "the scene", 0, 999); });
+    // Never true while the program runs: programEnded() ends the wait.
+    registerCondition("exited", 0, [](const std::vector<std::string>&) { return false; });
     // Of several widgets of one name (the buttons of two dialogs), the one on screen counts.
     registerCondition("widget", 1,
                       [this](const std::vector<std::string>& a) { return ui_.findShown(a[0]) != nullptr; });
@@ -374,6 +388,21 @@ Widget* ScriptRunner::target(const Command& c, std::string& why) {
         return nullptr;
     }
     return w;
+}
+
+void ScriptRunner::programEnded() {
+    if (!running()) {
+        return;
+    }
+    const Command& c = commands_[pc_];
+    if (c.kind == Kind::WaitUntil && c.args[0] == "exited") {
+        ++pc_;
+        finished_ = pc_ >= commands_.size();
+        if (finished_) {
+            return;
+        }
+    }
+    fail(commands_[pc_], "the program ended before the script did");
 }
 
 void ScriptRunner::update(float realDt) {

@@ -23,12 +23,14 @@ class Widget;
 // Widgets are found by name in the UI; clicks, presses and drags are synthetic mouse events at
 // the widget's centre through Input, so they travel the real path. A widget that is missing,
 // hidden or covered is waited for up to kWidgetTimeout seconds. Conditions are predicates: the
-// runner knows "scene N", "widget NAME" (found and shown), "on_screen NAME" (shown and wholly
-// inside the screen), "apart NAME NAME" (their boxes do not overlap) and "text NAME TEXT" (a
-// label's text, one word); the game registers more, with the number of arguments they take,
-// before the script is loaded, which checks every line. A wait_until without a timeout gives up
-// after kDefaultTimeout seconds. The first failing command stops the run, and error() names it
-// with its line.
+// runner knows "scene N" (N a whole number: the active scene), "widget NAME" (found and shown),
+// "on_screen NAME" (shown and wholly inside the screen, what it draws beyond itself included),
+// "apart NAME NAME" (their boxes do not overlap), "text NAME TEXT" (a label's text, one word) and
+// "exited" (the program ends by itself while the script waits: the exit dialog's yes); the game
+// registers more, with the number of arguments they take and a check of those arguments, before
+// the script is loaded, which checks every line. A wait_until without a timeout gives up after
+// kDefaultTimeout seconds. The first failing command stops the run, and error() names it with
+// its line; so does a program that ends while its script waits for anything but "exited".
 class ScriptRunner {
 public:
     using Condition = std::function<bool(const std::vector<std::string>& args)>;
@@ -40,6 +42,10 @@ public:
     static constexpr long long kMaxClockAdvance = 400LL * 86400;
 
     ScriptRunner(Input& input, UiRoot& ui);
+
+    // For argument checks: "" when `s` is a whole number from `least` to `most` written plainly
+    // ("7", not "07" or "7.0"), else what is wrong with it, naming it `what`.
+    static std::string wholeNumberCheck(const std::string& s, const char* what, int least, int most);
 
     void registerCondition(const std::string& name, int argumentCount, Condition condition,
                            ArgumentCheck check = {});
@@ -64,6 +70,9 @@ public:
     const std::string& error() const { return error_; }
     // 0 when the script ran to its end or quit, 1 when it failed.
     int exitCode() const { return failed_ ? 1 : 0; }
+    // The program is ending on its own (not by the script's quit): a script still running fails,
+    // unless it is waiting for exactly that.
+    void programEnded();
     int currentLine() const;
 
 private:

@@ -161,6 +161,57 @@ TEST_F(Script, ClickingAHiddenOrCoveredButtonFails) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Script, ASceneIsAWholeNumberCheckedAsTheScriptLoads) {
+    const struct {
+        const char* scene;
+        bool loads;
+    } cases[] = {{"0", true},   {"8", true},   {"12", true},  {"x", false},   {"1.0", false},
+                 {"-1", false}, {"01", false}, {"+1", false}, {"1000", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ScriptRunner fresh{input, ui};
+        const std::string line = std::string("wait_until scene ") + c.scene + " 2";
+        EXPECT_EQ(fresh.loadText("wait 0.1\n" + line + "\n", "test.script"), c.loads);
+        if (!c.loads) {
+            EXPECT_EQ(fresh.error(), "test.script:2: " + line +
+                                         ": condition \"scene\": the scene must be a whole " +
+                                         "number from 0 to 999, not \"" + c.scene + "\"");
+        }
+    }
+}
+
+TEST_F(Script, AProgramEndingOnItsOwnEndsOnlyAScriptWaitingForIt) {
+    const struct {
+        const char* text;
+        bool fails;
+        const char* error;
+    } cases[] = {
+        {"wait 0.1\nwait_until exited 3\n", false, ""},
+        {"wait_until exited 3\nclick BTN_UIGAME_PASS\n", true,
+         "test.script:2: click BTN_UIGAME_PASS: the program ended before the script did"},
+        {"wait 0.1\nwait_until scene 99 3\n", true,
+         "test.script:2: wait_until scene 99 3: the program ended before the script did"},
+        {"wait 5\n", true, "test.script:1: wait 5: the program ended before the script did"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptRunner fresh{input, ui};
+        ASSERT_TRUE(fresh.loadText(c.text, "test.script")) << fresh.error();
+        for (int i = 0; i < 10; ++i) {
+            fresh.update(0.02f);
+        }
+        ASSERT_TRUE(fresh.running());
+        fresh.programEnded();
+        EXPECT_EQ(fresh.failed(), c.fails);
+        EXPECT_EQ(fresh.finished(), !c.fails);
+        EXPECT_EQ(fresh.error(), c.error);
+        EXPECT_EQ(fresh.exitCode(), c.fails ? 1 : 0);
+    }
+    // Waiting for the end that never comes times out like any other wait.
+    EXPECT_EQ(run("wait_until exited 0.5\n"), 25);
+    EXPECT_EQ(runner.error(), "test.script:1: wait_until exited 0.5: timed out after 0 s");
+}
+
 TEST_F(Script, OnScreenTakesInWhatAWidgetDrawsBelowIt) {
     // The frame is 1280 x 720 pixels, 800 x 480 units: its bottom edge at y = -240.
     Widget& caption = ui.find("BTN_UIGAME_PASS")->add<Widget>("caption");
