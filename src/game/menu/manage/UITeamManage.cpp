@@ -1321,6 +1321,8 @@ void UITeamManage::handleClick(ButtonID id) {
             if (atGetCard()) {
                 TutorialController::willShowEnd = true;
             }
+            // The menu opens on its main page, whichever page brought the player here.
+            UIMain::willShowWidgetType = WidgetType_Main::MAIN;
             SceneController::loadNextScene(Global::sceneMainmenu);
         }
         return;

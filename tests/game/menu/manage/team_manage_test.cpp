@@ -8,6 +8,7 @@
 #include "game/menu/common/UICoinGroup.h"
 #include "game/menu/common/UIDialog.h"
 #include "game/menu/main/PackageSparkles.h"
+#include "game/menu/main/UIMain.h"
 #include "game/menu/manage/UITeamManage.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/utils/MyScreen.h"
@@ -371,6 +372,7 @@ TEST_F(TeamManage, TheTutorialLeadsFromTheCoachTabThroughOneTrainingBackToTheMai
     GameData::IsFinishTutorial = false;
     TutorialController::preTutorialType = TutorialType::Main_GetCard;
     TutorialController::willShowEnd = false;
+    UIMain::willShowWidgetType = WidgetType_Main::PACKAGE; // the package page's back led here
     open();
     EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_COACH));
     EXPECT_TRUE(s().hand->visible);
@@ -397,6 +399,7 @@ TEST_F(TeamManage, TheTutorialLeadsFromTheCoachTabThroughOneTrainingBackToTheMai
     EXPECT_TRUE(s().hand->visible);
     tap("BTN_UITEAMMANAGE_BACK");
     EXPECT_TRUE(TutorialController::willShowEnd);
+    EXPECT_EQ(UIMain::willShowWidgetType, WidgetType_Main::MAIN) << "the closing dialog is on the main page";
     ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
     TutorialController::preTutorialType = TutorialType::NULL_;
     TutorialController::willShowEnd = false;
