@@ -8,7 +8,6 @@
 #include "game/host/Platform.h"
 #include "game/input/ButtonID.h"
 #include "game/input/MyJoystick.h"
-#include "game/menu/common/UIDialog.h"
 #include "game/menu/main/UIMain.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAI.h"
@@ -17,6 +16,8 @@
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGame.h"
 #include "game/utils/MyScreen.h"
+
+#include <limits>
 
 namespace fb {
 
@@ -54,7 +55,9 @@ bool screenX(const Player& player, float& x) {
     }
     const glm::vec2 size{static_cast<float>(MyScreen::screenWidth()),
                          static_cast<float>(MyScreen::screenHeight())};
-    x = cam->cameraMain->worldToScreen(player.getPosition(), size).x;
+    const glm::vec3 at = cam->cameraMain->worldToScreen(player.getPosition(), size);
+    // Behind the camera he is nowhere on screen, whatever x the projection gives.
+    x = at.z > 0 ? at.x : std::numeric_limits<float>::max();
     return true;
 }
 
@@ -78,16 +81,11 @@ void TutorialController::enterWelcome() {
 
 engine::Routine TutorialController::welcomeRoutine() {
     co_await engine::WaitSeconds{1};
-    UIMain* ui = UIMain::instance;
-    if (!ui || !ui->dialog) {
-        co_return;
+    if (UIMain::instance) {
+        // With the choice to skip: a player who has played before need not sit through it.
+        UIMain::instance->showTutorialDialog(
+            "WELCOME", "Thank you for playing our game. Let's see how to control your players.", true);
     }
-    ui->dialog->show();
-    ui->dialog->showOk();
-    ui->dialog->hideBtnClose();
-    ui->dialog->setTitle("WELCOME");
-    ui->dialog->setContent("Thank you for playing our game. Let's see how to control your players.");
-    ui->setAcceptID(static_cast<int>(ButtonID::BTN_DIALOG_YES));
 }
 
 // ---- The training match -------------------------------------------------------------------------
