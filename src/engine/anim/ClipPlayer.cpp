@@ -7,7 +7,6 @@
 #include <cmath>
 
 namespace fb::engine {
-
 void ClipPlayer::addClip(const std::string& name, float length, bool loop) {
     auto owned = std::make_unique<AnimationClip>(name, length, loop);
     const AnimationClip& ref = *owned;
@@ -619,9 +618,10 @@ void ClipPlayer::poseBone(std::size_t b) const {
     if (applyRootMotion_ && static_cast<int>(b) == rootBoneIndex_) {
         localOffset_[b] = glm::vec3(0);
     }
-    const glm::mat4 local = glm::translate(glm::mat4(1), bone.restPosition + localOffset_[b]) *
-                            glm::mat4_cast(bone.restRotation * localRot_[b]);
-    boneModel_[b] = bone.parent >= 0 ? boneModel_[static_cast<std::size_t>(bone.parent)] * local : local;
+    const glm::mat4 local =
+        rigidMatrix(bone.restPosition + localOffset_[b], bone.restRotation * localRot_[b]);
+    boneModel_[b] =
+        bone.parent >= 0 ? rigidProduct(boneModel_[static_cast<std::size_t>(bone.parent)], local) : local;
     boneStamp_[b] = poseStamp_;
 }
 
