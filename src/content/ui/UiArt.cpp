@@ -8,8 +8,10 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 namespace fb::content {
 namespace artkit {
@@ -229,13 +231,25 @@ std::shared_ptr<engine::SpriteAtlas> pack(const std::string& name, const std::ve
                                           float density) {
     // The definitions are in design pixels: the art at the default density.
     const float k = density / engine::ArtDensity::kDefault;
-    std::vector<Image> pictures;
-    pictures.reserve(defs.size());
-    for (const SpriteDef& def : defs) {
-        pictures.emplace_back(static_cast<int>(std::lround(def.w * k)),
-                              static_cast<int>(std::lround(def.h * k)));
-        SdfCanvas canvas(pictures.back(), k);
-        def.draw(canvas);
+    // Each picture is drawn on its own, so several cores draw them: this is the first screen's wait.
+    std::vector<Image> pictures(defs.size());
+    std::atomic<std::size_t> next{0};
+    auto drawSome = [&] {
+        for (std::size_t i; (i = next++) < defs.size();) {
+            pictures[i].resize(static_cast<int>(std::lround(defs[i].w * k)),
+                               static_cast<int>(std::lround(defs[i].h * k)));
+            SdfCanvas canvas(pictures[i], k);
+            defs[i].draw(canvas);
+        }
+    };
+    const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < helpers; ++t) {
+        pool.emplace_back(drawSome);
+    }
+    drawSome();
+    for (std::thread& t : pool) {
+        t.join();
     }
     // Pack with a gap so that filtering never mixes neighbours.
     constexpr int kPad = 4;

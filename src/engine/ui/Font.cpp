@@ -25,6 +25,8 @@ const Glyph& FontAtlas::glyph(char32_t c) const {
 Font* Font::get(FontFace face) {
     static std::map<FontFace, std::unique_ptr<Font>> fonts;
     static std::map<FontFace, bool> tried;
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
     if (!tried[face]) {
         tried[face] = true;
         const std::string path = face == FontFace::Bold
@@ -54,6 +56,7 @@ std::unique_ptr<Font> Font::load(const std::string& path) {
 
 const FontAtlas& Font::atlas(float sizeUnits) {
     const int px = std::clamp(static_cast<int>(std::lround(sizeUnits * ArtDensity::current())), 4, 256);
+    std::lock_guard<std::mutex> lock(atlasesMutex_);
     auto& slot = atlases_[px];
     if (slot) {
         return *slot;

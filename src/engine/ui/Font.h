@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ struct TextLayout {
 };
 
 // DejaVu Sans through stb_truetype. Pages are baked at the UI's art density (ArtDensity) and
-// cached per pixel size, so text is one texel per pixel on the window it was set up for.
+// cached per pixel size, so text is one texel per pixel on the window it was set up for. Safe
+// from several threads at once (the UI art is drawn on several); a page once made never changes.
 class Font {
 public:
     // The shared font of that face, or null (with one error) when its file cannot be read.
@@ -67,6 +69,7 @@ public:
 private:
     std::vector<unsigned char> data_;
     std::map<int, std::unique_ptr<FontAtlas>> atlases_;
+    std::mutex atlasesMutex_;
 };
 
 // Decodes UTF-8; malformed bytes come out as U+FFFD.
