@@ -208,11 +208,12 @@ void SoundBank::finishWarmUp(bool stopEarly) {
     run.stop = stopEarly;
     bool finished = true;
     if (stopEarly) {
-        // Renders stop at their next checkpoint, a few milliseconds apart. A worker the
-        // machine gives no time meanwhile is left to end with the process: it only touches
-        // its run and what is never destroyed.
+        // Renders stop at their next checkpoint, a few milliseconds apart. A busy machine may
+        // give the workers (niced) no time for that: one still running after a moment is left
+        // to stop by itself or end with the process; it only touches its run and what is never
+        // destroyed.
         std::unique_lock<std::mutex> lock(run.mutex);
-        finished = run.done.wait_for(lock, std::chrono::milliseconds(10), [&] { return run.running == 0; });
+        finished = run.done.wait_for(lock, std::chrono::milliseconds(3), [&] { return run.running == 0; });
     }
     for (std::thread& t : w.workers) {
         if (finished) {
