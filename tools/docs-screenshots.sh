@@ -391,3 +391,25 @@ SCRIPT
 }
 quickplay 800x480
 quickplay 1280x720
+# The training match at three of its steps, played as tests/app/tutorial_training.script plays
+# it: the jump ball and the pass, each waiting for its button, and the steal step's floor ring. The
+# data folder's store says the tutorial is unfinished, as a first run's does.
+training() { # SIZE
+    local dir script
+    dir=$(mktemp -d)
+    script="$dir/training.script"
+    "$build/tools/store_write" "$dir/progress.db" IsFinishTutorial=0
+    awk -v out="$out" -v size="$1" '
+        { print }
+        /^wait_until text_spaced labelTutorial Tap_offence_button_to_get_the_ball/ {
+            print "wait 0.6"; print "screenshot " out "/training-jumpball-" size ".png" }
+        /^wait_until text_spaced labelTutorial Tap_control_button_to_pass_the_ball/ {
+            print "wait 0.6"; print "screenshot " out "/training-pass-" size ".png" }
+        /^wait_until text_spaced labelTutorial Move_your_player_in_front_of_that_guy/ {
+            print "wait 0.6"; print "screenshot " out "/training-steal-" size ".png"; print "quit"; exit }
+    ' tests/app/tutorial_training.script >"$script"
+    "$build/fastbreak" --size "$1" --seed 3 --frame-time 0.05 --data-dir "$dir" --mute --script "$script"
+    rm -rf "$dir"
+}
+training 800x480
+training 1280x720
