@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "game/camera/CameraController.h"
 #include "game/court/MatchFixture.h"
+#include "game/data/DSS.h"
 #include "game/host/Platform.h"
 #include "game/host/RecordingHost.h"
 #include "game/input/ClickListener.h"
@@ -307,6 +308,25 @@ TEST_F(TrainingSteps, ReachingTheHolderInTheStealStepShowsTheStealHint) {
     EXPECT_TRUE(hud().tutorialHandShown);
     EXPECT_FALSE(pc->isInState(PlayerStateBehavior_Run::getInstance()));
     EXPECT_EQ(m.court->ojTutorialCircleTip, nullptr);
+}
+
+// The rules the training match bends, against the same match once the tutorial is over: no
+// fouls, a clock that stands, blocks that fail.
+TEST_F(TrainingSteps, TheTrainingMatchHasNoFoulsNoClockAndNoBlocks) {
+    for (const bool training : {true, false}) {
+        SCOPED_TRACE(training ? "training" : "tutorial finished");
+        GameData::IsFinishTutorial = !training;
+        TutorialController::preTutorialType = TutorialType::Game_Move;
+        toPlaying();
+        const float clock = m.court->quarter_timeRemaining;
+        frames(50);
+        EXPECT_EQ(m.court->quarter_timeRemaining == clock, training);
+        EXPECT_EQ(DSS::IsBlockSuccess(m.teamUser->player_control), !training);
+        const int fouls = GameData::Achieve_Foul;
+        m.court->do_foul(FoulType::BLOCK, TeamType::USER);
+        EXPECT_EQ(m.court->isInState(CourtStatePlaying::getInstance()), training);
+        EXPECT_EQ(GameData::Achieve_Foul == fouls, training);
+    }
 }
 
 } // namespace
