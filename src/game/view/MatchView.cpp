@@ -208,9 +208,13 @@ MatchView& MatchView::attach(engine::Scene& scene, const MatchScene& m) {
             if (!mesh) {
                 return nullptr;
             }
-            auto mat = std::make_shared<engine::Material>("hair", "Lit");
-            mat->colour = {0.07f, 0.05f, 0.04f, 1};
-            mat->rim = 0.3f;
+            // One material for every head of hair, so that the renderer can draw them together.
+            static const std::shared_ptr<engine::Material> mat = [] {
+                auto m = std::make_shared<engine::Material>("hair", "Lit");
+                m->colour = {0.07f, 0.05f, 0.04f, 1};
+                m->rim = 0.3f;
+                return m;
+            }();
             auto& hair = team.gameObject().scene().createObject("hair");
             hair.addComponent<engine::MeshRenderer>(mesh,
                                                     std::vector<std::shared_ptr<engine::Material>>{mat});
