@@ -1,7 +1,8 @@
 # Level mode in the window on a fresh data folder, through SDL's event queue: level 1 chosen on
-# the map and played through its quest, the team carousel and kit selection, the match played at
-# the keys by the input bot and won, its stars on the quest view and the map; then the program
-# started again, and the map still shows them with level 2 open.
+# the map and played through its quest, the team carousel and kit selection (backed out of once,
+# to the quest, and entered again), the match played at the keys by the input bot and won, its
+# stars on the quest view and the map; then the program started again, and the map still shows
+# them with level 2 open.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
