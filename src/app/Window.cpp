@@ -104,12 +104,17 @@ bool Window::open(int width, int height, bool mute) {
     // person at the terminal hears why once (a silent driver asked for by name needs no word).
     const char* audioDriver = SDL_getenv("SDL_AUDIODRIVER");
     const bool silenceAsked = mute || (audioDriver && std::strcmp(audioDriver, "dummy") == 0);
-    if (!engine::AudioDevice::open(mute) && !silenceAsked) {
+    const bool audible = engine::AudioDevice::open(mute);
+    if (!audible && !silenceAsked) {
         std::fprintf(stderr, "fastbreak: no sound device; playing silent\n");
     }
     audioOpen_ = true;
-    // The sound bank is made on other cores while the first screens are built and drawn.
-    content::SoundBank::startWarmUp();
+    // The sound bank is made on other cores while the first screens are built and drawn. Playing
+    // silent nothing is heard, and no worker is left to race the frames (or the exit) on a busy
+    // machine: a clip is made when first asked for, on the frame that asks.
+    if (audible) {
+        content::SoundBank::startWarmUp();
+    }
     // The UI art is drawn for the window's size, one texel per pixel.
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
