@@ -12,22 +12,35 @@
 namespace fb {
 
 namespace {
-const char* spriteFor(const DailyBonus::Reward& r) {
+// The calendar's small icons; today's large card shows the packs as the package page does.
+const char* pictureOf(const DailyBonus::Reward& r, bool large) {
     switch (r.kind) {
     case DailyBonus::Kind::COINS:
         return "sprite_bounus_coin";
     case DailyBonus::Kind::GEMS:
         return "sprite_bounus_gem";
     case DailyBonus::Kind::NORMAL_PACKAGES:
-        return "sprite_bounus_normal";
+        return large ? "sprite_package_normal" : "sprite_bounus_normal";
     case DailyBonus::Kind::ADVANCE_PACKAGES:
-        return "sprite_bounus_advance";
+        return large ? "sprite_package_advance" : "sprite_bounus_advance";
     case DailyBonus::Kind::CARDS:
         break;
     }
     return "";
 }
 } // namespace
+
+void DailyBonusItem::showReward(const DailyBonus::Reward& r, engine::Sprite& picture,
+                                engine::TextureWidget& badge, bool large) {
+    const bool card = r.kind == DailyBonus::Kind::CARDS;
+    picture.visible = !card;
+    badge.visible = card;
+    if (card) {
+        badge.setImage(UICard::logoImage(r.team));
+    } else {
+        picture.setSpriteName(pictureOf(r, large));
+    }
+}
 
 DailyBonusItem::DailyBonusItem(int index)
     : Widget("DailyBonusItem" + std::to_string(index)), indexInDailyBonus(index) {
@@ -51,14 +64,7 @@ DailyBonusItem::DailyBonusItem(int index)
 
 void DailyBonusItem::refresh() {
     const DailyBonus::Reward r = DailyBonus::rewardOf(indexInDailyBonus);
-    const bool badge = r.kind == DailyBonus::Kind::CARDS;
-    spriteReward->visible = !badge;
-    textureReward->visible = badge;
-    if (badge) {
-        textureReward->setImage(UICard::logoImage(r.team));
-    } else {
-        spriteReward->setSpriteName(spriteFor(r));
-    }
+    showReward(r, *spriteReward, *textureReward, false);
     labelReward->setText(r.countText());
     MenuWidgets::fit(*labelReward, kWidth - 6, 9);
     const bool claimed = DailyBonus::isClaimed(indexInDailyBonus);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ui/Widget.h"
+#include "game/data/DailyBonus.h"
 
 namespace fb {
 
@@ -29,6 +30,10 @@ public:
     void refresh();
     // Today was just taken: the claimed mark drops in.
     void playClaim();
+    // A day's reward in `picture`, or for a day of team cards the team's badge in `badge`; `large`
+    // for today's card, which pictures the packs themselves.
+    static void showReward(const DailyBonus::Reward& r, engine::Sprite& picture, engine::TextureWidget& badge,
+                           bool large);
 
     static constexpr float kWidth = 64, kHeight = 60;
 };

@@ -11,7 +11,6 @@
 #include "game/menu/common/CoinGroupAnimation.h"
 #include "game/menu/common/MenuPanel.h"
 #include "game/menu/common/MenuWidgets.h"
-#include "game/menu/common/UICard.h"
 #include "game/menu/main/DailyBonusItem.h"
 
 #include <algorithm>
@@ -22,22 +21,6 @@ namespace {
 // Shown a tenth larger than this, as every panel is.
 constexpr float kWidth = 690, kHeight = 388;
 constexpr float kTodayX = 258;
-
-const char* pictureFor(const DailyBonus::Reward& r) {
-    switch (r.kind) {
-    case DailyBonus::Kind::COINS:
-        return "sprite_bounus_coin";
-    case DailyBonus::Kind::GEMS:
-        return "sprite_bounus_gem";
-    case DailyBonus::Kind::NORMAL_PACKAGES:
-        return "sprite_package_normal";
-    case DailyBonus::Kind::ADVANCE_PACKAGES:
-        return "sprite_package_advance";
-    case DailyBonus::Kind::CARDS:
-        break;
-    }
-    return "";
-}
 
 } // namespace
 
@@ -102,17 +85,10 @@ void DailyBonusView::refresh() {
         item->refresh();
     }
     const DailyBonus::Reward r = DailyBonus::rewardOf(GameData::CurrentDay);
-    const bool badge = r.kind == DailyBonus::Kind::CARDS;
-    spriteToday->visible = !badge;
-    textureToday->visible = badge;
-    if (badge) {
-        textureToday->setImage(UICard::logoImage(r.team));
-    } else {
-        spriteToday->setSpriteName(pictureFor(r));
-        const bool pack =
-            r.kind == DailyBonus::Kind::NORMAL_PACKAGES || r.kind == DailyBonus::Kind::ADVANCE_PACKAGES;
-        spriteToday->size = pack ? glm::vec2(64, 86) : glm::vec2(88, 88);
-    }
+    DailyBonusItem::showReward(r, *spriteToday, *textureToday, true);
+    const bool pack =
+        r.kind == DailyBonus::Kind::NORMAL_PACKAGES || r.kind == DailyBonus::Kind::ADVANCE_PACKAGES;
+    spriteToday->size = pack ? glm::vec2(64, 86) : glm::vec2(88, 88);
     labelCaption->setText(r.caption);
     MenuWidgets::fit(*labelCaption, 148, 11);
     labelCount->setText(r.countText());
