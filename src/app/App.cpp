@@ -63,20 +63,9 @@ int runHeadless(const Options& o) {
     return 0;
 }
 
-} // namespace
-
-int run(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    ParseResult parsed = parseOptions(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "fastbreak: %s\n%s", parsed.error.c_str(), usage().c_str());
-        return 2;
-    }
-    const Options& o = parsed.options;
-    if (o.help) {
-        std::printf("%s", usage().c_str());
-        return 0;
-    }
+// The data folder, the log, the calendar, the random seed, the saved progress, the host and the
+// device class, before anything plays. A status when the program must stop here.
+std::optional<int> startUp(const Options& o) {
     if (!o.dataDir.empty()) {
         engine::Paths::setDataDir(o.dataDir);
     }
@@ -114,55 +103,59 @@ int run(int argc, char** argv) {
                                     : o.quality == "middle" ? PhoneType::MIDDLE
                                                             : PhoneType::HIGH);
     }
+    return std::nullopt;
+}
 
-    if (o.simulate) {
-        MyScreen::setScreenSize(o.width, o.height);
-        const int status = runSimulate(o);
-        engine::SceneManager::reset();
-        return status;
+// A match or the engine run with no window at all: --simulate, --headless, or no display.
+int runWithoutWindow(const Options& o, bool simulate) {
+    MyScreen::setScreenSize(o.width, o.height);
+    const int status = simulate ? runSimulate(o) : runHeadless(o);
+    engine::SceneManager::reset();
+    return status;
+}
+
+// The script is read and checked whole before anything opens. A status when it cannot run.
+std::optional<int> loadScript(const Options& o, std::optional<engine::ScriptRunner>& script) {
+    if (o.script.empty()) {
+        return std::nullopt;
     }
-    if (o.headless) {
-        MyScreen::setScreenSize(o.width, o.height);
-        const int status = runHeadless(o);
-        engine::SceneManager::reset();
-        return status;
+    script.emplace(engine::Input::main(), engine::UiRoot::main());
+    registerScriptConditions(*script);
+    registerMenuScriptConditions(*script);
+    if (!script->loadFile(o.script)) {
+        std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
+        return 2;
     }
-    // A script is read and checked whole before anything opens.
-    std::optional<engine::ScriptRunner> script;
-    if (!o.script.empty()) {
-        script.emplace(engine::Input::main(), engine::UiRoot::main());
-        registerScriptConditions(*script);
-        registerMenuScriptConditions(*script);
-        if (!script->loadFile(o.script)) {
-            std::fprintf(stderr, "fastbreak: %s\n", script->error().c_str());
-            return 2;
-        }
+    return std::nullopt;
+}
+
+// No display: a script or a screenshot asked for cannot be done, which is a failure; otherwise
+// the person at the terminal gets a headless demo match.
+int withoutDisplay(const Options& o, const Window& window, bool scripted) {
+    if (scripted) {
+        std::fprintf(stderr, "fastbreak: no display (%s) to run the script in\n", window.error().c_str());
+        return 1;
     }
-    Window window;
-    if (!window.open(o.width, o.height, o.mute)) {
-        if (script) {
-            std::fprintf(stderr, "fastbreak: no display (%s) to run the script in\n", window.error().c_str());
-            return 1;
-        }
-        // A picture asked for and never taken would be a failure reported as success.
-        if (!o.screenshot.empty()) {
-            std::fprintf(stderr, "fastbreak: no display (%s) to take the screenshot in\n",
-                         window.error().c_str());
-            return 1;
-        }
-        std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
+    // A picture asked for and never taken would be a failure reported as success.
+    if (!o.screenshot.empty()) {
+        std::fprintf(stderr, "fastbreak: no display (%s) to take the screenshot in\n",
                      window.error().c_str());
-        MyScreen::setScreenSize(o.width, o.height);
-        const int status = runSimulate(o);
-        engine::SceneManager::reset();
-        return status;
+        return 1;
     }
+    std::fprintf(stderr, "fastbreak: no display (%s); playing a headless demo match instead\n",
+                 window.error().c_str());
+    return runWithoutWindow(o, true);
+}
+
+// The game's tables, art and scenes for the window's shape, and its first scene. False when a
+// table is bad.
+bool startGame(const Options& o, Window& window) {
     int w = 0, h = 0;
     window.drawableSize(w, h);
     const engine::GameArea area = engine::GameArea::of(w, h);
     MyScreen::setScreenSize(area.width, area.height);
     if (!loadGameData()) {
-        return 1;
+        return false;
     }
     // The menus' cards show the teams' badges before any match has dressed them.
     content::registerRenderContent();
@@ -175,6 +168,12 @@ int run(int argc, char** argv) {
     UIChooseClothe::quarter_time = o.quarter;
     UIChooseClothe::startQuarterTime = o.quarter;
     SceneController::startUp(o.watch ? Global::sceneGame : Global::sceneMainmenu);
+    return true;
+}
+
+// How the window's frames follow time: a given frame time, one frame's worth a frame for a seeded
+// run or a screenshot, else the clock under the frame cap.
+void paceFrames(const Options& o, Window& window) {
     window.maxFps = o.fps;
     if (o.frameTime) {
         window.fixedFrameTime = *o.frameTime;
@@ -185,16 +184,54 @@ int run(int argc, char** argv) {
         window.fixedFrameTime = 1.0f / static_cast<float>(o.fps > 0 ? o.fps : 60);
         window.uncapped = !o.screenshot.empty();
     }
+}
+
+// The window, the game in it and its loop, to the end of the run.
+int playInWindow(const Options& o, engine::ScriptRunner* script) {
+    Window window;
+    if (!window.open(o.width, o.height, o.mute)) {
+        return withoutDisplay(o, window, script != nullptr);
+    }
+    if (!startGame(o, window)) {
+        return 1;
+    }
+    paceFrames(o, window);
     // Purchases and adverts on the desktop show on the host's own sheets in the window.
     if (auto* desktop = dynamic_cast<DesktopHost*>(&Platform::host())) {
         desktop->useSheets(engine::UiRoot::main());
     }
-    const int status =
-        window.loop(o.seconds, script ? &*script : nullptr, Window::Shot{o.screenshot, o.screenshotAt});
+    const int status = window.loop(o.seconds, script, Window::Shot{o.screenshot, o.screenshotAt});
     // The host's sheet lives in the window's UI and goes before it.
     Platform::setHost(nullptr);
     engine::Store::main().close();
     return status;
+}
+
+} // namespace
+
+int run(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "fastbreak: %s\n%s", parsed.error.c_str(), usage().c_str());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::printf("%s", usage().c_str());
+        return 0;
+    }
+    if (const std::optional<int> stop = startUp(o)) {
+        return *stop;
+    }
+    if (o.simulate || o.headless) {
+        return runWithoutWindow(o, o.simulate);
+    }
+    std::optional<engine::ScriptRunner> script;
+    if (const std::optional<int> stop = loadScript(o, script)) {
+        return *stop;
+    }
+    return playInWindow(o, script ? &*script : nullptr);
 }
 
 } // namespace fb::app
