@@ -4,11 +4,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/ScriptRunner.h"
+#include "game/camera/CameraController.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
+#include "game/player/Player.h"
+#include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGame.h"
@@ -85,6 +89,35 @@ const std::vector<std::pair<std::string, TutorialType>>& tutorialSteps() {
     return steps;
 }
 
+// Where the match camera shows a court point, in the frame (only directions between two of them
+// are used); false behind the camera or without a match.
+bool onScreen(const glm::vec3& world, glm::vec2& frame) {
+    const CameraController* cam = CameraController::instance;
+    if (!cam || !cam->cameraMain) {
+        return false;
+    }
+    const glm::vec3 s = cam->cameraMain->worldToFrame(world);
+    frame = {s.x - engine::Camera::kFrameWidth / 2, s.y - engine::Camera::kFrameHeight / 2};
+    return s.z > 0;
+}
+
+const Player* controlledPlayer() {
+    return Court::instance && Court::instance->teamUser ? Court::instance->teamUser->player_control : nullptr;
+}
+
+const Player* computerBallHolder() {
+    const TeamComputer* com = Court::instance ? Court::instance->teamComputer : nullptr;
+    if (!com) {
+        return nullptr;
+    }
+    for (const Player* p : com->players()) {
+        if (p && (p->isControlBall || p->isBallInHand())) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<std::pair<std::string, int>>& userCounts() {
     static const std::vector<std::pair<std::string, int>> counts = {
         {"shots", 0}, {"passes", 1}, {"points", 2}};
@@ -93,6 +126,15 @@ const std::vector<std::pair<std::string, int>>& userCounts() {
 } // namespace
 
 void registerScriptConditions(engine::ScriptRunner& script) {
+    // Points a thumb steers between (drag_toward).
+    script.registerPoint("controlled", [](glm::vec2& at) {
+        const Player* pc = controlledPlayer();
+        return pc && onScreen(pc->getPosition(), at);
+    });
+    script.registerPoint("ball_holder", [](glm::vec2& at) {
+        const Player* holder = computerBallHolder();
+        return holder && onScreen(holder->getPosition(), at);
+    });
     script.registerCondition(
         "court_state", 1,
         [](const std::vector<std::string>& a) {

@@ -16,6 +16,8 @@ namespace fb::app {
 //   time_frozen        game time stands still (a tutorial step waiting for its button, the pause)
 //   user_count NAME N  the user team has at least N of: shots (attempts, free throws too),
 //                      passes (attempted), points
+// And the points drag_toward steers between: controlled (the user's controlled player) and
+// ball_holder (the computer player holding the ball).
 void registerScriptConditions(engine::ScriptRunner& script);
 
 } // namespace fb::app

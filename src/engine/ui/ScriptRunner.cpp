@@ -148,6 +148,10 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
     });
 }
 
+void ScriptRunner::registerPoint(const std::string& name, Point point) {
+    points_[name] = std::move(point);
+}
+
 void ScriptRunner::registerCondition(const std::string& name, int argumentCount, Condition condition,
                                      ArgumentCheck check) {
     conditions_[name] = {argumentCount, std::move(condition), std::move(check)};
@@ -259,6 +263,24 @@ bool ScriptRunner::parseLine(const std::string& line, int lineNumber, Command& c
         if (!distance(c.args[1], c.delta.x) || !distance(c.args[2], c.delta.y)) {
             why = "DX and DY must be numbers from -10000 to 10000";
             return false;
+        }
+        return time(c.args[3], c.seconds);
+    }
+    if (cmd == "drag_toward") {
+        c.kind = Kind::DragToward;
+        if (!need(4)) {
+            return false;
+        }
+        for (int i : {1, 2}) {
+            if (!points_.count(c.args[i])) {
+                std::string known;
+                for (const auto& [name, fn] : points_) {
+                    known += (known.empty() ? "" : ", ") + name;
+                }
+                why = "unknown point \"" + excerpt(c.args[i]) +
+                      "\" (known: " + (known.empty() ? "none" : known) + ")";
+                return false;
+            }
         }
         return time(c.args[3], c.seconds);
     }
@@ -460,7 +482,8 @@ bool ScriptRunner::step(Command& c, float dt) {
     }
     case Kind::Click:
     case Kind::Press:
-    case Kind::Drag: {
+    case Kind::Drag:
+    case Kind::DragToward: {
         if (phase_ == 0) {
             std::string why;
             Widget* w = target(c, why);
@@ -473,6 +496,7 @@ bool ScriptRunner::step(Command& c, float dt) {
                 return false;
             }
             origin_ = w->worldCentre();
+            pull_ = glm::vec2(0);
             input_.injectMouseMove(origin_);
             input_.injectMouseButton(origin_, true);
             phase_ = 1;
@@ -484,10 +508,21 @@ bool ScriptRunner::step(Command& c, float dt) {
         if (c.kind == Kind::Drag) {
             input_.injectMouseMove(origin_ + c.delta * t);
         }
+        if (c.kind == Kind::DragToward) {
+            // Where the two points are not both to be seen, the thumb stays where it was.
+            glm::vec2 from, to;
+            if (points_[c.args[1]](from) && points_[c.args[2]](to) && glm::length(to - from) > 1e-3f) {
+                pull_ = glm::normalize(to - from) * kSteerReach;
+            }
+            input_.injectMouseMove(origin_ + pull_);
+        }
         if (c.kind != Kind::Click && elapsed_ < c.seconds) {
             return false;
         }
-        input_.injectMouseButton(origin_ + (c.kind == Kind::Drag ? c.delta : glm::vec2(0)), false);
+        const glm::vec2 end = c.kind == Kind::Drag         ? c.delta
+                              : c.kind == Kind::DragToward ? pull_
+                                                           : glm::vec2(0);
+        input_.injectMouseButton(origin_ + end, false);
         return true;
     }
     case Kind::Tap:

@@ -15,6 +15,9 @@ class Widget;
 //   wait SECONDS                      wait_until CONDITION [ARGS...] [TIMEOUT]
 //   click NAME                        press NAME SECONDS
 //   drag NAME DX DY SECONDS           key_down KEY / key_up KEY (SDL key names: S, Space, Escape)
+//   drag_toward NAME FROM TO SECONDS  holds NAME and keeps pulling it from its centre the way that
+//                                     leads from point FROM to point TO, both looked at again every
+//                                     frame (a thumb steering a stick towards something on screen)
 //   tap X Y                           a finger down and up at a frame point
 //   clock_advance SECONDS             the calendar clock (stamina, bonuses) jumps that many whole
 //                                     seconds on and stands still from then on
@@ -49,6 +52,12 @@ public:
 
     void registerCondition(const std::string& name, int argumentCount, Condition condition,
                            ArgumentCheck check = {});
+    // A named point of the game's for drag_toward: its frame position now (x right, y up), false
+    // while it is nowhere. Registered before the script is loaded.
+    using Point = std::function<bool(glm::vec2& framePoint)>;
+    void registerPoint(const std::string& name, Point point);
+    // How far drag_toward pulls from the widget's centre.
+    static constexpr float kSteerReach = 60;
     // Saves the current frame to a file; returns false when it could not.
     void setScreenshotHook(std::function<bool(const std::string& path)> hook) {
         screenshot_ = std::move(hook);
@@ -82,6 +91,7 @@ private:
         Click,
         Press,
         Drag,
+        DragToward,
         KeyDown,
         KeyUp,
         Tap,
@@ -118,6 +128,7 @@ private:
     Input& input_;
     UiRoot& ui_;
     std::map<std::string, Registered> conditions_;
+    std::map<std::string, Point> points_;
     std::function<bool(const std::string&)> screenshot_;
     std::function<void(int, int)> resize_;
     std::function<void()> quit_;
@@ -128,6 +139,7 @@ private:
     int phase_ = 0;
     float elapsed_ = 0;
     glm::vec2 origin_{0};
+    glm::vec2 pull_{0};
     bool finished_ = false, failed_ = false, quitRequested_ = false;
     std::string error_;
 };

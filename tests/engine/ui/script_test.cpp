@@ -79,6 +79,48 @@ TEST_F(Script, ClicksPressesDragsAndKeysGoThroughInput) {
     EXPECT_FALSE(input.anyPointerDown());
 }
 
+// drag_toward steers: the stick is pulled from its centre the way from one point to the other,
+// looked at again each frame, and stays where it was while a point is nowhere.
+TEST_F(Script, DragTowardFollowsItsPointsEveryFrame) {
+    glm::vec2 runner_{0, 0}, target{100, 0};
+    bool targetSeen = true;
+    runner.registerPoint("runner", [&](glm::vec2& at) {
+        at = runner_;
+        return true;
+    });
+    runner.registerPoint("target", [&](glm::vec2& at) {
+        at = target;
+        return targetSeen;
+    });
+    ASSERT_TRUE(runner.loadText("drag_toward joystick runner target 1\n", "test.script"));
+    auto frame = [&] {
+        input.beginFrame();
+        runner.update(0.02f);
+        ui.update(0.02f, 0.02f);
+    };
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_NEAR(dragged.x, ScriptRunner::kSteerReach, 1);
+    EXPECT_NEAR(dragged.y, 0, 1);
+    target = {0, -50}; // now straight below him
+    frame();
+    EXPECT_NEAR(dragged.x, 0, 1);
+    EXPECT_NEAR(dragged.y, -ScriptRunner::kSteerReach, 1);
+    targetSeen = false;
+    frame();
+    EXPECT_NEAR(dragged.y, -ScriptRunner::kSteerReach, 1);
+    while (runner.running()) {
+        frame();
+    }
+    EXPECT_TRUE(runner.finished()) << runner.error();
+    EXPECT_FALSE(input.anyPointerDown());
+    // A point the game never named is refused as the script loads.
+    EXPECT_FALSE(runner.loadText("drag_toward joystick runner nowhere 1\n", "test.script"));
+    EXPECT_NE(runner.error().find("test.script:1: unknown point \"nowhere\""), std::string::npos)
+        << runner.error();
+}
+
 TEST_F(Script, PressHoldsForItsSeconds) {
     runner.loadText("press BTN_UIGAME_SHOOT 0.5\n");
     int framesHeld = 0;
