@@ -31,6 +31,9 @@ wait_until scene 0 10
 wait_until wider spriteLine 300 5
 screenshot $out/menu-loading-$1.png
 wait_until scene 1 10
+# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
+wait_until widget BTN_TUTORIAL_SKIP 5
+click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 wait 1
 screenshot $out/menu-calendar-$1.png
@@ -39,6 +42,7 @@ click BTN_UIMAIN_DAILYBONUS_BACK
 wait 1
 screenshot $out/menu-main-$1.png
 click BTN_UIMAINMENU_PACKAGE
+click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
 click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
 wait_until scene 7 10
 click BTN_UISHOP_BUY3
@@ -95,6 +99,9 @@ shop_and_teams() { # SIZE
     script="$dir/manage.script"
     cat >"$script" <<SCRIPT
 wait_until scene 1 15
+# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
+wait_until widget BTN_TUTORIAL_SKIP 5
+click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 click BTN_UIMAIN_DAILYBONUS_CLAIM
 click BTN_UIMAIN_DAILYBONUS_BACK
@@ -232,10 +239,14 @@ levels() { # SIZE
     script="$dir/levels.script"
     cat >"$script" <<SCRIPT
 wait_until scene 1 20
+# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
+wait_until widget BTN_TUTORIAL_SKIP 5
+click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 click BTN_UIMAIN_DAILYBONUS_CLAIM
 click BTN_UIMAIN_DAILYBONUS_BACK
 click BTN_UIMAINMENU_PACKAGE
+click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
 click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
 wait_until scene 7 10
 click BTN_UISHOP_BUY3
@@ -297,6 +308,9 @@ played() { # SIZE
     script="$dir/played.script"
     cat >"$script" <<SCRIPT
 wait_until scene 1 20
+# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
+wait_until widget BTN_TUTORIAL_SKIP 5
+click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 click BTN_UIMAIN_DAILYBONUS_CLAIM
 click BTN_UIMAIN_DAILYBONUS_BACK
@@ -349,6 +363,9 @@ press BTN_UIGAME_SHOOT 0.45
 wait 1.5'
     cat >"$script" <<SCRIPT
 wait_until scene 1 20
+# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
+wait_until widget BTN_TUTORIAL_SKIP 5
+click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 click BTN_UIMAIN_DAILYBONUS_CLAIM
 click BTN_UIMAIN_DAILYBONUS_BACK
@@ -392,13 +409,12 @@ SCRIPT
 quickplay 800x480
 quickplay 1280x720
 # The training match at three of its steps, played as tests/app/tutorial_training.script plays
-# it: the jump ball and the pass, each waiting for its button, and the steal step's floor ring. The
-# data folder's store says the tutorial is unfinished, as a first run's does.
+# it on a first run: the jump ball and the pass, each waiting for its button, and the steal step's
+# floor ring.
 training() { # SIZE
     local dir script
     dir=$(mktemp -d)
     script="$dir/training.script"
-    "$build/tools/store_write" "$dir/progress.db" IsFinishTutorial=0
     awk -v out="$out" -v size="$1" '
         { print }
         /^wait_until text_spaced labelTutorial Tap_offence_button_to_get_the_ball/ {
@@ -413,3 +429,21 @@ training() { # SIZE
 }
 training 800x480
 training 1280x720
+
+# The first-run tutorial on a fresh data folder: the training match and the way into the real
+# match (at 800x480, where the training script is made), then a restart at SIZE, which resumes at
+# the card dialog: the package, the coach's training and the closing dialog with its 1000 coins.
+tutorial() { # SIZE
+    local dir tour=tests/app/tutorial_tour.script
+    dir=$(mktemp -d)
+    { cat tests/app/tutorial_training.script; sed -n '1,/^click BTN_UICHOOSECLOTHE_NEXT/p' "$tour"
+        printf 'wait_until scene 4 20\nquit\n'; } >"$dir/first.script"
+    "$build/fastbreak" --size 800x480 --seed 3 --frame-time 0.05 --data-dir "$dir" --mute --script "$dir/first.script"
+    { echo "wait_until scene 1 20"; sed -n '/^# The card dialog/,$p' "$tour" |
+        sed -e "s|CARD_DIALOG|$out/tutorial-cards-$1.png|" -e "s|BEFORE_OK|$out/tutorial-end-$1.png|"; } \
+        >"$dir/second.script"
+    "$build/fastbreak" --size "$1" --seed 3 --frame-time 0.05 --data-dir "$dir" --mute --script "$dir/second.script"
+    rm -rf "$dir"
+}
+tutorial 800x480
+tutorial 1280x720

@@ -38,6 +38,9 @@ shot() {
     local script="$work/$1-$2.script"
     cat >"$script" <<SCRIPT
 wait_until scene 1 20
+# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
+wait_until widget BTN_TUTORIAL_SKIP 5
+click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 click BTN_UIMAIN_DAILYBONUS_CLAIM
 click BTN_UIMAIN_DAILYBONUS_BACK

@@ -83,7 +83,7 @@ TEST(MainMenuWindow, ANewPlayersMenuTourEndsThroughTheExitDialogWithEverythingSa
 
     engine::Store store;
     ASSERT_TRUE(store.open(dir.file("progress.db")));
-    EXPECT_EQ(store.getInt("desktop_host_coins", -1), 200 + 50 + 30000 - 20 * 1000);
+    EXPECT_EQ(store.getInt("desktop_host_coins", -1), 1000 + 200 + 50 + 30000 - 20 * 1000);
     EXPECT_EQ(store.getInt("desktop_host_gems", -1), 10 + 1);
     EXPECT_EQ(store.getInt("IsGetCurrentDayBonus", -1), 1);
     EXPECT_EQ(store.getInt("indexOfTimeBonus", -1), 1);

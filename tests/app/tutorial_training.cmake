@@ -1,7 +1,5 @@
-# The training match in the window, through SDL's event queue, by tutorial_training.script. Until
-# a fresh install starts the tutorial by itself the data folder is seeded with what a first run's
-# store then holds: the tutorial not finished. (Drop the seeding once a fresh install is the
-# tutorial.) Read back afterwards: the analytics steps 1 to 8 each once and in order, the balances
+# The training match in the window, through SDL's event queue, by tutorial_training.script, on a
+# first run (the store empty) whose host still holds a balance from before. Read back afterwards: the analytics steps 1 to 8 each once and in order, the balances
 # emptied by the welcome and then paid the training rewards, and nothing of the unfinished
 # tutorial saved.
 file(REMOVE_RECURSE ${WORK})
@@ -9,8 +7,7 @@ file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
 
-execute_process(COMMAND ${STORE_WRITE} ${WORK}/progress.db IsFinishTutorial=0 desktop_host_coins=5000
-        desktop_host_gems=7
+execute_process(COMMAND ${STORE_WRITE} ${WORK}/progress.db desktop_host_coins=5000 desktop_host_gems=7
     RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the store could not be seeded (${rc}): ${err}")

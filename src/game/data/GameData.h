@@ -209,11 +209,8 @@ public:
     static inline bool IsFlurryAllTeam = false;
     static inline bool IsClickMoreGames = false;
     static inline int indexOfLoadingTips = 0;
-    // No training match is scripted yet, so a fresh install starts as a player who has finished
-    // the tutorial: real rules from the first match, and progress is saved. The tutorial's
-    // first-run flow sets this to false.
-    static constexpr bool kFreshInstallHasFinishedTutorial = true;
-    static inline bool IsFinishTutorial = kFreshInstallHasFinishedTutorial;
+    // A first run is the tutorial; its end (or its skip) sets this for good.
+    static inline bool IsFinishTutorial = false;
     static inline bool IsFirstEnterTeam = true;
     static inline bool IsFirstEnterAction = true;
     static inline bool IsFirstEnterClothe = true;

@@ -5,12 +5,14 @@
 #include "game/court/MatchSelections.h"
 #include "game/scene/MatchSceneBuilder.h"
 #include "game/sim/InputBot.h"
+#include "game/tutorial/TutorialController.h"
 #include "game/ui/UIGame.h"
 #include "game/view/MatchView.h"
 
 namespace fb {
 
 void GameSceneBuilder::build(engine::Scene& scene) {
+    TutorialController::isWatchedMatch = watch_;
     scene.createObject("AudioController").addComponent<AudioController>();
     MatchScene match = MatchSceneBuilder::build(scene, true);
     MatchView::attach(scene, match);

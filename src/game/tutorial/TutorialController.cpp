@@ -10,7 +10,7 @@ bool TutorialController::isFinished() {
 }
 
 bool TutorialController::isTrainingAt(TutorialType step) {
-    return !isFinished() && step != TutorialType::Game_RealGame;
+    return !isFinished() && !isWatchedMatch && step != TutorialType::Game_RealGame;
 }
 
 bool TutorialController::isTraining() {

@@ -15,6 +15,8 @@ class TutorialController : public engine::Component {
 public:
     static inline TutorialType preTutorialType = TutorialType::NULL_;
     static inline bool willShowEnd = false;
+    // A match the player only watches (the demo) is never the training match, even on a first run.
+    static inline bool isWatchedMatch = false;
     int stealCount = 0;
 
     // The tutorial is over for good (saved flag).

@@ -15,6 +15,7 @@ class MatchSelectionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameData::resetToDefaults();
+        GameData::IsFinishTutorial = true; // the selections of a player past the tutorial
         engine::Random::seed(11);
         UIChooseMode::gameMode = GameMode::QUICKPLAY;
         UIChooseTeam::indexInTeamData_User = 7;

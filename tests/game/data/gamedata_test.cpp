@@ -47,7 +47,7 @@ TEST_F(GameDataTest, FreshInstallReadsTheDefaults) {
     for (int left : GameData::TodayCardLeft) {
         EXPECT_EQ(left, 100);
     }
-    EXPECT_EQ(GameData::kFreshInstallHasFinishedTutorial, GameData::IsFinishTutorial);
+    EXPECT_FALSE(GameData::IsFinishTutorial) << "a first run is the tutorial";
     EXPECT_TRUE(GameData::IsFirstEnterShopCard);
     EXPECT_TRUE(store.all().empty()) << "loading writes nothing";
 }
@@ -78,11 +78,15 @@ TEST_F(GameDataTest, SavingDuringTheTutorialLeavesTheStoreUntouched) {
     EXPECT_EQ(store.getInt("HeartCount"), 4);
 }
 
-TEST_F(GameDataTest, AFreshInstallSavesItsProgressUntilATutorialIsThereToPlay) {
+TEST_F(GameDataTest, AFreshInstallSavesNothingUntilItsTutorialEnds) {
     GameData::load(store);
     GameData::HeartCount = 9;
     GameData::save(store);
-    EXPECT_EQ(store.getInt("HeartCount"), GameData::kFreshInstallHasFinishedTutorial ? 9 : 0);
+    EXPECT_TRUE(store.all().empty());
+    GameData::IsFinishTutorial = true;
+    GameData::save(store);
+    EXPECT_EQ(store.getInt("HeartCount"), 9);
+    EXPECT_EQ(store.getInt("IsFinishTutorial"), 1);
 }
 
 TEST_F(GameDataTest, SaveWritesEveryKeyAndLoadReadsItBack) {

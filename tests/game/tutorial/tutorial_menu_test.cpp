@@ -165,6 +165,45 @@ TEST_F(TutorialMenu, BackFromTheCoachBothDialogsRunInTurnAndTheCareerOkPaysAndEn
     EXPECT_EQ(menu().currentWidget, Screen::SETTING) << "every button is live again";
 }
 
+TEST_F(TutorialMenu, SkippingOnTheWelcomeEndsTheTutorialAsTheClosingDialogWouldAndItStaysEnded) {
+    purse(5000, 7); // what the host held: the welcome takes it back first
+    openMenu(true);
+    frames(65);
+    ASSERT_TRUE(dialogUp());
+    EXPECT_EQ(title(), "WELCOME");
+    ASSERT_TRUE(shown("BTN_TUTORIAL_SKIP"));
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(gems(), 0);
+    frames(30);
+    tap("BTN_TUTORIAL_SKIP");
+    EXPECT_TRUE(GameData::IsFinishTutorial);
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(gems(), 0);
+    EXPECT_EQ(GameData::CardsCount[7], 0);
+    EXPECT_EQ(tutorialEvents(15), 1);
+    EXPECT_EQ(menu().acceptID, 0);
+    EXPECT_EQ(engine::Store::main().getInt("IsFinishTutorial", -1), 1);
+    EXPECT_EQ(scene(), Global::sceneMainmenu) << "no training match";
+    frames(30);
+    EXPECT_FALSE(menu().dialog->isShowing());
+    EXPECT_EQ(menu().currentWidget, Screen::DAILYBONUS)
+        << "today's bonus opens by itself, as after the tutorial";
+
+    // The next start: no welcome, no step, the balance kept.
+    engine::Engine::reset();
+    SceneController::reset();
+    TutorialController::preTutorialType = TutorialType::NULL_;
+    GameData::resetToDefaults();
+    GameData::load(engine::Store::main());
+    EXPECT_TRUE(GameData::IsFinishTutorial);
+    openMenu(true);
+    frames(90);
+    EXPECT_EQ(TutorialController::preTutorialType, TutorialType::NULL_);
+    EXPECT_FALSE(menu().dialog->isShowing());
+    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(tutorialEvents(1), 1);
+}
+
 TEST_F(TutorialMenu, OnceFinishedNoStepRunsWhateverTheFlagsSay) {
     struct Case {
         bool enteredRealGame;
