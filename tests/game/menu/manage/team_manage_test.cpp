@@ -386,6 +386,9 @@ TEST_F(TeamManage, TheTutorialLeadsFromTheCoachTabThroughOneTrainingBackToTheMai
         EXPECT_TRUE(drawnUnderDialog(*s().hand, *s().dialog)) << "the dialog covers the hand";
     }
     EXPECT_EQ(drawnOverDialog(*s().dialog), std::vector<std::string>{});
+    pressKey(SDLK_ESCAPE); // only OK leads on
+    EXPECT_TRUE(s().dialog->isShowing());
+    EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_DIALOG_YES));
     tap("BTN_DIALOG_OK");
     EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_TRAINING1));
     frames(30);
