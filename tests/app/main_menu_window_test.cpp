@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ extern char** environ;
 
 namespace fb {
 namespace {
+
+constexpr int kHangLimitSeconds = 240;
 
 struct WindowRun {
     int exitCode = -1;
@@ -63,10 +66,26 @@ WindowRun runWindow(const std::string& dataDir, const std::string& script, const
         r.err = "could not start " + std::string(FB_FASTBREAK);
         return r;
     }
+    // A program that hangs is stopped and reported, not left running behind a test that timed out.
+    // The runs take seconds; the limit is for a machine many times busier than ours.
     int status = 0;
-    waitpid(pid, &status, 0);
+    bool hung = true;
+    for (int tenths = 0; tenths < kHangLimitSeconds * 10; ++tenths) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            hung = false;
+            break;
+        }
+        usleep(100000);
+    }
+    if (hung) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     r.err = readFile(errFile);
+    if (hung) {
+        r.err += "still running after " + std::to_string(kHangLimitSeconds) + " s: stopped";
+    }
     return r;
 }
 
