@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 namespace fb::content {
@@ -245,7 +246,11 @@ std::shared_ptr<engine::SpriteAtlas> pack(const std::string& name, const std::ve
     const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
     std::vector<std::thread> pool;
     for (int t = 0; t < helpers; ++t) {
-        pool.emplace_back(drawSome);
+        try {
+            pool.emplace_back(drawSome);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the ones started and this one draw the rest
+        }
     }
     drawSome();
     for (std::thread& t : pool) {
