@@ -3,14 +3,8 @@
 # purpose). --verbose echoes the log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${FASTBREAK} --headless --simulate --matches 20 --jobs 2 --seed 4 --data-dir ${WORK}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "simulate exited with ${rc}:\n${out}\n${err}")
-endif()
-if(NOT err STREQUAL "")
-    message(FATAL_ERROR "a headless series wrote to standard error:\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/checked_run.cmake)
+checked_run("a headless series" ${FASTBREAK} --headless --simulate --matches 20 --jobs 2 --seed 4 --data-dir ${WORK})
 file(STRINGS ${WORK}/fastbreak.log faults REGEX "^\\[(warning|error)\\]")
 if(NOT faults STREQUAL "")
     message(FATAL_ERROR "the headless log has faults:\n${faults}")

@@ -3,32 +3,19 @@
 # whole_match.script, faster than real time, through the game-over card and the rewards back to
 # team selection. Each time the program has gone, its store is read back: a point of stamina
 # spent, the result's coins and gems paid, the lifetime counters grown.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-set(ENV{SDL_VIDEODRIVER} offscreen)
-set(ENV{SDL_AUDIODRIVER} dummy)
+include(${CMAKE_CURRENT_LIST_DIR}/checked_run.cmake)
+fresh_window_folder()
 set(keys desktop_host_coins desktop_host_gems HeartCount Achieve_Win Achieve_Score Achieve_Pass
     Achieve_GetCoinCount Achieve_GetGemCount IsFinishTutorial)
 
 function(run script what)
-    execute_process(COMMAND ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.08 --seed 3
-            --script ${script}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "${what} exited with ${rc}:\n${out}\n${err}")
-    endif()
-    if(NOT err STREQUAL "")
-        message(FATAL_ERROR "${what} wrote to standard error:\n${err}")
-    endif()
+    checked_run("${what}" ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.08 --seed 3
+        --script ${script})
 endfunction()
 
 # Reads the keys into variables PREFIX_KEY.
 function(read_store prefix)
-    execute_process(COMMAND ${STORE_READ} ${WORK}/progress.db ${keys}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "the store could not be read back (${rc}): ${err}")
-    endif()
+    store_text(out ${keys})
     string(REPLACE "\n" ";" lines "${out}")
     foreach(line IN LISTS lines)
         if(line MATCHES "^([A-Za-z_0-9]+) (-?[0-9]+)$")
