@@ -38,6 +38,19 @@ std::string actionCaption(const std::string& spriteName) {
     return "PASS";
 }
 
+// The hand shown at its new place at full size, whatever hint it was playing before stopped.
+void showHandAt(engine::TextureWidget& hand, glm::vec2 at) {
+    hand.visible = true;
+    hand.position = at;
+    hand.scale = glm::vec2(1);
+    if (engine::Tween* t = hand.tween(engine::TweenProperty::Position)) {
+        t->stop();
+    }
+    if (engine::Tween* t = hand.tween(engine::TweenProperty::Scale)) {
+        t->stop();
+    }
+}
+
 } // namespace
 
 void UIGamePlaying::build(Widget& parent, UIGame& game, MyJoystick* stick) {
@@ -240,15 +253,7 @@ void UIGamePlaying::placeHand(glm::vec2 pos, bool movePosition) {
     spriteTutorialHand->setImage(UIGameArt::hand());
     spriteTutorialHand->pivot = {0.47f, 1.0f};
     spriteTutorialHand->hAnchor = engine::HAnchor::Centre;
-    spriteTutorialHand->visible = true;
-    spriteTutorialHand->position = at;
-    spriteTutorialHand->scale = glm::vec2(1);
-    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Position)) {
-        t->stop();
-    }
-    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Scale)) {
-        t->stop();
-    }
+    showHandAt(*spriteTutorialHand, at);
     // The hints run in real time: the tutorial freezes the game while it shows them.
     engine::Tween& t = movePosition
                            ? engine::Tween::position(*spriteTutorialHand, 0.8f, at + glm::vec2(70, 40))
@@ -270,15 +275,7 @@ void UIGamePlaying::pointHandAt(const engine::Widget& button) {
     spriteTutorialHand->pivot = {0.47f, 0.0f};
     spriteTutorialHand->hAnchor = button.hAnchor;
     const glm::vec2 at = button.position + glm::vec2(6, button.size.y * 0.1f);
-    spriteTutorialHand->visible = true;
-    spriteTutorialHand->position = at;
-    spriteTutorialHand->scale = glm::vec2(1);
-    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Position)) {
-        t->stop();
-    }
-    if (engine::Tween* t = spriteTutorialHand->tween(engine::TweenProperty::Scale)) {
-        t->stop();
-    }
+    showHandAt(*spriteTutorialHand, at);
     engine::Tween& t = engine::Tween::scaleTo(*spriteTutorialHand, 0.45f, {0.85f, 0.85f});
     t.from = glm::vec4(1, 1, 0, 0);
     t.style = engine::TweenStyle::PingPong;
