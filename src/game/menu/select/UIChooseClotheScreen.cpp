@@ -89,10 +89,12 @@ void UIChooseClotheScreen::build(const MenuScreen& screen) {
     MW::sprite(*btnNext, "spriteHeart", "sprite_coingroup_heart", {48, 2}, {24, 22});
     MW::label(*btnNext, "labelHeartCost", "-1", 14, {69, 1});
 
-    auto& hand = content.add<engine::TextureWidget>("textureTutorialHand", UIGameArt::hand());
+    auto& hand = content.add<engine::TextureWidget>("textureTutorialHand", UIGameArt::handDown());
     hand.size = {60, 75};
-    hand.pivot = {0.47f, 1.0f};
-    hand.position = {60, -214};
+    // Pointing down onto the start button from above it: the button sits at the bottom edge, so a
+    // hand reaching up from below would be all but hidden under the frame.
+    hand.pivot = {0.47f, 0.0f};
+    hand.position = {60, -196};
     textureTutorialHand = &hand;
 
     UICoinGroup::isBusy = [this] { return isStartPending_; };

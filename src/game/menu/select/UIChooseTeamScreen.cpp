@@ -95,10 +95,12 @@ void UIChooseTeamScreen::build(const MenuScreen& screen) {
     MenuWidgets::fit(*labelEmptyHint, 330);
     labelEmptyHint->visible = false;
 
-    auto& hand = content.add<engine::TextureWidget>("textureTutorialHand", UIGameArt::hand());
+    auto& hand = content.add<engine::TextureWidget>("textureTutorialHand", UIGameArt::handDown());
     hand.size = {60, 75};
-    hand.pivot = {0.47f, 1.0f};
-    hand.position = {70, -214};
+    // Pointing down onto the start button from above it: the button sits at the bottom edge, so a
+    // hand reaching up from below would be all but hidden under the frame.
+    hand.pivot = {0.47f, 0.0f};
+    hand.position = {70, -196};
     textureTutorialHand = &hand;
 
     ClickListener::registerScreen(
