@@ -5,9 +5,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/Tween.h"
+#include "game/ball/BallStates.h"
 #include "game/court/Court.h"
 #include "game/input/ClickListener.h"
 #include "game/input/MyJoystick.h"
+#include "game/player/Match.h"
 #include "game/team/TeamUser.h"
 #include "game/ui/HudWidgets.h"
 #include "game/ui/UIGame.h"
@@ -332,8 +334,13 @@ void UIGamePlaying::sync(const Court& c) {
     if (const TeamUser* user = c.teamUser) {
         if (btnShoot->spriteName() != user->spriteShoot) {
             btnShoot->setSpriteName(user->spriteShoot);
-            H::setText(H::captionOf(btnShoot), actionCaption(user->spriteShoot));
         }
+        // While the tossed ball is up the defence's button makes the centre jump for the tip, as
+        // the first training caption tells: it says so rather than BLOCK.
+        const bool tipUp = user->match().isBallIn(BallState_JumpBall::getInstance());
+        H::setText(H::captionOf(btnShoot), tipUp && user->spriteShoot == "sprite_game_block"
+                                               ? "JUMP"
+                                               : actionCaption(user->spriteShoot));
         if (btnPass->spriteName() != user->spritePass) {
             btnPass->setSpriteName(user->spritePass);
             H::setText(H::captionOf(btnPass), actionCaption(user->spritePass));

@@ -3,6 +3,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "game/ball/Ball.h"
+#include "game/ball/BallStates.h"
 #include "game/court/Court.h"
 #include "game/court/CourtStates.h"
 #include "game/court/MatchSelections.h"
@@ -18,6 +19,7 @@
 #include "game/team/TeamComputer.h"
 #include "game/team/TeamUser.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/HudWidgets.h"
 
 namespace fb::test {
 namespace {
@@ -119,6 +121,24 @@ TEST_F(UIGameTest, ATapOnShootReachesTheUserTeamThroughTheButton) {
     tap(*m.ui->playing.btnShoot);
     // Before the tip the shoot button makes the controlled centre jump for the ball.
     EXPECT_TRUE(centre->isInState(PlayerStateBehavior_JumpBall::getInstance()));
+}
+
+// The button the first training caption sends a player to says what it does at the tip: the
+// defence's button jumps while the tossed ball is up, and shows its usual pair once it is won.
+TEST_F(UIGameTest, TheShootButtonSaysJumpWhileTheTossedBallIsUp) {
+    auto caption = [this] { return HudWidgets::captionOf(m.ui->playing.btnShoot)->text(); };
+    m.court->do_jumpball();
+    seconds(2.6f);
+    ASSERT_TRUE(m.ball->isInState(BallState_JumpBall::getInstance()));
+    EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_block");
+    EXPECT_EQ(caption(), "JUMP");
+    for (int i = 0; i < 400 && m.ball->isInState(BallState_JumpBall::getInstance()); ++i) {
+        step();
+    }
+    ASSERT_FALSE(m.ball->isInState(BallState_JumpBall::getInstance()));
+    seconds(0.5f);
+    const std::string after = caption();
+    EXPECT_TRUE(after == "SHOOT" || after == "BLOCK" || after == "STEAL") << after;
 }
 
 TEST_F(UIGameTest, ALockedButtonDoesNothing) {
