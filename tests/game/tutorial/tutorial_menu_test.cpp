@@ -77,6 +77,26 @@ TEST_F(TutorialMenu, AfterTheTrainingTheRealMatchDialogComesHalfASecondLaterAndO
     EXPECT_TRUE(runUntil([] { return scene() == Global::sceneChooseTeam; }));
 }
 
+// On a keyboard Enter goes where the tutorial leads: nothing while its dialog is still to come,
+// then the dialog's OK, then the button the hand points at, and nothing the hand does not.
+TEST_F(TutorialMenu, EnterPressesOnlyTheButtonTheTutorialTakes) {
+    TutorialController::preTutorialType = TutorialType::Game_LayUp;
+    openMenu(true);
+    frames(10);
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(menu().acceptID, -1) << "Enter answered a dialog not yet shown";
+    EXPECT_EQ(scene(), Global::sceneMainmenu);
+    frames(30);
+    ASSERT_TRUE(dialogUp());
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(menu().acceptID, static_cast<int>(B::BTN_UIMAINMENU_QUICKPLAY)) << "Enter did not take OK";
+    EXPECT_TRUE(menu().ojHand->visibleInTree());
+    frames(20);
+    pressKey(SDLK_RETURN);
+    EXPECT_TRUE(runUntil([] { return scene() == Global::sceneChooseTeam; }))
+        << "Enter did not follow the hand";
+}
+
 TEST_F(TutorialMenu, ARestartAfterTheRealMatchShowsTheCardDialogAndKeepsTheBalances) {
     // What a restart keeps: the host's flag and balances. The step itself starts over.
     Platform::setEnterRealGame();

@@ -174,11 +174,18 @@ void UIMain::update(float) {
 
 void UIMain::handleEnterKey() {
     // On a desktop Enter takes the screen's first answer, as Escape is its back key: quick play on
-    // the main page, yes on the exit dialog. The tutorial leads the way by its own hand.
+    // the main page, yes on the exit dialog. In the tutorial it presses the one button the
+    // tutorial takes (its dialog's OK, or where the hand points), and nothing while it takes none.
     const engine::Input& in = engine::Input::main();
-    if (Global::isAndroid || !GameData::IsFinishTutorial ||
-        !(in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_KP_ENTER)) || Platform::isFullScreenShowing() ||
+    if (Global::isAndroid || !(in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_KP_ENTER)) ||
+        Platform::isFullScreenShowing() ||
         (UICoinGroup::instance && UICoinGroup::instance->isDialogShowing())) {
+        return;
+    }
+    if (!GameData::IsFinishTutorial) {
+        if (acceptID > 0) {
+            handleClick(static_cast<ButtonID>(acceptID));
+        }
         return;
     }
     if (currentWidget == Screen::MAIN && !dialog->isShowing() && !offerShowing()) {
