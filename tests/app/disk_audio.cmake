@@ -4,7 +4,10 @@ file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} disk)
 set(ENV{SDL_DISKAUDIOFILE} ${WORK}/audio.raw)
-execute_process(COMMAND ${FASTBREAK} --seconds 1.5 --data-dir ${WORK} RESULT_VARIABLE rc)
+# Seeded, the run steps a sixtieth of a second a frame at no more than real speed: the menu and its
+# music come on the same frame however busy the machine, and the run lasts at least 1.5 s for the
+# device to write.
+execute_process(COMMAND ${FASTBREAK} --seconds 1.5 --seed 1 --data-dir ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "fastbreak exited with ${rc}")
 endif()
@@ -13,7 +16,7 @@ if(size LESS 20000)
     message(FATAL_ERROR "the sound device got only ${size} bytes")
 endif()
 # The device writes silence while the game starts up and after the scene goes; the music lies
-# somewhere between, later the busier the machine.
+# somewhere between.
 file(READ ${WORK}/audio.raw bytes HEX)
 if(NOT bytes MATCHES "[1-9a-f]")
     message(FATAL_ERROR "the sound device got only silence")

@@ -14,6 +14,7 @@ file(READ ${SOURCE}/tutorial_training.script training)
 file(READ ${SOURCE}/tutorial_tour.script tour)
 string(REPLACE "BEFORE_OK" "${WORK}/before-ok.png" tour "${tour}")
 string(REPLACE "CARD_DIALOG" "${WORK}/card-dialog.png" tour "${tour}")
+string(REPLACE "STORE_READ" "${WORK}/before-ok.read" tour "${tour}")
 file(WRITE ${WORK}/whole.script "${training}\n${tour}")
 
 function(read_store out)
@@ -31,12 +32,14 @@ function(value text key out)
     set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# The first run: the store is read once the closing dialog is up, before its OK.
+# The first run: the store is read once the closing dialog is up, before its OK, which the script
+# holds back until the read is done. A run still going after four minutes is stopped as hung.
 string(REPLACE ";" " " line "${run}")
 execute_process(COMMAND sh -c "${line} --script ${WORK}/whole.script 2>${WORK}/first.err & pid=$!
-    for i in $(seq 1200); do
+    for i in $(seq 4800); do
         if [ -f ${WORK}/before-ok.png ]; then
             ${STORE_READ} ${WORK}/progress.db desktop_host_coins IsFinishTutorial >${WORK}/before.txt
+            touch ${WORK}/before-ok.read
             wait $pid; exit $?
         fi
         kill -0 $pid 2>/dev/null || { wait $pid; exit $?; }

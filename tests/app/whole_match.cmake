@@ -9,8 +9,9 @@ set(keys desktop_host_coins desktop_host_gems HeartCount Achieve_Win Achieve_Sco
     Achieve_GetCoinCount Achieve_GetGemCount IsFinishTutorial)
 
 function(run script what)
+    # The calendar is set, so that both runs fall on the same day whenever the test runs.
     checked_run("${what}" ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.08 --seed 3
-        --script ${script})
+        --clock 2025-03-14T10:00:00 --script ${script})
 endfunction()
 
 # Reads the keys into variables PREFIX_KEY.

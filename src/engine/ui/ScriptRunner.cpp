@@ -119,6 +119,12 @@ ScriptRunner::ScriptRunner(Input& input, UiRoot& ui) : input_(input), ui_(ui) {
         [](const std::vector<std::string>& a) { return wholeNumberCheck(a[0], "the scene", 0, 999); });
     // Never true while the program runs: programEnded() ends the wait.
     registerCondition("exited", 0, [](const std::vector<std::string>&) { return false; });
+    // Something outside the program got somewhere (a test has read the store): counted in frames
+    // like every wait, so a busy machine makes the program wait longer, never miss it.
+    registerCondition("file", 1, [](const std::vector<std::string>& a) {
+        std::error_code ec;
+        return std::filesystem::exists(a[0], ec);
+    });
     // Of several widgets of one name (the buttons of two dialogs), the one on screen counts.
     registerCondition("widget", 1,
                       [this](const std::vector<std::string>& a) { return ui_.findShown(a[0]) != nullptr; });

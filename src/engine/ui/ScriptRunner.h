@@ -29,7 +29,8 @@ class Widget;
 // runner knows "scene N" (N a whole number: the active scene), "widget NAME" (found and shown),
 // "on_screen NAME" (shown and wholly inside the screen, what it draws beyond itself included),
 // "apart NAME NAME" (their boxes do not overlap), "text NAME TEXT" (a label's text, one word) and
-// "exited" (the program ends by itself while the script waits: the exit dialog's yes); the game
+// "exited" (the program ends by itself while the script waits: the exit dialog's yes), "file PATH"
+// (a file there exists: whatever drives the program from outside has done its part); the game
 // registers more, with the number of arguments they take and a check of those arguments, before
 // the script is loaded, which checks every line. A wait_until without a timeout gives up after
 // kDefaultTimeout seconds. The first failing command stops the run, and error() names it with

@@ -254,6 +254,36 @@ TEST_F(Script, AProgramEndingOnItsOwnEndsOnlyAScriptWaitingForIt) {
     EXPECT_EQ(runner.error(), "test.script:1: wait_until exited 0.5: timed out after 0 s");
 }
 
+TEST_F(Script, AFileWaitLastsAsManyFramesAsTheFileTakesToCome) {
+    test::TempDir dir;
+    const std::string mark = dir.file("read.done");
+    ASSERT_TRUE(runner.loadText("wait_until file " + mark + " 1\nclick BTN_UIGAME_PASS\n", "test.script"));
+    // However many frames the outside takes, the script holds; the frames' time runs its timeout.
+    for (int i = 0; i < 40; ++i) {
+        input.beginFrame();
+        runner.update(0.02f);
+        ui.update(0.02f, 0.02f);
+    }
+    ASSERT_TRUE(runner.running());
+    EXPECT_TRUE(log.empty());
+    std::ofstream(mark) << "";
+    for (int i = 0; i < 5 && runner.running(); ++i) {
+        input.beginFrame();
+        runner.update(0.02f);
+        ui.update(0.02f, 0.02f);
+    }
+    EXPECT_TRUE(runner.finished()) << runner.error();
+    EXPECT_EQ(log, std::vector<std::string>{"click pass"});
+    // A file that never comes times out like any other wait.
+    ScriptRunner fresh{input, ui};
+    ASSERT_TRUE(fresh.loadText("wait_until file " + dir.file("never") + " 0.5\n", "test.script"));
+    for (int i = 0; i < 30 && fresh.running(); ++i) {
+        fresh.update(0.02f);
+    }
+    EXPECT_EQ(fresh.error(),
+              "test.script:1: wait_until file " + dir.file("never") + " 0.5: timed out after 0 s");
+}
+
 TEST_F(Script, OnScreenTakesInWhatAWidgetDrawsBelowIt) {
     // The frame is 1280 x 720 pixels, 800 x 480 units: its bottom edge at y = -240.
     Widget& caption = ui.find("BTN_UIGAME_PASS")->add<Widget>("caption");
