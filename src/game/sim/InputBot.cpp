@@ -423,7 +423,27 @@ void InputBot::offence(TeamUser& team, Player& pc) {
         const bool finish =
             ((d2 >= 15.21f && d2 <= 34.81f) || (d2 >= 2.976f && d2 <= 9)) && !pc.IsBeingDefense();
         const bool open = nd2 > 2.25f + s * 2;
-        if (clock < 1.0f + 0.5f * (1 - s)) {
+        // What the percentage over the ball says from here: a shooter who still sees a good one
+        // with a hand up takes it, as people do.
+        const float odds = jumpShotOdds(pc);
+        const bool sureShot = odds >= 70;
+        const float lastCall = 1.0f + 0.5f * (1 - s);
+        if (clock > lastCall + 0.5f) {
+            steppedBack_ = false;
+        }
+        if (clock < lastCall) {
+            // With the clock nearly out and a hand that could block in his face, a player who has
+            // learned the move takes one step back first (the defence is slow to follow) and
+            // shoots over the gap.
+            if (!sureShot && !steppedBack_ && clock > 0.6f && canBeBlocked(pc, para, basket, 1.75f) &&
+                MathHelper::isInPercent(20 + 80 * s)) {
+                steppedBack_ = true;
+                sidestepDir_ = flatDir(basket, pos);
+                sidestep_ = 0.3f;
+                think_ = 0.3f;
+                drag(team, sidestepDir_);
+                return;
+            }
             release(team);
             if (pressShoot(team)) {
                 ++shotsPressed;
@@ -441,7 +461,7 @@ void InputBot::offence(TeamUser& team, Player& pc) {
         // sooner aware of it); a beginner often takes what comes.
         const float hurry = std::clamp((4 + 3 * s - clock) / (3 + 3 * s), 0.0f, 1.0f);
         const bool goodLook =
-            jumpShotOdds(pc) >= (35 + 20 * s) * (1 - 0.5f * hurry) || MathHelper::isInPercent(60 * (1 - s));
+            odds >= (35 + 20 * s) * (1 - 0.5f * hurry) || MathHelper::isInPercent(60 * (1 - s));
         if (pc.IsCrossHalfCourt()) {
             float want = 0;
             if (finish && !blocked) {
@@ -452,7 +472,10 @@ void InputBot::offence(TeamUser& team, Player& pc) {
                 // Most people like the long shot more than its odds deserve.
                 want = 50 + 20 * s + 50 * hurry;
             } else if (blocked || seesContest) {
-                want = 6 * (1 - s) * (1 - s);
+                // Forcing the shot into a hand is a beginner's habit; an average player does it only
+                // when the percentage over the ball still looks good with the hand up.
+                const float habit = (1 - s) * (1 - s);
+                want = 6 * habit * (sureShot ? 1.0f : habit);
             }
             if (MathHelper::isInPercent(want)) {
                 // On a drive the thumb stays on the stick, which is what lets him lay up or dunk.
@@ -518,7 +541,7 @@ void InputBot::defence(TeamUser& team, Player& pc) {
         }
         if (!blockTried_ && pc.IsCanBlock()) {
             blockTried_ = true;
-            if (MathHelper::isInPercent(5 + 55 * s) && pressShoot(team)) {
+            if (MathHelper::isInPercent(5 + 45 * s) && pressShoot(team)) {
                 ++defenceButtonsPressed;
             }
         }

@@ -18,9 +18,10 @@ namespace sim {
 //
 // Skill 50 is an average phone player: reacts in about 0.4 s (a little more to a loose ball),
 // releases a jump shot on time two times in three, takes an open three about one look in four,
-// goes up for about a quarter of the shots he could block (the controlled player's block always
-// lands, so a bot that tried them all would be far better than any person) and reaches for the
-// ball about once every four seconds a dribbler stands still next to him.
+// seldom forces a shot into a hand in his face, goes up for about a fifth of the shots he could
+// block (the controlled player's block always lands, so a bot that tried them all would be far
+// better than any person) and reaches for the ball about once every four seconds a dribbler
+// stands still next to him.
 //
 // With `throughKeys` it plays at the desktop keys instead, as a person at a keyboard would: the
 // arrows for the stick (eight ways), S held for shoot, space for pass, each a key event through
@@ -80,6 +81,7 @@ private:
     const void* shotSeen_ = nullptr;
     const Player* arcLook_ = nullptr; // the ball carrier who has had his look from the arc
     bool blockTried_ = false;
+    bool steppedBack_ = false; // his one step back at the shot clock's end this possession
     float tapWait_ = 0;
     // Time left before he goes for the loose ball seen.
     bool looseSeen_ = false;
