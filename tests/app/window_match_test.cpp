@@ -29,7 +29,7 @@ TEST(WindowMatch, AWatchedMatchPlaysUnderTheRealRulesAndOnlyAFinishedTutorialSav
         SCOPED_TRACE(pastTutorial ? "past the tutorial" : "first run");
         test::TempDir dir;
         engine::Engine::reset();
-        engine::Random::seed(23);
+        engine::Random::seed(25);
         ASSERT_TRUE(engine::Store::main().open(dir.file("progress.db")));
         if (pastTutorial) {
             engine::Store::main().setInt("IsFinishTutorial", 1);
