@@ -174,8 +174,8 @@ void UIMain::update(float) {
 
 void UIMain::handleEnterKey() {
     // On a desktop Enter takes the screen's first answer, as Escape is its back key: quick play on
-    // the main page, yes on the exit dialog. In the tutorial it presses the one button the
-    // tutorial takes (its dialog's OK, or where the hand points), and nothing while it takes none.
+    // the main page, yes on the exit dialog, the claim on the calendar. In the tutorial it presses the one
+    // button the tutorial takes (its dialog's OK, or where the hand points), and nothing while it takes none.
     const engine::Input& in = engine::Input::main();
     if (Global::isAndroid || !(in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_KP_ENTER)) ||
         Platform::isFullScreenShowing() ||
@@ -192,6 +192,10 @@ void UIMain::handleEnterKey() {
         handleClick(B::BTN_UIMAINMENU_QUICKPLAY);
     } else if (currentWidget == Screen::EXIT) {
         handleClick(B::BTN_UIMAINMENU_EXITYES);
+    } else if (currentWidget == Screen::DAILYBONUS) {
+        // The calendar that opens by itself: Enter claims today's reward, then closes it.
+        handleClick(GameData::IsGetCurrentDayBonus ? B::BTN_UIMAIN_DAILYBONUS_BACK
+                                                   : B::BTN_UIMAIN_DAILYBONUS_CLAIM);
     }
 }
 

@@ -51,6 +51,23 @@ TEST_F(MainMenu, TheCalendarOpensByItselfAndKeepsNoWayOutUntilTodayIsTaken) {
     EXPECT_TRUE(shown("BTN_UIMAIN_DAILYBONUS_BACK"));
 }
 
+// On a keyboard the calendar that opens by itself is taken and closed with Enter, one press each.
+TEST_F(MainMenu, EnterClaimsTodayOnTheCalendarAndThenClosesIt) {
+    openMenu(true);
+    ASSERT_EQ(menu().currentWidget, Screen::DAILYBONUS);
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(coins(), 200);
+    EXPECT_TRUE(GameData::IsGetCurrentDayBonus);
+    EXPECT_TRUE(menu().dailyBonus->isShowing()) << "the claim and the close took one press";
+    frames(20);
+    pressKey(SDLK_RETURN);
+    frames(20);
+    EXPECT_FALSE(menu().dailyBonus->isShowing());
+    EXPECT_EQ(menu().currentWidget, Screen::MAIN);
+    EXPECT_EQ(coins(), 200) << "taken once";
+    EXPECT_EQ(scene(), Global::sceneMainmenu) << "the same press went on to quick play";
+}
+
 TEST_F(MainMenu, TheCardDayShowsTheMonthsTeamOrTheCoinsItsCardsBecome) {
     openMenu();
     GameData::CurrentDay = 4;
