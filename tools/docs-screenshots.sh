@@ -16,7 +16,8 @@ shot() { # FILE SIZE: the seeded watched match 26 s in, HUD included
 shot match-watch-800x480.png 800x480
 shot hud.png 1280x720
 # The menus on a fresh data folder at both window sizes, the calendar set: the loading scene with
-# its line part way, the daily bonus that opens by itself, the main menu, a package opened part way
+# its line part way, the tutorial's WELCOME dialog that greets a first run, the daily bonus that
+# opens by itself once the tutorial is skipped, the main menu, a package opened part way
 # (coins from the test store first), the achievements after twenty packages with one to claim, the
 # settings, and the exit dialog.
 menus() { # SIZE
@@ -33,6 +34,8 @@ screenshot $out/menu-loading-$1.png
 wait_until scene 1 10
 # A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
 wait_until widget BTN_TUTORIAL_SKIP 5
+wait 1
+screenshot $out/tutorial-welcome-$1.png
 click BTN_TUTORIAL_SKIP
 wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
 wait 1
