@@ -5,7 +5,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextureWidget.h"
 #include "engine/ui/Tween.h"
-#include "game/ball/BallStates.h"
 #include "game/court/Court.h"
 #include "game/input/ClickListener.h"
 #include "game/input/MyJoystick.h"
@@ -335,9 +334,9 @@ void UIGamePlaying::sync(const Court& c) {
         if (btnShoot->spriteName() != user->spriteShoot) {
             btnShoot->setSpriteName(user->spriteShoot);
         }
-        // While the tossed ball is up the defence's button makes the centre jump for the tip, as
-        // the first training caption tells: it says so rather than BLOCK.
-        const bool tipUp = user->match().isBallIn(BallState_JumpBall::getInstance());
+        // Until the tip is won the defence's button makes the centre jump for it, as the first
+        // training caption tells: it says so rather than BLOCK.
+        const bool tipUp = user->match().ball() && !user->match().ballIsJumpBalled();
         H::setText(H::captionOf(btnShoot), tipUp && user->spriteShoot == "sprite_game_block"
                                                ? "JUMP"
                                                : actionCaption(user->spriteShoot));

@@ -124,18 +124,25 @@ TEST_F(UIGameTest, ATapOnShootReachesTheUserTeamThroughTheButton) {
 }
 
 // The button the first training caption sends a player to says what it does at the tip: the
-// defence's button jumps while the tossed ball is up, and shows its usual pair once it is won.
-TEST_F(UIGameTest, TheShootButtonSaysJumpWhileTheTossedBallIsUp) {
+// defence's button jumps from the toss until the tip is won, in the referee's hand and in the air,
+// and shows its usual pair afterwards.
+TEST_F(UIGameTest, TheShootButtonSaysJumpUntilTheTipIsWon) {
     auto caption = [this] { return HudWidgets::captionOf(m.ui->playing.btnShoot)->text(); };
     m.court->do_jumpball();
     seconds(2.6f);
     ASSERT_TRUE(m.ball->isInState(BallState_JumpBall::getInstance()));
     EXPECT_EQ(m.ui->playing.btnShoot->spriteName(), "sprite_game_block");
     EXPECT_EQ(caption(), "JUMP");
-    for (int i = 0; i < 400 && m.ball->isInState(BallState_JumpBall::getInstance()); ++i) {
+    bool sawUp = false;
+    for (int i = 0; i < 400 && !m.ball->isJumpBalled; ++i) {
         step();
+        if (!m.ball->isJumpBalled && m.ball->isInState(BallState_Rebound::getInstance())) {
+            sawUp = true;
+            EXPECT_EQ(caption(), "JUMP") << "with the ball in the air";
+        }
     }
-    ASSERT_FALSE(m.ball->isInState(BallState_JumpBall::getInstance()));
+    EXPECT_TRUE(sawUp);
+    ASSERT_TRUE(m.ball->isJumpBalled);
     seconds(0.5f);
     const std::string after = caption();
     EXPECT_TRUE(after == "SHOOT" || after == "BLOCK" || after == "STEAL") << after;
