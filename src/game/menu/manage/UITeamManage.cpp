@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -425,6 +426,7 @@ void UITeamManage::onDestroy() {
 
 void UITeamManage::update(float dt) {
     model.update(dt);
+    tutorialEnterKey();
     // The coach's "+n": after 0.8 s one point a tenth of a second runs into the row.
     if (trainingPlayer_ >= 0) {
         trainingClock_ += dt;
@@ -1234,6 +1236,22 @@ void UITeamManage::finishCombine() {
     making.reset();
     refreshCards();
     afterUpgrade(r);
+}
+
+void UITeamManage::tutorialEnterKey() {
+    // On a desktop Enter presses the one button the tutorial takes here: its dialog's OK, or where
+    // the hand points; nothing while it takes none.
+    const engine::Input& in = engine::Input::main();
+    if (Global::isAndroid || GameData::IsFinishTutorial || acceptID <= 0 ||
+        !(in.keyPressed(SDLK_RETURN) || in.keyPressed(SDLK_KP_ENTER))) {
+        return;
+    }
+    if (acceptID != static_cast<int>(ButtonID::BTN_DIALOG_YES)) {
+        handleClick(static_cast<ButtonID>(acceptID));
+    } else if (dialog && dialog->isShowing() && !dialog->isDismissing() && dialog->btnOk->visible &&
+               dialog->btnOk->onClick) {
+        dialog->btnOk->onClick();
+    }
 }
 
 // ---- Buttons ------------------------------------------------------------------------------------

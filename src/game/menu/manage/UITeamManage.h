@@ -163,6 +163,7 @@ private:
     void toPackages();
     void firstVisit(bool& flag, const char* title, const char* text, glm::vec2 handAt);
     bool accepts(ButtonID id) const;
+    void tutorialEnterKey();
     ItemKind itemKind() const;
     void showModelForItems();
     void refreshDots();

@@ -408,5 +408,34 @@ TEST_F(TeamManage, TheTutorialLeadsFromTheCoachTabThroughOneTrainingBackToTheMai
     TutorialController::willShowEnd = false;
 }
 
+// The same leg on a keyboard: each Enter presses what the hand or the dialog asks for, and nothing
+// while the training's points run in.
+TEST_F(TeamManage, InTheTutorialEnterPressesWhatTheHandPointsAt) {
+    purse(300, 0);
+    GameData::IsFinishTutorial = false;
+    TutorialController::preTutorialType = TutorialType::Main_GetCard;
+    TutorialController::willShowEnd = false;
+    UIMain::willShowWidgetType = WidgetType_Main::PACKAGE;
+    open();
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(s().dialog->isShowing()) << "Enter did not open the coach tab";
+    EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_DIALOG_YES));
+    frames(30);
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_TRAINING1))
+        << "Enter did not take OK";
+    frames(30);
+    pressKey(SDLK_RETURN);
+    EXPECT_EQ(Platform::getCoinCount(), 0) << "Enter did not train";
+    pressKey(SDLK_RETURN);
+    EXPECT_FALSE(TutorialController::willShowEnd) << "Enter went back before the points ran in";
+    frames(150);
+    pressKey(SDLK_RETURN);
+    EXPECT_TRUE(TutorialController::willShowEnd);
+    ASSERT_TRUE(runUntil([] { return scene() == Global::sceneMainmenu; }));
+    TutorialController::preTutorialType = TutorialType::NULL_;
+    TutorialController::willShowEnd = false;
+}
+
 } // namespace
 } // namespace fb::test
