@@ -97,6 +97,45 @@ TEST_F(TutorialMenu, EnterPressesOnlyTheButtonTheTutorialTakes) {
         << "Enter did not follow the hand";
 }
 
+// On the package pages the hand lies in view with its fingertip on the one button taken: the
+// next card on the page that opens, the back button once the tenth card is out.
+TEST_F(TutorialMenu, OnThePackagePagesTheHandPointsAtTheButtonTaken) {
+    auto onButton = [](const char* name) -> std::string {
+        const engine::Widget* hand = menu().ojHand;
+        const engine::Widget* button = ui().findShown(name);
+        if (!hand->visibleInTree() || !button) {
+            return "hand or button hidden";
+        }
+        const engine::Rect r = hand->worldRect(), frame = ui().top().worldRect();
+        if (r.min.y < frame.min.y - 0.5f || r.max.y > frame.max.y + 0.5f || r.min.x < frame.min.x - 0.5f ||
+            r.max.x > frame.max.x + 0.5f) {
+            return "hand out of view";
+        }
+        const glm::vec2 tip = r.min + (r.max - r.min) * hand->pivot;
+        return button->containsPoint(tip) ? "" : "fingertip beside the button";
+    };
+    Platform::setEnterRealGame();
+    purse(1700, 3);
+    openMenu(true);
+    frames(63);
+    ASSERT_TRUE(dialogUp());
+    tap("BTN_DIALOG_OK");
+    frames(20);
+    tap("BTN_UIMAINMENU_PACKAGE");
+    tap("BTN_UIMAINMENU_PACKAGE_BUY_NORMAL");
+    frames(20);
+    tap("BTN_UIMAINMENU_PACKAGE_OPEN_NORMAL");
+    ASSERT_EQ(menu().acceptID, static_cast<int>(B::BTN_UIMAINMENU_PACKAGE_OPEN_NEXT));
+    frames(30);
+    EXPECT_EQ(onButton("BTN_UIMAINMENU_PACKAGE_OPEN_NEXT"), "") << "on the opened package";
+    for (int i = 0; i < 10; ++i) {
+        tap("BTN_UIMAINMENU_PACKAGE_OPEN_NEXT");
+    }
+    ASSERT_EQ(menu().acceptID, static_cast<int>(B::BTN_UIMAINMENU_PACKAGEBACK));
+    frames(30);
+    EXPECT_EQ(onButton("BTN_UIMAINMENU_PACKAGEBACK"), "") << "after the tenth card";
+}
+
 TEST_F(TutorialMenu, ARestartAfterTheRealMatchShowsTheCardDialogAndKeepsTheBalances) {
     // What a restart keeps: the host's flag and balances. The step itself starts over.
     Platform::setEnterRealGame();

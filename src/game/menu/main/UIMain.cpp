@@ -243,6 +243,15 @@ void UIMain::showHand(glm::vec2 spot) {
     ojHand->pointAt(spot);
 }
 
+void UIMain::showHandOn(const engine::Widget& button) {
+    // The fingertip just inside the button's top edge, wherever the layout put it: the hand then
+    // hangs over the button itself, in view even for one at the bottom edge.
+    const engine::Widget* frame = ojHand->parent();
+    const engine::Rect r = button.worldRect();
+    const glm::vec2 at{r.centre().x + 6, r.max.y - 10};
+    showHand(frame ? frame->worldTransform().inverse(at) : at);
+}
+
 void UIMain::hideHand() {
     ojHand->hide();
 }
@@ -628,6 +637,8 @@ void UIMain::openPackage(bool normal) {
     show_package_open();
     if (normal && !GameData::IsFinishTutorial) {
         setAcceptID(static_cast<int>(B::BTN_UIMAINMENU_PACKAGE_OPEN_NEXT));
+        // The hand follows onto the page it opened, or it would point at an empty spot there.
+        showHandOn(*packageOpen->btnNext);
     }
     GameData::Achieve_OpenPackage += 1;
     const int before = GameData::CountOpenPackage;
@@ -648,7 +659,8 @@ void UIMain::nextCard() {
     show_package();
     if (atStep(TutorialType::Main_GetCard)) {
         setAcceptID(static_cast<int>(B::BTN_UIMAINMENU_PACKAGEBACK));
-        showHand({MathHelper::fitXPos(330), -230});
+        // Our back button sits top left; a hand at the bottom edge would hang out of view.
+        showHandOn(*package->btnBack);
     }
 }
 

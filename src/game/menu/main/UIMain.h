@@ -82,6 +82,7 @@ public:
 
     // The tutorial's hand, pointing at `spot` of the frame.
     void showHand(glm::vec2 spot);
+    void showHandOn(const engine::Widget& button);
     void hideHand();
     // A tutorial step's dialog: OK only, no way to close it, and nothing but OK accepted. The
     // first one also offers "skip tutorial" beside OK.
