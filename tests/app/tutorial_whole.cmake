@@ -8,7 +8,10 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} offscreen)
 set(ENV{SDL_AUDIODRIVER} dummy)
-set(run ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.05 --seed 3)
+# Ten frames a second: the training match's fine steps are the training test's (twenty a second);
+# here the whole way through costs half the frames. The calendar is set, so that the restart falls
+# on the same day as the first run whenever the test runs.
+set(run ${FASTBREAK} --data-dir ${WORK} --size 400x240 --frame-time 0.1 --seed 3 --clock 2025-03-14T10:00:00)
 
 file(READ ${SOURCE}/tutorial_training.script training)
 file(READ ${SOURCE}/tutorial_tour.script tour)
