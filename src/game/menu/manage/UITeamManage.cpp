@@ -457,8 +457,7 @@ void UITeamManage::update(float dt) {
                 if (atGetCard() && backButton) {
                     // Done: the way back to the main menu, where the tutorial ends.
                     acceptID = static_cast<int>(ButtonID::BTN_UITEAMMANAGE_BACK);
-                    hand->pointAt(backButton->worldCentre() - hand->parent()->worldCentre() +
-                                  glm::vec2(30, -20));
+                    pointHandOn(*backButton);
                 }
                 break;
             }
@@ -633,7 +632,7 @@ void UITeamManage::showTeamManage_Team(bool isRestScroll) {
     Platform::showFeatureView();
     if (isRestScroll && atGetCard()) {
         acceptID = static_cast<int>(ButtonID::BTN_UITEAMMANAGE_COACH);
-        hand->pointAt(tabs[1]->position + glm::vec2(30, -20));
+        pointHandOn(*tabs[1]);
         Platform::flurryTutorial(14);
     }
     if (!isInCombineProgress && GameHelper::getUserHaveTeamCount() > 0) {
@@ -879,7 +878,7 @@ void UITeamManage::explainCoach() {
         [this] {
             dialog->close();
             acceptID = static_cast<int>(ButtonID::BTN_UITEAMMANAGE_TRAINING1);
-            hand->pointAt(btnTraining[0]->position + glm::vec2(30, -20));
+            pointHandOn(*btnTraining[0]);
         },
         {});
     dialog->show();
@@ -1236,6 +1235,15 @@ void UITeamManage::finishCombine() {
     making.reset();
     refreshCards();
     afterUpgrade(r);
+}
+
+void UITeamManage::pointHandOn(const engine::Widget& button) {
+    // The fingertip just inside the button's top edge: the hand hangs over the button it means,
+    // not over the one below it.
+    const engine::Widget* frame = hand->parent();
+    const engine::Rect r = button.worldRect();
+    const glm::vec2 at{r.centre().x + 6, r.max.y - 10};
+    hand->pointAt(frame ? frame->worldTransform().inverse(at) : at);
 }
 
 void UITeamManage::tutorialEnterKey() {

@@ -164,6 +164,7 @@ private:
     void firstVisit(bool& flag, const char* title, const char* text, glm::vec2 handAt);
     bool accepts(ButtonID id) const;
     void tutorialEnterKey();
+    void pointHandOn(const engine::Widget& button);
     ItemKind itemKind() const;
     void showModelForItems();
     void refreshDots();

@@ -437,5 +437,43 @@ TEST_F(TeamManage, InTheTutorialEnterPressesWhatTheHandPointsAt) {
     TutorialController::willShowEnd = false;
 }
 
+// Each of the leg's three hands lies in view with its fingertip on the button taken: the coach
+// tab, the first row's coin training (not the row below it) and the back button.
+TEST_F(TeamManage, InTheTutorialTheHandsFingertipIsOnTheButtonTaken) {
+    auto onButton = [this](const char* name) -> std::string {
+        const engine::Widget* h = s().hand;
+        const engine::Widget* button = ui().findShown(name);
+        if (!h->visibleInTree() || !button) {
+            return "hand or button hidden";
+        }
+        const engine::Rect r = h->worldRect(), frame = ui().top().worldRect();
+        if (r.min.y < frame.min.y - 0.5f || r.max.y > frame.max.y + 0.5f || r.min.x < frame.min.x - 0.5f ||
+            r.max.x > frame.max.x + 0.5f) {
+            return "hand out of view";
+        }
+        const glm::vec2 tip = r.min + (r.max - r.min) * h->pivot;
+        return button->containsPoint(tip) ? "" : "fingertip beside the button";
+    };
+    purse(300, 0);
+    GameData::IsFinishTutorial = false;
+    TutorialController::preTutorialType = TutorialType::Main_GetCard;
+    TutorialController::willShowEnd = false;
+    UIMain::willShowWidgetType = WidgetType_Main::PACKAGE;
+    open();
+    frames(10);
+    EXPECT_EQ(onButton("BTN_UITEAMMANAGE_COACH"), "");
+    tap("BTN_UITEAMMANAGE_COACH");
+    frames(30);
+    tap("BTN_DIALOG_OK");
+    frames(30);
+    EXPECT_EQ(onButton("BTN_UITEAMMANAGE_TRAINING1"), "");
+    tap("BTN_UITEAMMANAGE_TRAINING1");
+    frames(150);
+    ASSERT_EQ(s().acceptID, static_cast<int>(ButtonID::BTN_UITEAMMANAGE_BACK));
+    EXPECT_EQ(onButton("BTN_UITEAMMANAGE_BACK"), "");
+    TutorialController::preTutorialType = TutorialType::NULL_;
+    TutorialController::willShowEnd = false;
+}
+
 } // namespace
 } // namespace fb::test
