@@ -239,6 +239,8 @@ TEST_F(TutorialMenu, SkippingOnTheWelcomeEndsTheTutorialAsTheClosingDialogWouldA
     EXPECT_EQ(coins(), 1000);
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(GameData::CardsCount[7], 0);
+    EXPECT_EQ(menu().ojHand->spot(), glm::vec2(static_cast<float>(DeviceUtil::GetNotchWidth()) - 340, -25))
+        << "no team owned yet: the hand shows PACKAGES, where the coins buy the first cards";
     EXPECT_EQ(tutorialEvents(15), 1);
     EXPECT_EQ(menu().acceptID, 0);
     EXPECT_EQ(engine::Store::main().getInt("IsFinishTutorial", -1), 1);
@@ -247,6 +249,12 @@ TEST_F(TutorialMenu, SkippingOnTheWelcomeEndsTheTutorialAsTheClosingDialogWouldA
     EXPECT_FALSE(menu().dialog->isShowing());
     EXPECT_EQ(menu().currentWidget, Screen::DAILYBONUS)
         << "today's bonus opens by itself, as after the tutorial";
+    tap("BTN_UIMAIN_DAILYBONUS_CLAIM");
+    tap("BTN_UIMAIN_DAILYBONUS_BACK");
+    frames(20);
+    EXPECT_TRUE(menu().ojHand->visibleInTree()) << "back on the main page the hand still shows PACKAGES";
+    tap("BTN_UIMAINMENU_PACKAGE");
+    EXPECT_FALSE(menu().ojHand->visibleInTree()) << "followed, the hand goes";
 
     // The next start: no welcome, no step, the balance kept.
     engine::Engine::reset();
@@ -259,7 +267,7 @@ TEST_F(TutorialMenu, SkippingOnTheWelcomeEndsTheTutorialAsTheClosingDialogWouldA
     frames(90);
     EXPECT_EQ(TutorialController::preTutorialType, TutorialType::NULL_);
     EXPECT_FALSE(menu().dialog->isShowing());
-    EXPECT_EQ(coins(), 1000);
+    EXPECT_EQ(coins(), 1000 + 200) << "the skip's coins and the day's bonus kept";
     EXPECT_EQ(tutorialEvents(1), 1);
 }
 

@@ -501,6 +501,8 @@ void UIMain::handleClick(ButtonID id) {
         if (atStep(TutorialType::Main_GetCard)) {
             setAcceptID(static_cast<int>(B::BTN_UIMAINMENU_PACKAGE_BUY_NORMAL));
             showHand({MathHelper::fitXPos(80), -150});
+        } else if (GameData::IsFinishTutorial) {
+            hideHand(); // the skip's pointer has done its work
         }
         return;
     case B::BTN_UIMAINMENU_PACKAGE_BUY_NORMAL:
@@ -798,6 +800,9 @@ void UIMain::skipTutorial() {
         return;
     }
     finishTutorial();
+    // A skipper owns no team yet: the 1000 coins buy the first package, so the hand shows where,
+    // not the leagues a tour's graduate can play at once.
+    showHand({static_cast<float>(DeviceUtil::GetNotchWidth()) - 340, -25});
 }
 
 void UIMain::finishTutorial() {
