@@ -1,7 +1,7 @@
 # The training match in the window, through SDL's event queue, by tutorial_training.script, on a
-# first run (the store empty) whose host still holds a balance from before. Read back afterwards: the analytics steps 1 to 8 each once and in order, the balances
-# emptied by the welcome and then paid the training rewards, and nothing of the unfinished
-# tutorial saved.
+# first run (the store empty) whose host still holds a balance from before. Read back afterwards:
+# the analytics steps 1 to 8 each once and in order, the balances emptied by the welcome and then
+# paid the training rewards, and nothing of the unfinished tutorial saved.
 include(${CMAKE_CURRENT_LIST_DIR}/checked_run.cmake)
 fresh_window_folder()
 
@@ -14,13 +14,7 @@ endif()
 checked_run("the training match" ${FASTBREAK} --data-dir ${WORK} --size 800x480 --frame-time 0.05 --seed 3
     --script ${SCRIPT})
 
-file(STRINGS ${WORK}/analytics.jsonl events REGEX "\"flurryTutorial\"")
-set(steps "")
-foreach(line IN LISTS events)
-    if(line MATCHES "\"value\": ([0-9]+)")
-        list(APPEND steps ${CMAKE_MATCH_1})
-    endif()
-endforeach()
+tutorial_steps(steps)
 if(NOT "${steps}" STREQUAL "1;2;3;4;5;6;7;8")
     message(FATAL_ERROR "the tutorial's analytics steps were ${steps}, not 1 to 8 once each")
 endif()
