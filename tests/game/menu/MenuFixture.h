@@ -28,8 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,38 @@ protected:
     static std::string text(const std::string& labelName) {
         auto* l = dynamic_cast<engine::Label*>(ui().findShown(labelName));
         return l ? l->text() : std::string("<not shown>");
+    }
+
+    // Every analytics event the desktop host has written so far, one JSON line each.
+    std::string analytics() const {
+        std::ifstream in(dir.file("analytics.jsonl"));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // How often the tutorial's analytics number `value` was sent.
+    int tutorialEvents(int value) const {
+        const std::string events = analytics();
+        const std::string needle = "\"flurryTutorial\", \"value\": " + std::to_string(value) + ",";
+        int n = 0;
+        for (auto at = events.find(needle); at != std::string::npos; at = events.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+    // The tutorial's hand is wholly inside the screen and its fingertip on `button`.
+    static void expectHandInViewWithFingertipOn(const std::string& button) {
+        engine::Widget* hand = ui().findShown("textureTutorialHand");
+        ASSERT_NE(hand, nullptr);
+        const engine::Rect frame = ui().top().worldRect();
+        const engine::Rect r = hand->worldRect();
+        EXPECT_GE(r.min.y, frame.min.y - 0.5f) << "the hand reaches under the bottom edge";
+        EXPECT_LE(r.max.y, frame.max.y + 0.5f);
+        EXPECT_GE(r.min.x, frame.min.x - 0.5f);
+        EXPECT_LE(r.max.x, frame.max.x + 0.5f);
+        const glm::vec2 fingertip = r.min + (r.max - r.min) * hand->pivot;
+        EXPECT_TRUE(ui().findShown(button)->containsPoint(fingertip))
+            << "the fingertip at " << fingertip.x << ", " << fingertip.y << " misses " << button;
     }
 
     LogCapture log;

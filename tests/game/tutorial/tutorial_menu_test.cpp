@@ -24,21 +24,6 @@ protected:
         MainMenuFixture::SetUp();
         GameData::IsFinishTutorial = false;
     }
-    std::string analytics() const {
-        std::ifstream in(dir.file("analytics.jsonl"));
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    int tutorialEvents(int value) const {
-        const std::string events = analytics();
-        const std::string needle = "\"flurryTutorial\", \"value\": " + std::to_string(value) + ",";
-        int n = 0;
-        for (auto at = events.find(needle); at != std::string::npos; at = events.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static bool dialogUp() { return menu().dialog->isShowing() && !menu().dialog->isDismissing(); }
     static std::string title() { return menu().dialog->labelTitle->text(); }
     // The coins and gems a player brings back from the training and the real match.

@@ -18,18 +18,6 @@ protected:
         MainMenuFixture::SetUp();
         GameData::IsFinishTutorial = false;
     }
-    int tutorialEvents(int value) const {
-        std::ifstream in(dir.file("analytics.jsonl"));
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const std::string events = ss.str();
-        const std::string needle = "\"flurryTutorial\", \"value\": " + std::to_string(value) + ",";
-        int n = 0;
-        for (auto at = events.find(needle); at != std::string::npos; at = events.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static bool dialogUp() { return menu().dialog->isShowing() && !menu().dialog->isDismissing(); }
 };
 

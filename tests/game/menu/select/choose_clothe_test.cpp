@@ -41,12 +41,6 @@ protected:
         ASSERT_NE(UIChooseClotheScreen::instance, nullptr);
     }
     UIChooseClotheScreen& s() { return *UIChooseClotheScreen::instance; }
-    std::string analytics() const {
-        std::ifstream in(dir.file("analytics.jsonl"));
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
 };
 
 TEST_F(ChooseClothe, BothStarsStandInTheirKitsAndTurn) {
@@ -244,17 +238,7 @@ TEST_F(ChooseClothe, TheTutorialHandIsWhollyInViewAndItsFingertipOnStart) {
     GameData::IsFinishTutorial = false;
     open();
     frames(10);
-    engine::Widget* hand = ui().findShown("textureTutorialHand");
-    ASSERT_NE(hand, nullptr);
-    const engine::Rect frame = ui().top().worldRect();
-    const engine::Rect r = hand->worldRect();
-    EXPECT_GE(r.min.y, frame.min.y - 0.5f) << "the hand reaches under the bottom edge";
-    EXPECT_LE(r.max.y, frame.max.y + 0.5f);
-    EXPECT_GE(r.min.x, frame.min.x - 0.5f);
-    EXPECT_LE(r.max.x, frame.max.x + 0.5f);
-    const glm::vec2 fingertip = r.min + (r.max - r.min) * hand->pivot;
-    EXPECT_TRUE(ui().findShown("BTN_UICHOOSECLOTHE_NEXT")->containsPoint(fingertip))
-        << "the fingertip at " << fingertip.x << ", " << fingertip.y << " misses the start button";
+    expectHandInViewWithFingertipOn("BTN_UICHOOSECLOTHE_NEXT");
 }
 
 } // namespace

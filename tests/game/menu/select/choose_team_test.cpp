@@ -171,17 +171,7 @@ TEST_F(ChooseTeam, TheTutorialHandIsWhollyInViewAndItsFingertipOnStart) {
     GameData::IsFinishTutorial = false;
     open();
     frames(10);
-    engine::Widget* hand = ui().findShown("textureTutorialHand");
-    ASSERT_NE(hand, nullptr);
-    const engine::Rect frame = ui().top().worldRect();
-    const engine::Rect r = hand->worldRect();
-    EXPECT_GE(r.min.y, frame.min.y - 0.5f) << "the hand reaches under the bottom edge";
-    EXPECT_LE(r.max.y, frame.max.y + 0.5f);
-    EXPECT_GE(r.min.x, frame.min.x - 0.5f);
-    EXPECT_LE(r.max.x, frame.max.x + 0.5f);
-    const glm::vec2 fingertip = r.min + (r.max - r.min) * hand->pivot;
-    EXPECT_TRUE(ui().findShown("BTN_UICHOOSETEAM_NEXT")->containsPoint(fingertip))
-        << "the fingertip at " << fingertip.x << ", " << fingertip.y << " misses the start button";
+    expectHandInViewWithFingertipOn("BTN_UICHOOSETEAM_NEXT");
 }
 
 } // namespace
