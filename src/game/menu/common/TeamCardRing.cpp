@@ -1,11 +1,24 @@
 #include "game/menu/common/TeamCardRing.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tween.h"
 #include "game/data/GameHelper.h"
 #include "game/menu/common/UICard.h"
 
 namespace fb {
+
+bool TeamCardRing::deal(const std::array<UICard*, 4>& cards, LevelMode::Carousel& carousel, bool east,
+                        engine::Widget& emptyHint, const std::array<engine::Button*, 2>& turnButtons,
+                        engine::Button& start) {
+    const bool any = deal(cards, carousel, east);
+    emptyHint.visible = !any;
+    for (engine::Button* b : turnButtons) {
+        b->visible = any;
+    }
+    start.interactable = any;
+    return any;
+}
 
 bool TeamCardRing::deal(const std::array<UICard*, 4>& cards, LevelMode::Carousel& carousel, bool east) {
     GameHelper::resetUserHaveTeam();

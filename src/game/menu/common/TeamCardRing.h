@@ -6,6 +6,11 @@
 
 namespace fb {
 
+namespace engine {
+class Button;
+class Widget;
+} // namespace engine
+
 class UICard;
 
 // The four team cards that turn round the user's own teams of one coast, as the league and level
@@ -21,6 +26,11 @@ struct TeamCardRing {
     // Deals the coast's owned teams to the cards and puts each in its place at once; false when
     // the coast has none (the cards are hidden then).
     static bool deal(const std::array<UICard*, 4>& cards, LevelMode::Carousel& carousel, bool east);
+    // The same, with the screen round the ring following: with no team the hint shows, the turn
+    // buttons go and the screen's start button is dead.
+    static bool deal(const std::array<UICard*, 4>& cards, LevelMode::Carousel& carousel, bool east,
+                     engine::Widget& emptyHint, const std::array<engine::Button*, 2>& turnButtons,
+                     engine::Button& start);
     // Moves each card to the place its slot now has, over `speed` seconds.
     static void place(const std::array<UICard*, 4>& cards, const LevelMode::Carousel& carousel, float speed);
     // One step round; the card that comes round from the back shows its new team.

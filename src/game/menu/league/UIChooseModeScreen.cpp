@@ -620,12 +620,7 @@ void UIChooseModeScreen::show_chooseteam() {
 
 void UIChooseModeScreen::initCards() {
     const bool east = labelLocation->text() == Global::str_location[0];
-    const bool any = TeamCardRing::deal(cards_ChooseTeam, carousel, east);
-    labelEmptyHint->visible = !any;
-    for (engine::Button* b : btnTurn_) {
-        b->visible = any;
-    }
-    btnNextTeam_->interactable = any;
+    TeamCardRing::deal(cards_ChooseTeam, carousel, east, *labelEmptyHint, btnTurn_, *btnNextTeam_);
 }
 
 void UIChooseModeScreen::ToRight() {

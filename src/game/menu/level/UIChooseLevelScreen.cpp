@@ -391,12 +391,7 @@ void UIChooseLevelScreen::show_chooseTeam() {
 
 void UIChooseLevelScreen::initCards() {
     const bool east = labelLocation->text() == Global::str_location[0];
-    const bool any = TeamCardRing::deal(cards_ChooseTeam, carousel, east);
-    labelEmptyHint->visible = !any;
-    for (engine::Button* b : btnTurn_) {
-        b->visible = any;
-    }
-    btnStart->interactable = any;
+    TeamCardRing::deal(cards_ChooseTeam, carousel, east, *labelEmptyHint, btnTurn_, *btnStart);
 }
 
 void UIChooseLevelScreen::ToRight() {
