@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${FB_BUILD_DIR:-build}"
+first_start=$(cat tools/first-start.script)
 out="${1:-docs}"
 mkdir -p "$out"
 data=$(mktemp -d)
@@ -241,13 +242,7 @@ levels() { # SIZE
     dir=$(mktemp -d)
     script="$dir/levels.script"
     cat >"$script" <<SCRIPT
-wait_until scene 1 20
-# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
-wait_until widget BTN_TUTORIAL_SKIP 5
-click BTN_TUTORIAL_SKIP
-wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
-click BTN_UIMAIN_DAILYBONUS_CLAIM
-click BTN_UIMAIN_DAILYBONUS_BACK
+$first_start
 click BTN_UIMAINMENU_PACKAGE
 click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
 click BTN_UIMAINMENU_PACKAGE_BUY_NORMAL
@@ -310,13 +305,7 @@ played() { # SIZE
     dir=$(mktemp -d)
     script="$dir/played.script"
     cat >"$script" <<SCRIPT
-wait_until scene 1 20
-# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
-wait_until widget BTN_TUTORIAL_SKIP 5
-click BTN_TUTORIAL_SKIP
-wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
-click BTN_UIMAIN_DAILYBONUS_CLAIM
-click BTN_UIMAIN_DAILYBONUS_BACK
+$first_start
 click BTN_UIMAINMENU_QUICKPLAY
 wait_until scene 2 20
 click BTN_UICHOOSETEAM_NEXT
@@ -365,13 +354,7 @@ wait 1
 press BTN_UIGAME_SHOOT 0.45
 wait 1.5'
     cat >"$script" <<SCRIPT
-wait_until scene 1 20
-# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
-wait_until widget BTN_TUTORIAL_SKIP 5
-click BTN_TUTORIAL_SKIP
-wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
-click BTN_UIMAIN_DAILYBONUS_CLAIM
-click BTN_UIMAIN_DAILYBONUS_BACK
+$first_start
 click BTN_UIMAINMENU_QUICKPLAY
 wait_until scene 2 20
 wait 1.2

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${FB_BUILD_DIR:-build}"
+first_start=$(cat tools/first-start.script)
 out="${1:-docs}"
 mkdir -p "$out"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}" SDL_AUDIODRIVER=dummy
@@ -37,13 +38,7 @@ array() {
 shot() {
     local script="$work/$1-$2.script"
     cat >"$script" <<SCRIPT
-wait_until scene 1 20
-# A first run is the tutorial; its welcome dialog offers to skip it (1000 coins).
-wait_until widget BTN_TUTORIAL_SKIP 5
-click BTN_TUTORIAL_SKIP
-wait_until widget BTN_UIMAIN_DAILYBONUS_CLAIM 5
-click BTN_UIMAIN_DAILYBONUS_CLAIM
-click BTN_UIMAIN_DAILYBONUS_BACK
+$first_start
 click BTN_UIMAINMENU_CHAMPIONSHIP
 wait_until scene 5 20
 wait 1
