@@ -426,7 +426,8 @@ tutorial() { # SIZE
         printf 'wait_until scene 4 20\nquit\n'; } >"$dir/first.script"
     "$build/fastbreak" --size 800x480 --seed 3 --frame-time 0.05 --data-dir "$dir" --mute --script "$dir/first.script"
     { echo "wait_until scene 1 20"; sed -n '/^# The card dialog/,$p' "$tour" |
-        sed -e "s|CARD_DIALOG|$out/tutorial-cards-$1.png|" -e "s|BEFORE_OK|$out/tutorial-end-$1.png|"; } \
+        sed -e "s|CARD_DIALOG|$out/tutorial-cards-$1.png|" -e "s|BEFORE_OK|$out/tutorial-end-$1.png|" \
+            -e "/wait_until file STORE_READ/d"; } \
         >"$dir/second.script"
     "$build/fastbreak" --size "$1" --seed 3 --frame-time 0.05 --data-dir "$dir" --mute --script "$dir/second.script"
     rm -rf "$dir"
